@@ -4,9 +4,12 @@
 // button measured until the list's rows are painted with the new line and
 // flushed to the window, with 1, 20, 50 and 200 lines on the order (goal:
 // median <= 16 ms, max <= 33 ms at each; 200 lines no slower per line than
-// 20). Between two taps the tapped line is taken off again (not measured).
+// 20, and a tap on 200 lines at most twice one on 1 line). Between two taps
+// the tapped line is taken off again (not measured). The whole runs at a
+// tenth of the catalogue first, then at its full size.
 //
 //   build/bench/additem_screenbench [products] [taps]
+#include <QFile>
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <cstdio>
@@ -100,15 +103,8 @@ std::optional<Figures> measure(OrderEntryPage* page, const QString& name, int li
   return Figures{stats(handler), stats(painted)};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
-  const int taps = argc > 2 ? std::atoi(argv[2]) : 30;
-
-  Environment env;
+// The figures of both screens at one catalogue size; false when one failed.
+bool runAt(Environment& env, int count, int taps) {
   QTemporaryDir seedDir;
   const std::size_t bytes =
       large_seed::write(QStringLiteral(FAKE_BACKOFFICE_SEED_DIR), seedDir.path() + "/seed", count);
@@ -116,23 +112,26 @@ int main(int argc, char** argv) {
   office.prepareCatalogue();
   if (!env.connect(office)) {
     std::fprintf(stderr, "the fake back office did not start\n");
-    return 1;
+    return false;
   }
   session().setUser(AuthenticatedUser{});
   session().editUser()->user.companyID = 1;
   session().editUser()->user.branchID = 1;
   session().editUser()->user.languageID = 1;
   session().editUser()->branch.id = 1;
+  // The catalogue of this size is downloaded, not read from the last one's cache.
+  QFile::remove(Utulity::productsCachePath(1, 1));
+  QFile::remove(Utulity::categoryCachePath(1, 1));
   bool loaded = false;
   load(&loaded);
   if (!spinUntil([&] { return loaded; }, 120000) || session().products().empty()) {
     std::fprintf(stderr, "the catalogue did not load\n");
-    return 1;
+    return false;
   }
   std::printf("add item: %zu products (%.1f MB catalogue), %d taps per figure\n", session().products().size(),
               double(bytes) / 1e6, taps);
 
-  int status = 0;
+  bool pass = true;
   for (const bool wide : {false, true}) {
     session().setIsActiveExpandedOrderScreen(wide);
     Navigator nav;
@@ -149,7 +148,7 @@ int main(int argc, char** argv) {
     bool closed = false;
     openEntry(base, &info, &closed);
     auto* page = dynamic_cast<OrderEntryPage*>(nav.top());
-    if (!page || !spinUntil([&] { return page->mounted(); })) return 1;
+    if (!page || !spinUntil([&] { return page->mounted(); })) return false;
     settle(200);
     // The first category that holds a plain product.
     QPushButton* button = nullptr;
@@ -164,16 +163,16 @@ int main(int argc, char** argv) {
     }
     if (!button) {
       std::fprintf(stderr, "no plain product button found\n");
-      return 1;
+      return false;
     }
     const QString name = button->objectName();
     std::map<int, double> medians;
+    const char* screen = wide ? "wide   " : "compact";
     for (const int lines : {1, 20, 50, 200}) {
       const std::optional<Figures> f = measure(page, name, lines, taps);
-      const char* screen = wide ? "wide   " : "compact";
       if (!f) {
         std::printf("  %s, %3d lines: the line did not come FAIL\n", screen, lines);
-        status = 1;
+        pass = false;
         continue;
       }
       std::printf(
@@ -181,8 +180,8 @@ int main(int argc, char** argv) {
           "ms\n",
           screen, lines, f->painted.median, f->painted.p90, f->painted.max, f->handler.median);
       medians[lines] = f->painted.median;
-      if (!verdict("    median", f->painted.median, 16)) status = 1;
-      if (!verdict("    max", f->painted.max, 33)) status = 1;
+      if (!verdict("    median", f->painted.median, 16)) pass = false;
+      if (!verdict("    max", f->painted.max, 33)) pass = false;
       // Back to no lines for the next figure.
       page->newOrders.order.clear();
       page->redraw();
@@ -190,9 +189,33 @@ int main(int argc, char** argv) {
     }
     if (medians.count(20) && medians.count(200) &&
         !scales("    20 -> 200 lines", medians[20], medians[200], 10))
-      status = 1;
+      pass = false;
+    // Flat: a tap on a long order costs at most twice a tap on a new one.
+    if (medians.count(1) && medians.count(200)) {
+      const double ratio = medians[1] > 0 ? medians[200] / medians[1] : 0;
+      const bool flat = medians[200] <= 2 * medians[1];
+      std::printf("    %s 200 lines / 1 line: %.2f ms / %.2f ms = x%.2f (goal <= x2) %s\n", screen,
+                  medians[200], medians[1], ratio, flat ? "PASS" : "FAIL");
+      if (!flat) pass = false;
+    }
     page->actionBack();
     spinUntil([&] { return closed; });
   }
+  return pass;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
+  const int taps = argc > 2 ? std::atoi(argv[2]) : 30;
+
+  Environment env;
+  int status = 0;
+  // A tenth of the catalogue, then the whole one.
+  for (const int n : {std::max(1, count / 10), count})
+    if (!runAt(env, n, taps)) status = 1;
   return status;
 }

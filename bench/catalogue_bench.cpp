@@ -1,18 +1,25 @@
 // Reading the product catalogue at login: the raw simdjson parse of a
 // generated 5,000-product catalogue (about 36 MB) beside parsing and reading
-// it into Products records, and the app's whole path for the catalogue
-// answer (envelope and records from one parse) beside a raw parse and walk.
+// it into Products records, the login's own path for a downloaded catalogue
+// (answer parsed, cache file written, list read back from it run by run)
+// beside a raw parse and walk, and reading the records from one parse of the
+// envelope beside the same raw parse.
 //
 //   build/bench/catalogue_bench --benchmark_min_time=1
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "CatalogueGenerator.h"
 #include "Data/Product.h"
 #include "Models/ApiResult.h"
 #include "Models/Products.h"
+#include "Session/CatalogueCache.h"
 #include "platform/json/Record.h"
 #include "platform/memory/FreeMemory.h"
 
@@ -141,10 +148,11 @@ void BM_ReadRecordsOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecordsOnly)->Unit(benchmark::kMillisecond);
 
-// The app's whole path for the catalogue answer (the envelope read by
-// ApiResult::parse, the records read from its parse) beside a raw simdjson
-// parse of the same bytes and a full walk of the parsed document, each on a
-// fresh parser as at login. Counters: both times and their ratio (goal <= 2).
+// Records read from the answer's one parse (the envelope read by
+// ApiResult::parse, then readList: how the categories are read at login; the
+// products take the path of BM_LoginPathVsRawParseAndWalk) beside a raw
+// simdjson parse of the same bytes and a full walk of the parsed document,
+// each on a fresh parser. Counters: both times and their ratio (goal <= 2).
 void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
   double raw = 0, app = 0, rawReused = 0;
   simdjson::dom::parser reused;
@@ -198,6 +206,76 @@ void BM_CataloguePathVsRawParseAndWalk(benchmark::State& state) {
   state.counters["ratio_vs_reused"] = app / rawReused;
 }
 BENCHMARK(BM_CataloguePathVsRawParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The login's own path for a downloaded catalogue: the answer parsed
+// (ApiResult::parse, as the REST client hands it over), its list written to
+// the cache file, the answer freed and the list read back from the file run
+// by run on the workers (Utulity::cacheDownloadedProducts, the very function
+// the login awaits), beside a raw simdjson parse and full walk of the same
+// bytes on a fresh parser. Counters: both times and their ratio; the label
+// gives the figure with its goal (ratio <= 2).
+QCoro::Task<> storeAndRead(ApiResult answer, QString path, std::vector<Products>* out, std::string* error,
+                           bool* done) {
+  try {
+    QCoro::Task<std::vector<Products>> step = Utulity::cacheDownloadedProducts(std::move(answer), path);
+    *out = co_await std::move(step);
+  } catch (const std::exception& e) {
+    *error = e.what();
+  }
+  *done = true;
+}
+
+void BM_LoginPathVsRawParseAndWalk(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + QStringLiteral("/products_1_1.json");
+  double raw = 0, login = 0;
+  std::size_t count = 0;
+  for (auto _ : state) {
+    std::string body = receivedBody();
+    platform::releaseFreedMemory();
+    auto t0 = std::chrono::steady_clock::now();
+    {
+      simdjson::dom::parser parser;
+      simdjson::dom::element root;
+      if (auto err = parser.parse(body.data(), body.size(), false).get(root)) {
+        state.SkipWithError(simdjson::error_message(err));
+        return;
+      }
+      benchmark::DoNotOptimize(walk(root));
+    }
+    raw += msSince(t0);
+
+    QFile::remove(path);
+    platform::releaseFreedMemory();
+    std::vector<Products> products;
+    std::string error;
+    bool done = false;
+    t0 = std::chrono::steady_clock::now();
+    storeAndRead(ApiResult::parse(std::move(body)), path, &products, &error, &done);
+    login += msSince(t0);
+    // Without an event loop the write runs in place: the task is over here.
+    if (!done || !error.empty() || products.empty()) {
+      state.SkipWithError(done ? ("the login path failed: " + error).c_str() : "the login path did not end");
+      return;
+    }
+    count = products.size();
+    benchmark::DoNotOptimize(products.data());
+    state.PauseTiming();
+    products = {};
+    state.ResumeTiming();
+  }
+  const double n = double(state.iterations());
+  const double ratio = login / raw;
+  state.counters["raw_ms"] = raw / n;
+  state.counters["login_ms"] = login / n;
+  state.counters["ratio"] = ratio;
+  char label[200];
+  std::snprintf(label, sizeof label,
+                "%zu products: login path %.1f ms / raw parse+walk %.1f ms = x%.2f (goal <= 2) %s", count,
+                login / n, raw / n, ratio, ratio <= 2 ? "PASS" : "FAIL");
+  state.SetLabel(label);
+}
+BENCHMARK(BM_LoginPathVsRawParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // Pricing every product of the catalogue for its tag.
 void BM_PriceCatalogue(benchmark::State& state) {

@@ -1,109 +1,202 @@
-// The package list of a busy take-away and delivery area, offscreen: the
-// floor's package body (PackageOrderView) in a 1280 x 720 window with the
-// program's base style sheet, handed an
-// answer of 500 orders (and a tenth of them):
-// - shown: the answer handed to an empty body until its rows are painted and
-//   flushed (goal <= 1 s);
-// - update: the same answer with one order changed (its delivery state and
-//   customer) until the list is painted again (goal <= 50 ms).
-// No back office is asked: the answers are made here.
+// The package list of a busy take-away and delivery restaurant, offscreen:
+// the POS page in a 1280 x 720 window with the program's base style sheet,
+// against the fake back office (in this process) and its hub, with a package
+// area and a take-away area (two package bodies) and 500 orders (and a tenth
+// of them):
+// - shown: the POS page pushed until the first rows of the list are painted
+//   and flushed (goal <= 1 s);
+// - one order changed: the back office changes an order near the top (its
+//   customer) and pushes the delivery-status message; from the message
+//   until the changed row is painted and flushed, with the list request, its
+//   answer, both package bodies and every fourth time a minute tick (every
+//   order's minutes one more) inside the clock (goal: median <= 50 ms, max
+//   <= 100 ms).
 //
 //   build/bench/packagelist_screenbench [orders] [updates]
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "HubBench.h"
+#include "Pages/floor/Pos.h"
 #include "Pages/widgets/PackageOrderList.h"
 #include "ScreenBench.h"
+#include "UiTestUtil.h"
+#include "platform/hub/HubConnection.h"
+#include "routes_floor.h"
 #include "style/Theme.h"
+#include "ui/Navigator.h"
 
 using namespace screen_bench;
 using Json = rec::Json;
 
 namespace {
 
-Json orderJson(int id, int step) {
+constexpr int kFirstId = 200000;
+constexpr int kVendorStatus = 6;  // the hub's delivery-status message
+
+Json orderJson(int id) {
   const char* platforms[] = {"Yemeksepeti", "Getir", "Trendyol", "Web"};
-  Json o{{"id", id},
-         {"checkNo", id - 100000},
-         {"vendorCheckNo", "VC" + std::to_string(id)},
-         {"vendorTypeID", 4},
-         {"vendorDeliveryStatusID", (id + step) % 5 == 0 ? 9 : 1},
-         {"vendorDeliveryTypeID", id % 2 == 0 ? 2 : 1},
-         {"vendorID", 2},
-         {"vendorName", platforms[id % 4]},
-         {"vendorTypeName", "Paket"},
-         {"vendorShortName", "Merkez"},
-         {"customerName", "Müşteri " + std::to_string(id) + (step ? " *" : "")},
-         {"customerAddress", "Atatürk Cad. No: " + std::to_string(id % 90) + " Kadıköy / İstanbul"},
-         {"customerID", 40 + id % 300},
-         {"paymentRequestTypeName", id % 3 == 0 ? "Kredi Kartı" : "Nakit"},
-         {"vendorNotes", id % 4 == 0 ? "Zili çalmayın" : ""},
-         {"amount", 120.5 + id % 50},
-         {"netAmount", 110.5 + id % 50},
-         {"orderCount", 1 + id % 4},
-         {"tableID", 7}};
-  return o;
+  return Json{{"id", id},
+              {"checkNo", id - 100000},
+              {"vendorCheckNo", "VC" + std::to_string(id)},
+              {"vendorTypeID", id % 3 == 0 ? 2 : 4},
+              {"vendorDeliveryStatusID", id % 5 == 0 ? 9 : 1},
+              {"vendorDeliveryTypeID", id % 2 == 0 ? 2 : 1},
+              {"vendorID", 2},
+              {"vendorName", platforms[id % 4]},
+              {"vendorTypeName", "Paket"},
+              {"vendorShortName", "Merkez"},
+              {"customerName", "Müşteri " + std::to_string(id)},
+              {"customerAddress", "Atatürk Cad. No: " + std::to_string(id % 90) + " Kadıköy / İstanbul"},
+              {"customerID", 40 + id % 300},
+              {"paymentRequestTypeName", id % 3 == 0 ? "Kredi Kartı" : "Nakit"},
+              {"vendorNotes", id % 4 == 0 ? "Zili çalmayın" : ""},
+              {"amount", 120.5 + id % 50},
+              {"netAmount", 110.5 + id % 50},
+              {"orderCount", 1 + id % 4},
+              {"createDate", Json{{"minutesAgo", 5 + id % 40}}},
+              {"tableID", 7}};
 }
 
-ApiResult answer(int count, int changed) {
-  Json list = Json::array();
-  for (int i = 0; i < count; ++i) {
-    const int id = 200000 + i;
-    list.push_back(orderJson(id, id == changed ? 1 : 0));
+// A package area, a take-away area, and a dining room.
+Json floorJson() {
+  return Json::array(
+      {Json{{"id", 7},
+            {"name", "Paket"},
+            {"vendorTypeID", 4},
+            {"productPriceTagID", 3},
+            {"parentTable", Json::array()}},
+       Json{{"id", 8},
+            {"name", "Gel Al"},
+            {"vendorTypeID", 2},
+            {"productPriceTagID", 3},
+            {"parentTable", Json::array()}},
+       Json{{"id", 1},
+            {"name", "Salon"},
+            {"vendorTypeID", 1},
+            {"productPriceTagID", 1},
+            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+}
+
+// The rows' holder of the package body on screen (looked for again only
+// when the one found before went or was hidden: the search of the whole page
+// would be timed too).
+QWidget* shownRows(QWidget* pos) {
+  static QPointer<QWidget> found;
+  if (found && found->isVisible() && pos->isAncestorOf(found)) return found;
+  found = nullptr;
+  for (PackageOrderView* view : pos->findChildren<PackageOrderView*>())
+    if (view->isVisible())
+      if (QWidget* rows = view->findChild<QWidget*>(QStringLiteral("pkgRows"))) return found = rows;
+  return nullptr;
+}
+
+PackageRow* shownRow(QWidget* pos, int id) {
+  QWidget* rows = shownRows(pos);
+  return rows ? rows->findChild<PackageRow*>(QStringLiteral("pkgRow_%1").arg(id), Qt::FindDirectChildrenOnly)
+              : nullptr;
+}
+
+QString childText(QWidget* row, const char* name) {
+  if (!row) return {};
+  if (auto* l = row->findChild<QLabel*>(QLatin1String(name))) return l->text();
+  if (auto* b = row->findChild<QPushButton*>(QLatin1String(name))) return b->text();
+  return {};
+}
+
+// Every order entered a minute earlier: each minutes figure goes one up.
+void minuteTick(FloorRoutes& floor) {
+  for (Json& row : floor.vendorOrders) {
+    const QDateTime at =
+        QDateTime::fromString(QString::fromStdString(row["createDate"].get<std::string>()), Qt::ISODate);
+    row["createDate"] = at.addSecs(-60).toString(Qt::ISODate).toStdString();
   }
-  const std::string body = Json{{"result", std::move(list)}, {"recordCount", count}, {"status", 200}}.dump();
-  return ApiResult::parse(body);
-}
-
-PackageOrderList::Model model(int count, int changed) {
-  PackageOrderList::Model m;
-  m.answer = answer(count, changed);
-  m.deliveryStatus = 1;
-  return m;
 }
 
 struct Figures {
   double shown = -1;
   Stats update;
+  Stats tick;  // the updates with a minute tick
+  bool ok = false;
 };
 
-Figures run(int count, int updates) {
+Figures run(FloorRoutes& floor, int count, int updates) {
   Figures out;
+  floor.vendorOrders = Json::array();
+  for (int i = 0; i < count; ++i) floor.addVendorOrder(orderJson(kFirstId + i));
+  floor.setFloor(floorJson());
+  session().setTables({});
+
   PaintWatch paints;
-  QWidget window;
-  window.resize(1280, 720);
-  theme::apply(&window);  // the program's window carries the base style sheet
-  auto* column = new QVBoxLayout(&window);
-  auto* view = new PackageOrderView;
-  column->addWidget(view);
-  window.show();
+  Navigator nav;
+  nav.resize(1280, 720);
+  theme::apply(&nav);  // the program's window carries the base style sheet
+  nav.show();
+  nav.push(new Page);
   settle(200);
 
-  const PackageOrderList::Model first = model(count, -1);
   QElapsedTimer t;
   t.start();
-  view->show(first, QString());
-  out.shown = paints.lastPaintDone(view, t);
+  auto* pos = new MyPos;
+  nav.push(pos);
+  if (!spinUntil([&] { return shownRow(pos, kFirstId) != nullptr; }, 30000)) {
+    std::fprintf(stderr, "the package list did not show\n");
+    return out;
+  }
+  out.shown = paints.lastPaintDone(shownRows(pos), t);
+  settle(300);
 
-  std::vector<double> times;
+  // The order a little way down the list, where it is shown.
+  const int changed = kFirstId + 1;
+  std::vector<double> plain, ticked, all;
   for (int i = 0; i < updates + 3; ++i) {
-    // One order changes (a tenth of the way down, where the list is shown).
-    const PackageOrderList::Model next = model(count, i % 2 == 0 ? 200000 + 1 : -1);
-    settle(30);
+    const bool tick = i % 4 == 3;
+    const QString name = QStringLiteral("Müşteri %1 (%2)").arg(changed).arg(i);
+    for (Json& row : floor.vendorOrders)
+      if (row["id"].get<int>() == changed) row["customerName"] = name.toStdString();
+    if (tick) minuteTick(floor);
+    // A row beside it whose minutes figure moves on with a tick.
+    const QString besideBefore = childText(shownRow(pos, kFirstId), "pkgMinutes");
     QElapsedTimer u;
     u.start();
-    view->show(next, QString());
-    const double p = paints.lastPaintDone(view, u);
-    if (i >= 3) times.push_back(p);
+    floor.pushProcess(kVendorStatus);
+    PackageRow* row = nullptr;
+    if (!spinUntil([&] {
+          row = shownRow(pos, changed);
+          return row && childText(row, "pkgCustomer") == name &&
+                 (!tick || childText(shownRow(pos, kFirstId), "pkgMinutes") != besideBefore);
+        })) {
+      std::fprintf(stderr, "the changed order did not show\n");
+      return out;
+    }
+    const double p = paints.lastPaintDone(row, u, 30);
+    if (p < 0) {
+      std::fprintf(stderr, "the changed row was not painted\n");
+      return out;
+    }
+    if (i >= 3) {  // the first ones warm up caches
+      (tick ? ticked : plain).push_back(p);
+      all.push_back(p);
+    }
+    settle(40);
   }
-  out.update = stats(times);
+  out.update = stats(all);
+  out.tick = stats(ticked);
+  out.ok = true;
+  const Stats sp = stats(plain);
   std::printf(
-      "package list of %d orders: shown %.1f ms; one order changed -> painted median %.2f ms (p90 %.2f, max "
-      "%.2f)\n",
-      count, out.shown, out.update.median, out.update.p90, out.update.max);
+      "package list of %d orders (two package bodies): shown %.1f ms; hub message -> changed row painted "
+      "median %.2f ms (p90 %.2f, max %.2f); of them without a minute tick median %.2f, with one median %.2f "
+      "(max %.2f)\n",
+      count, out.shown, out.update.median, out.update.p90, out.update.max, sp.median, out.tick.median,
+      out.tick.max);
+  pos->finish(true);
+  settle(100);
   return out;
 }
 
@@ -113,16 +206,36 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const int count = argc > 1 ? std::atoi(argv[1]) : 500;
-  const int updates = argc > 2 ? std::atoi(argv[2]) : 20;
-  Environment env;
+  const int updates = argc > 2 ? std::atoi(argv[2]) : 24;
 
-  const Figures small = run(std::max(1, count / 10), updates);
-  const Figures big = run(count, updates);
-  int status = 0;
-  std::printf("at %d orders:\n", count);
-  if (!verdict("list shown", big.shown, 1000)) status = 1;
-  if (!verdict("one order changed", big.update.median, 50)) status = 1;
-  if (!scales("list shown", small.shown, big.shown, 10, 20)) status = 1;
-  if (!scales("one order changed", small.update.median, big.update.median, 10, 5)) status = 1;
+  Environment env;
+  FakeBackOffice office;
+  FloorRoutes& floor = addFloorRoutes(office);
+  if (!env.connect(office)) {
+    std::fprintf(stderr, "the fake back office did not start\n");
+    return 1;
+  }
+  session().setUser(AuthenticatedUser());
+  session().editUser()->user.id = 5;
+  const auto c = hub_bench::connectSessionHub(office);
+  if (!c) return 1;
+
+  const int tenth = std::max(1, count / 10);
+  const Figures small = run(floor, tenth, updates);
+  const Figures big = run(floor, count, updates);
+  int status = (small.ok && big.ok) ? 0 : 1;
+  for (const auto& [n, f] : {std::pair{tenth, small}, std::pair{count, big}}) {
+    std::printf("at %d orders:\n", n);
+    if (!verdict("list shown", f.shown, 1000)) status = 1;
+    if (!verdict("one order changed, median", f.update.median, 50)) status = 1;
+    if (!verdict("one order changed, max (minute ticks included)", f.update.max, 100)) status = 1;
+  }
+  if (!scales("one order changed", small.update.median, big.update.median, double(count) / tenth, 5))
+    status = 1;
+
+  auto stopped = std::make_shared<bool>(false);
+  uitest::stopHub(c, stopped);
+  spinUntil([&] { return *stopped; }, 5000);
+  session().resetHubConnection();
   return status;
 }

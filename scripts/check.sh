@@ -136,8 +136,9 @@ if command -v x86_64-w64-mingw32-g++ >/dev/null; then
     done
     rm -f "$res"
   fi
-  # Windows-only files of the app (per-user data protection of the settings).
-  appfiles=(app/platform/settings/win/*.cpp)
+  # Windows-only files of the app (per-user data protection of the settings,
+  # the printer connection's send queue).
+  appfiles=(app/platform/settings/win/*.cpp app/platform/escpos/win/*.cpp)
   for f in "${appfiles[@]}"; do
     x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Iapp "$f"
   done

@@ -76,7 +76,8 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "printed slips as text: $SLIPS; the peers' logs: $LOGS"
   echo "ring a call: bash scripts/ring.sh 05321234567"
   echo "log in with company code 1, user admin, password 1234 (PIN pad: 0000, 1111 or 2222)"
-  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222; the payment terminal: user garson1 / 1111"
+  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222; the payment terminal: user garson1 / 1111 (a table's \"Hesap Al\" or a quick sale)"
+  echo "every road of the demo, its user and what ends it: README.md, \"The demo restaurant\""
 fi
 
 # Not exec: the peers are stopped when the program ends.

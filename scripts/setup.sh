@@ -28,6 +28,7 @@ PKGS=(
   libsimdjson-dev nlohmann-json3-dev
   libsodium-dev libcups2-dev
   libpng-dev libjpeg-dev
+  libxlsxwriter-dev
   qt6-qpa-plugins fonts-dejavu-core fonts-material-design-icons-iconfont
   xvfb xauth curl
 )
@@ -35,7 +36,7 @@ if [ "$tests" -eq 1 ]; then
   PKGS+=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     g++-mingw-w64-x86-64 mingw-w64-tools
-    python3
+    python3 python3-openpyxl
     clang-format
     nodejs
   )

@@ -58,7 +58,7 @@ TEST(DemoRoles, EveryMenuTheAppChecksIsGrantedAndTheAdministratorHoldsThem) {
   EXPECT_FALSE(control.isAccessMenu(admin.menus, MenuId::SequenceMatic));
 }
 
-TEST(DemoRoles, AWaiterHoldsTheFloorAndNoManagersMenu) {
+TEST(DemoRoles, AWaiterHoldsTheFloorAndTheTablesPaymentButNoManagersMenu) {
   const auto roles = demoRoles();
   ASSERT_TRUE(roles.count(2));
   const DemoRole& waiter = roles.at(2);
@@ -69,5 +69,7 @@ TEST(DemoRoles, AWaiterHoldsTheFloorAndNoManagersMenu) {
        {MenuId::CaseMenu, MenuId::Reports, MenuId::Periods, MenuId::Users, MenuId::Products})
     EXPECT_FALSE(control.isAccessMenu(waiter.menus, id)) << id;
   EXPECT_TRUE(control.isPermission(waiter.menus, Permission::SetPax));
-  EXPECT_FALSE(control.isPermission(waiter.menus, Permission::TakePayment));
+  // A waiter takes a table's payment (`garson1` on the payment terminal).
+  EXPECT_TRUE(control.isPermission(waiter.menus, Permission::TakePayment));
+  EXPECT_FALSE(control.isPermission(waiter.menus, Permission::OpenCashDrawer));
 }

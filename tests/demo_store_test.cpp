@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
+#include "Auth/PermissionControl.h"
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "Data/Cashier.h"
 #include "Data/CashierActions.h"
@@ -936,4 +942,528 @@ TEST_F(DemoStoreTest, APackageOrdersDetailNamesItsCustomerAndAddress) {
   const std::int64_t id = detail["customer"].value("id", std::int64_t{0});
   ASSERT_GT(id, 0);
   EXPECT_EQ(post("/api/Customer/getcustomer", Json{{"id", id}}).value("name", std::string()), "Ayla");
+}
+
+// ---- every road ends as a real back office ends it
+
+namespace {
+
+// A set menu of 400 with "Kola +10.00" chosen (and "Su" not): the order
+// screen sums 410.
+Json setMenuLine() {
+  Json line = orderLine(801, "Kebap Menü", 400.0);
+  line["Product"]["productTypeID"] = 2;
+  line["Product"]["subProduct"] = Json::array({Json{{"id", 602},
+                                                    {"name", "Kola"},
+                                                    {"amount", 0.0},
+                                                    {"productChoiceDifferentPrice", 10.0},
+                                                    {"selected", true},
+                                                    {"categoryID", 6}},
+                                               Json{{"id", 603},
+                                                    {"name", "Su"},
+                                                    {"amount", 0.0},
+                                                    {"productChoiceDifferentPrice", 0.0},
+                                                    {"selected", false},
+                                                    {"categoryID", 6}}});
+  return line;
+}
+
+double sumOf(const Json& rows, const char* key) {
+  double sum = 0;
+  for (const Json& r : rows) sum += r.value(key, 0.0);
+  return sum;
+}
+
+// A GET without a session (the storage host's links), its body.
+QByteArray download(const std::string& address) {
+  QNetworkAccessManager nam;
+  QNetworkReply* reply = nam.get(QNetworkRequest(QUrl(QString::fromStdString(address))));
+  if (!pumpUntil([&] { return reply->isFinished(); })) throw std::runtime_error("no answer from " + address);
+  const QByteArray body = reply->readAll();
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  delete reply;
+  if (status != 200) throw std::runtime_error(address + " answered " + std::to_string(status));
+  return body;
+}
+
+// A workbook read back with a spreadsheet reader (python3-openpyxl):
+// {"sheet name": [[cell, ...], ...]}, numbers as numbers, empty cells null,
+// trailing empty cells of a row left off.
+Json readWorkbook(const QByteArray& bytes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("report.xlsx"));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot keep the spreadsheet");
+  file.close();
+  static const char* const reader = R"(
+import json, sys
+try:
+    import openpyxl
+except ImportError:
+    sys.exit("python3-openpyxl is missing: run scripts/setup.sh --tests")
+book = openpyxl.load_workbook(sys.argv[1], read_only=True)
+out = {}
+for sheet in book.worksheets:
+    rows = []
+    for row in sheet.iter_rows(values_only=True):
+        cells = list(row)
+        while cells and cells[-1] is None:
+            cells.pop()
+        rows.append(cells)
+    out[sheet.title] = rows
+print(json.dumps(out, ensure_ascii=False))
+)";
+  // Debian's own interpreter, where scripts/setup.sh installs the reader.
+  const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
+                                  ? QStringLiteral("/usr/bin/python3")
+                                  : QStringLiteral("python3");
+  QProcess python;
+  python.start(interpreter, {QStringLiteral("-c"), QString::fromUtf8(reader), path});
+  if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+    throw std::runtime_error("the spreadsheet reader failed: " + python.readAllStandardError().toStdString());
+  return Json::parse(python.readAllStandardOutput().toStdString());
+}
+
+// What a report table's sheet holds, as the screen lays the table out: a
+// graphic's header and first value per row; a vertical table's header and
+// body row per row, then its footer rows after an empty cell; a horizontal
+// table's header row, body rows and footer rows. A number cell holds the
+// number its text shows.
+std::vector<std::vector<Json>> sheetOfTable(const Json& table) {
+  const auto cell = [](const Json& c) -> Json {
+    const std::string text = c.value("value_str", std::string());
+    bool ok = false;
+    const double v = QString::fromStdString(text).toDouble(&ok);
+    if (text.empty()) return Json();
+    return ok ? Json(v) : Json(text);
+  };
+  const auto cells = [&](const Json& row) {
+    std::vector<Json> out;
+    for (const Json& c : row.value("values", Json::array())) out.push_back(cell(c));
+    return out;
+  };
+  std::vector<std::vector<Json>> rows;
+  const Json headers = table.value("headers", Json::array());
+  const Json body = table.value("body", Json::array());
+  const bool graphic = table.value("type", std::string()) == "graphic";
+  if (graphic || table.value("table_position", std::string()) == "vertical") {
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+      std::vector<Json> row{cell(headers[i])};
+      if (i < body.size()) {
+        std::vector<Json> values = cells(body[i]);
+        if (graphic && values.size() > 1) values.resize(1);
+        row.insert(row.end(), values.begin(), values.end());
+      }
+      rows.push_back(row);
+    }
+    for (const Json& f : table.value("footer", Json::array())) {
+      std::vector<Json> row{Json()};
+      for (const Json& c : cells(f)) row.push_back(c);
+      rows.push_back(row);
+    }
+  } else {
+    std::vector<Json> head;
+    for (const Json& h : headers) head.push_back(cell(h));
+    rows.push_back(head);
+    for (const Json& b : body) rows.push_back(cells(b));
+    for (const Json& f : table.value("footer", Json::array())) rows.push_back(cells(f));
+  }
+  for (auto& row : rows)
+    while (!row.empty() && row.back().is_null()) row.pop_back();
+  return rows;
+}
+
+std::vector<std::vector<Json>> rowsOf(const Json& sheet) {
+  std::vector<std::vector<Json>> rows;
+  for (const Json& r : sheet) rows.push_back(std::vector<Json>(r.begin(), r.end()));
+  return rows;
+}
+
+}  // namespace
+
+TEST_F(DemoStoreTest, ASetMenusPricedChoiceIsInTheStoredCheckTheBalanceAndTheReceipt) {
+  ApiResult sent = postRaw("/api/order/new", newOrder(102, 1, Json::array({setMenuLine()})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json sale = post("/api/order/get", Json{{"checksID", sent.id}});
+  EXPECT_EQ(sale["amount"], 410.0);
+  const Json& line = sale["check"][0]["orders"][0]["ordersItem"][0];
+  ASSERT_EQ(line["ordersItems"].size(), 1u) << "only the chosen member is a line";
+  EXPECT_EQ(line["ordersItems"][0]["name"], "Kola");
+  EXPECT_EQ(line["ordersItems"][0]["amount"], 10.0);
+  EXPECT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["remainingAmount"], 410.0);
+  // The register's receipt sells the set at 410, at its VAT rate.
+  const Json receipt = get("/api/edocument/invoice_orderitems?checks_id=" + std::to_string(sent.id));
+  ASSERT_EQ(receipt.size(), 1u) << receipt.dump();
+  EXPECT_EQ(receipt[0]["amount"], 410.0);
+  EXPECT_EQ(receipt[0]["taxRate"], 10.0);
+  // The opening state's sale too: its lines sell at their products' rate.
+  const Json seeded = get("/api/edocument/invoice_orderitems?checks_id=7001");
+  ASSERT_FALSE(seeded.empty());
+  for (const Json& l : seeded) EXPECT_EQ(l["taxRate"], 10.0) << l.dump();
+}
+
+TEST_F(DemoStoreTest, TheBillShowsItsDiscountAndAnAccountPaymentNamesItsCustomer) {
+  // 1030 of lines, 30 off as a discount shown on the bill, 1000 in cash.
+  ApiResult sent = postRaw(
+      "/api/order/new",
+      newOrder(106, 1,
+               Json::array({orderLine(201, "Adana Kebap", 850.0, 2), orderLine(701, "Künefe", 180.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ASSERT_TRUE(postRaw("/api/Cashier/pay", Json{{"checksID", sent.id},
+                                               {"amount", 30.0},
+                                               {"paymentTypeID", 9},
+                                               {"isShowDiscountsInCheck", true}})
+                  .ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 1000.0}, {"paymentTypeID", 1}})
+          .ok());
+  ASSERT_TRUE(postRaw("/api/table/PrintBillV2",
+                      Json{{"langID", 1}, {"vendorTypeID", 1}, {"tableID", 106}, {"checksID", sent.id}})
+                  .ok());
+  const std::vector<Json> bills = jobsOf(post("/api/printer/jobs", Json::object()), "Bill");
+  ASSERT_FALSE(bills.empty());
+  const Json& bill = bills.back();
+  EXPECT_EQ(bill["checksID"], sent.id);
+  EXPECT_EQ(sumOf(bill["orderItems"], "amount"), 1030.0);
+  const Json& items = bill["payment"]["paymentItem"];
+  ASSERT_EQ(items.size(), 2u) << "a paid bill lists every payment: " << bill["payment"].dump();
+  EXPECT_EQ(items[0]["paymentTypeID"], 9);
+  EXPECT_EQ(items[0]["amount"], 30.0);
+  EXPECT_EQ(items[0]["isShowDiscountsInCheck"], true);
+  EXPECT_EQ(items[1]["amount"], 1000.0);
+  EXPECT_EQ(bill["payment"]["remainingAmount"], 0.0);
+  // The VAT rows are of what was owed after the discount.
+  EXPECT_DOUBLE_EQ(sumOf(bill["checkSummaryProductGroup"], "totalAmount"), 1000.0);
+
+  // On account: the payment, the balance's payment list and the bill name the customer.
+  ApiResult other =
+      postRaw("/api/order/new", newOrder(107, 1, Json::array({orderLine(201, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(other.ok()) << other.firstMessage();
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay",
+              Json{{"checksID", other.id}, {"amount", 80.0}, {"paymentTypeID", 4}, {"customerID", 42}})
+          .ok());
+  const Json balance = post("/api/Cashier/getbalance", Json{{"checksID", other.id}});
+  ASSERT_EQ(balance["payment"].size(), 1u);
+  EXPECT_EQ(balance["payment"][0]["customerName"], "Mehmet Demir");
+  ASSERT_TRUE(postRaw("/api/table/PrintBillV2",
+                      Json{{"langID", 1}, {"vendorTypeID", 1}, {"tableID", 107}, {"checksID", other.id}})
+                  .ok());
+  const Json account = jobsOf(post("/api/printer/jobs", Json::object()), "Bill").back();
+  ASSERT_EQ(account["payment"]["paymentItem"].size(), 1u);
+  EXPECT_EQ(account["payment"]["paymentItem"][0]["customerName"], "Mehmet Demir");
+  EXPECT_EQ(account["payment"]["paymentItem"][0]["customerPhone"],
+            post("/api/Customer/getcustomer", Json{{"id", 42}})["gsm"]);
+  EXPECT_EQ(account["payment"]["remainingAmount"], 200.0);
+}
+
+// A check closed on the register's receipt gets its e-bill: its lines, fee,
+// discount, VAT and total are the check's; the register's receipt lines sum
+// to the check and carry the lines' VAT rates; the receipt information the
+// cashier typed comes back with the check.
+TEST_F(DemoStoreTest, TheEBillAndTheReceiptAgreeWithTheCheck) {
+  // Water at the general rate of 20 %, the rest at the restaurant rate.
+  Json water = orderLine(603, "Su", 50.5);
+  water["Product"]["kdvRateID"] = 2;
+  ApiResult sent =
+      postRaw("/api/order/new",
+              newOrder(108, 1, Json::array({setMenuLine(), orderLine(201, "Adana Kebap", 300.0), water})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  std::map<std::string, double> rates;
+  const Json stored = post("/api/order/get", Json{{"checksID", sent.id}});
+  for (const Json& l : stored["check"][0]["orders"][0]["ordersItem"])
+    rates[l["name"].get<std::string>()] = l["taxRate"].get<double>();
+  EXPECT_EQ(rates,
+            (std::map<std::string, double>{{"Adana Kebap", 10.0}, {"Kebap Menü", 10.0}, {"Su", 20.0}}));
+  ASSERT_TRUE(postRaw("/api/table/updateservicefee", Json{{"checksID", sent.id}}).ok());
+  // 410 + 300 + 50.5 of lines and a fee of 12.5.
+  const double owed = 773.0;
+  ASSERT_EQ(post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["remainingAmount"], owed);
+
+  const Json receipt = get("/api/edocument/invoice_orderitems?checks_id=" + std::to_string(sent.id));
+  EXPECT_DOUBLE_EQ(sumOf(receipt, "amount"), owed) << receipt.dump();
+  rates["Servis Ücreti"] = 10.0;
+  std::map<std::string, double> sentRates;
+  for (const Json& l : receipt) sentRates[l["name"].get<std::string>()] = l["taxRate"].get<double>();
+  EXPECT_EQ(sentRates, rates) << receipt.dump();
+
+  const std::string id = std::to_string(sent.id);
+  ASSERT_TRUE(run(RestApi().get("/api/cashregister/update_checks_cash_receipt?checks_id=" + id +
+                                "&receipt_no=17&receipt_zno=3&receipt_serial_no=AB%20123"))
+                  .ok());
+  const Json check = post("/api/Cashier/getbalance", Json{{"checksID", sent.id}})["checks"];
+  EXPECT_EQ(check["cashRegisterReceiptNo"], 17);
+  EXPECT_EQ(check["cashRegisterReceiptZNo"], 3);
+  EXPECT_EQ(check["cashRegisterSerialNo"], "AB 123");
+
+  ASSERT_TRUE(run(RestApi().get("/api/cashregister/update_receiptno?checks_id=" + id +
+                                "&receipt_no=17&date=19.12.2026&time=12:00&z_no=3&okc_serial_no=AB123"))
+                  .ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 50.0}, {"paymentTypeID", 9}}).ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 723.0}, {"paymentTypeID", 1}}).ok());
+  const std::vector<Json> ebills = jobsOf(post("/api/printer/jobs", Json::object()), "EBill");
+  ASSERT_FALSE(ebills.empty());
+  const Json& ebill = ebills.back();
+  EXPECT_EQ(ebill["items"],
+            (Json::array({"1 x Kebap Menü 410,00", "1 x Adana Kebap 300,00", "1 x Su 50,50"})));
+  // The discount shared over the rates by their share of 773: 675.77 owed at
+  // 10 % (VAT 61.43) and 47.23 at 20 % (VAT 7.87).
+  EXPECT_EQ(ebill["items_sub_total"],
+            (Json::array({"Ara Toplam 760,50", "Servis Ücreti 12,50", "İndirim 50,00", "KDV %10 61,43",
+                          "KDV %20 7,87", "Toplam 723,00"})));
+}
+
+TEST_F(DemoStoreTest, GarsonOneTakesATablesPaymentOnTheTerminal) {
+  const AuthenticatedUser waiter = loginAs(*office, "garson1", "1111");
+  const PermissionControl control;
+  EXPECT_TRUE(control.isPermission(waiter.userRole, Permission::TakePayment))
+      << "the table's payment button opens the cashier page";
+  EXPECT_EQ(Cashier::roadFor(waiter.cashRegister, Cashier::kCard), Cashier::Road::Terminal);
+  EXPECT_EQ(Cashier::roadFor(waiter.cashRegister, Cashier::kCash), Cashier::Road::Terminal);
+}
+
+TEST_F(DemoStoreTest, APaidTakeAwayIsReadiedOnTheKitchenDisplay) {
+  for (const int kind : {2, 4}) {
+    Json body = newOrder(0, kind, Json::array({orderLine(401, "Hamburger", 220.0)}));
+    body["customerID"] = 42;
+    ApiResult sent = postRaw("/api/order/new", body);
+    ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+    ASSERT_TRUE(
+        postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 220.0}, {"paymentTypeID", 1}})
+            .ok());
+    const auto onDisplay = [&] {
+      const Json display = get("/api/kitchendisplay/gets");
+      for (const Json& c : display["checks"])
+        if (c["id"] == sent.id) return true;
+      return false;
+    };
+    ASSERT_TRUE(onDisplay()) << "a paid order still cooks (kind " << kind << ")";
+    ApiResult ready =
+        run(RestApi().put(std::nullopt, "/api/kitchendisplay/update_orderstatus/" + std::to_string(sent.id)));
+    ASSERT_TRUE(ready.ok()) << ready.firstMessage();
+    EXPECT_FALSE(onDisplay()) << "kind " << kind;
+  }
+}
+
+TEST_F(DemoStoreTest, ANewBusinessDayReportsOnlyItsOwnSales) {
+  const auto report = [&](std::int64_t day) {
+    const std::string id = std::to_string(day);
+    return get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=" + id +
+               "&end_period_id=" + id + "&begin_date=&end_date=");
+  };
+  const auto collected = [](const Json& tables) { return tables[2]["body"][2]["values"][0]["value"]; };
+  const Json first = post("/api/periods/get", Json::object());
+  ApiResult sent =
+      postRaw("/api/order/new", newOrder(109, 1, Json::array({orderLine(201, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 280.0}, {"paymentTypeID", 1}}).ok());
+  EXPECT_EQ(collected(report(first["id"].get<std::int64_t>())), 280.0);
+
+  for (const char* note : {"gün sonu", ""})
+    ASSERT_TRUE(
+        postRaw("/api/periods/set", Json{{"periodsID", 0}, {"langID", 1}, {"companyID", 1}, {"note", note}})
+            .ok());
+  const Json second = post("/api/periods/get", Json::object());
+  ASSERT_TRUE(second.is_object());
+  ASSERT_NE(second["id"], first["id"]);
+  EXPECT_EQ(collected(report(second["id"].get<std::int64_t>())), 0.0) << "yesterday's sales are yesterday's";
+  ApiResult today =
+      postRaw("/api/order/new", newOrder(110, 1, Json::array({orderLine(701, "Künefe", 180.0)})));
+  ASSERT_TRUE(today.ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", today.id}, {"amount", 180.0}, {"paymentTypeID", 2}})
+          .ok());
+  EXPECT_EQ(collected(report(second["id"].get<std::int64_t>())), 180.0);
+  EXPECT_EQ(collected(report(first["id"].get<std::int64_t>())), 280.0);
+  // Both days together.
+  const std::string both = "/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=" +
+                           std::to_string(first["id"].get<std::int64_t>()) +
+                           "&end_period_id=" + std::to_string(second["id"].get<std::int64_t>()) +
+                           "&begin_date=&end_date=";
+  EXPECT_EQ(collected(get(both)), 460.0);
+}
+
+// Two package orders of the day are told apart by their number on the list,
+// the bill, the kitchen slip and the kitchen display.
+TEST_F(DemoStoreTest, TwoPackageOrdersAreToldApartOnEverySlipAndList) {
+  std::vector<ApiResult> sent;
+  for (std::int64_t customer : {41, 42}) {
+    Json body = newOrder(0, 4, Json::array({orderLine(401, "Hamburger", 220.0)}));
+    body["customerID"] = customer;
+    sent.push_back(postRaw("/api/order/new", body));
+    ASSERT_TRUE(sent.back().ok()) << sent.back().firstMessage();
+    ASSERT_TRUE(
+        postRaw("/api/table/PrintBillV2",
+                Json{{"langID", 1}, {"vendorTypeID", 4}, {"tableID", 0}, {"checksID", sent.back().id}})
+            .ok());
+  }
+  const Json queue = post("/api/printer/jobs", Json::object());
+  const std::vector<Json> slips = jobsOf(queue, "Order");
+  const std::vector<Json> bills = jobsOf(queue, "Bill");
+  const Json display = get("/api/kitchendisplay/gets");
+  const Json list =
+      post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", 1}});
+  std::set<std::string> tableNames;
+  std::set<std::int64_t> numbers;
+  for (const ApiResult& order : sent) {
+    const std::int64_t number =
+        post("/api/order/get", Json{{"checksID", order.id}})["checkNo"].get<std::int64_t>();
+    numbers.insert(number);
+    const auto of = [&](const std::vector<Json>& jobs) {
+      for (const Json& j : jobs)
+        if (j["checksID"] == order.id) return j;
+      return Json();
+    };
+    const Json slip = of(slips), bill = of(bills);
+    ASSERT_TRUE(slip.is_object() && bill.is_object());
+    EXPECT_EQ(slip["checkNo"], number);
+    EXPECT_EQ(bill["checkNo"], number);
+    EXPECT_EQ(slip["tableName"], "Paket #" + std::to_string(number));
+    EXPECT_FALSE(slip.value("customerName", std::string()).empty());
+    tableNames.insert(slip["tableName"].get<std::string>());
+    bool listed = false;
+    for (const Json& row : list)
+      if (row["id"] == order.id) listed = row["checkNo"] == number;
+    EXPECT_TRUE(listed) << "the package list shows #" << number;
+    bool shown = false;
+    for (const Json& c : display["checks"])
+      if (c["id"] == order.id) {
+        shown = c["checkNo"] == std::to_string(number) && c["tableName"] == slip["tableName"] &&
+                c["customerName"] == slip["customerName"];
+      }
+    EXPECT_TRUE(shown) << display.dump();
+  }
+  EXPECT_EQ(numbers.size(), 2u);
+  EXPECT_EQ(tableNames.size(), 2u);
+}
+
+TEST_F(DemoStoreTest, TheSpreadsheetsOpenInASpreadsheetReaderWithTheReportsRows) {
+  ApiResult sent = postRaw(
+      "/api/order/new",
+      newOrder(111, 1,
+               Json::array({orderLine(201, "Adana Kebap", 560.0, 2), orderLine(601, "Ayran", 75.0, 3)})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 600.0}, {"paymentTypeID", 1}}).ok());
+  ASSERT_TRUE(
+      postRaw("/api/Cashier/pay", Json{{"checksID", sent.id}, {"amount", 35.0}, {"paymentTypeID", 2}}).ok());
+  const Json tables =
+      get("/api/report/sales_reports?user_id=0&branch_id=1&begin_period_id=0&end_period_id=0"
+          "&begin_date=&end_date=");
+  ASSERT_EQ(tables.size(), 3u);
+  ApiResult exported = run(RestApi().patch(tables, "/api/report/dynamic_report_excel", nullptr));
+  ASSERT_TRUE(exported.ok() && exported.result) << exported.firstMessage();
+  const Json book = readWorkbook(download(Json::parse(*exported.result).get<std::string>()));
+  ASSERT_EQ(book.size(), tables.size()) << book.dump();
+  for (const Json& table : tables) {
+    const std::string title = table["title"].get<std::string>();
+    ASSERT_TRUE(book.contains(title)) << title << " in " << book.dump();
+    EXPECT_EQ(rowsOf(book[title]), sheetOfTable(table)) << title << ": " << book[title].dump();
+  }
+  // The figures are the sale's.
+  EXPECT_EQ(book["Gün Özeti"][2][1], 635.0);
+
+  // The product status report's download: its lines.
+  const Json sale = post("/api/order/get", Json{{"checksID", 7001}});
+  const Json line = sale["check"][0]["orders"][0]["ordersItem"][0];
+  ASSERT_TRUE(postRaw("/api/order/SaveTreat", Json{{"checksID", 7001},
+                                                   {"orderID", line["id"]},
+                                                   {"quantity", line["quantity"]},
+                                                   {"reasonNote", "Müdür ikramı"}})
+                  .ok());
+  const std::string query =
+      "?beginDate=&endDate=&startPeriodId=0&endPeriodId=0&user_id=0&branch_id=1&order_status=2";
+  const Json lines = get("/api/report/order_status_report" + query);
+  ASSERT_EQ(lines.size(), 1u);
+  const Json status = get("/api/report/order_status_report_excel" + query);
+  const Json sheet = readWorkbook(download(status.get<std::string>()))["Ürün Durum Raporu"];
+  ASSERT_EQ(sheet.size(), 2u) << sheet.dump();
+  EXPECT_EQ(sheet[0][3], "Ürün");
+  EXPECT_EQ(sheet[1][3], lines[0]["productName"]);
+  EXPECT_EQ(sheet[1][5], "Müdür ikramı");
+  EXPECT_EQ(sheet[1][6], "İkram");
+  EXPECT_EQ(sheet[1][7], lines[0]["quantity"]);
+  EXPECT_EQ(sheet[1][8], lines[0]["amount"]);
+  EXPECT_EQ(sheet[1][9], 7001);
+}
+
+TEST_F(DemoStoreTest, ASavedCountIsTheStockTheDemandPageReads) {
+  const auto query = [](std::int64_t warehouse) {
+    return Json{
+        {"branchID", 1}, {"id", 0}, {"categoryType", 0}, {"name", nullptr}, {"wareHouseID", warehouse}};
+  };
+  const auto quantityOf = [](const Json& rows, const char* idKey, const char* key) {
+    for (const Json& r : rows)
+      if (r[idKey] == 11) return r[key].get<double>();
+    return -1.0;
+  };
+  // Before any count both pages read the same figures.
+  for (const std::int64_t warehouse : {1, 2})
+    EXPECT_EQ(quantityOf(post("/api/inventory/inventory_count_report", query(warehouse)),
+                         "inventoryProductID", "quantity"),
+              quantityOf(post("/api/inventory/products", query(warehouse)), "id", "currentWarehouseQuantity"))
+        << "warehouse " << warehouse;
+
+  for (const auto& [warehouse, counted] : {std::pair<std::int64_t, double>{1, 22.0}, {2, 230.0}}) {
+    Json row = post("/api/inventory/inventory_count_report", query(warehouse))[0];
+    ASSERT_EQ(row["inventoryProductID"], 11);
+    row.erase("categoryName");
+    row["update_quantity"] = counted;
+    ASSERT_TRUE(postRaw("/api/inventory/inventory_count_update", Json::array({row})).ok());
+    EXPECT_EQ(quantityOf(post("/api/inventory/inventory_count_report", query(warehouse)),
+                         "inventoryProductID", "quantity"),
+              counted);
+    EXPECT_EQ(quantityOf(post("/api/inventory/products", query(warehouse)), "id", "currentWarehouseQuantity"),
+              counted);
+  }
+  // The main warehouse's count is every warehouse's main-warehouse figure.
+  EXPECT_EQ(quantityOf(post("/api/inventory/products", query(1)), "id", "warehouseBaseUnitQuantity"), 230.0);
+}
+
+TEST_F(DemoStoreTest, ARefundQueuesTheKitchensReturnSlip) {
+  ApiResult sent =
+      postRaw("/api/order/new",
+              newOrder(112, 1, Json::array({orderLine(201, "Adana Kebap", 560.0, 2), setMenuLine()})));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  const Json sale = post("/api/order/get", Json{{"checksID", sent.id}});
+  const Json& lines = sale["check"][0]["orders"][0]["ordersItem"];
+  const auto returns = [&] { return jobsOf(post("/api/printer/jobs", Json::object()), "ReturnOrder"); };
+  const std::size_t before = returns().size();
+
+  // One of the two kebabs.
+  ASSERT_TRUE(postRaw("/api/order/SaveRefound", Json{{"checksID", sent.id},
+                                                     {"orderID", lines[0]["id"]},
+                                                     {"quantity", 1.0},
+                                                     {"reasonNote", "Yanlış sipariş"}})
+                  .ok());
+  std::vector<Json> slips = returns();
+  ASSERT_EQ(slips.size(), before + 1);
+  const Json& slip = slips.back();
+  EXPECT_EQ(slip["checksID"], sent.id);
+  EXPECT_EQ(slip["tableName"], "Bahçe 4");
+  EXPECT_EQ(slip["printerIPAddress"], office->seed().printers[1]["ipAddress"]);
+  ASSERT_EQ(slip["orderItems"].size(), 1u);
+  EXPECT_EQ(slip["orderItems"][0]["name"], "Adana Kebap");
+  EXPECT_EQ(slip["orderItems"][0]["quantity"], 1.0);
+
+  // The whole set goes back with its chosen member.
+  ASSERT_TRUE(
+      postRaw("/api/order/SaveRefound",
+              Json{{"checksID", sent.id}, {"orderID", lines[1]["id"]}, {"quantity", 1.0}, {"reasonNote", ""}})
+          .ok());
+  slips = returns();
+  ASSERT_EQ(slips.size(), before + 2);
+  EXPECT_EQ(slips.back()["orderItems"][0]["name"], "Kebap Menü");
+  EXPECT_EQ(slips.back()["orderItems"][0]["ordersItems"][0]["name"], "Kola");
+
+  // The whole sale: every line left.
+  ASSERT_TRUE(postRaw("/api/order/refound_all", Json{{"checksID", sent.id}}).ok());
+  slips = returns();
+  ASSERT_EQ(slips.size(), before + 3);
+  ASSERT_EQ(slips.back()["orderItems"].size(), 1u);
+  EXPECT_EQ(slips.back()["orderItems"][0]["quantity"], 1.0);
 }

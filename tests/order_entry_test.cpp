@@ -164,6 +164,8 @@ TEST(OrderEntryKeys, WhichPressesOpenTheProductPage) {
       {"cook type", [](Products& p) { p.isCookType = true; }, true, true},
       {"asks quantity", [](Products& p) { p.isRequestQuantityChange = true; }, false, true},
       {"asks price", [](Products& p) { p.isRequestPriceChange = true; }, false, true},
+      // Weighed: the page reads the scale; a press never charges one unit unweighed.
+      {"weighed", [](Products& p) { p.isScaled = true; }, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -401,7 +403,8 @@ TEST(OrderEntryRows, CompactRowsTextsAndColours) {
 
   // The compact total counts the selected leaf under the unselected sub-product.
   EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Compact), 205 + 10 + 7 + 3);
-  EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Wide), 200 + 10 + 50 + 7);
+  // The wide total counts the line's surcharge as the compact one does.
+  EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Wide), 205 + 10 + 50 + 7);
 
   // A main row with no category, one extra, one label and a note.
   Products p = product(9, "Tost", 1, 10);
@@ -441,7 +444,7 @@ TEST(OrderEntryRows, WideRowsSelectionSubIndexAndTexts) {
   EXPECT_EQ(rows[2].colour, kRowSelected);
   EXPECT_EQ(rows[3].colour, kRowWhite);  // selected line's sub row, no category chosen
   EXPECT_EQ(wideRows(order, 1, texts, 1, 5)[3].colour, kRowSelectedSub);
-  EXPECT_DOUBLE_EQ(rows[0].amount, 200);  // no choice surcharge on the wide screen
+  EXPECT_DOUBLE_EQ(rows[0].amount, 205);  // the choice surcharge, as on the compact screen
   EXPECT_TRUE(rows[0].offersPriceAndRemove);
   EXPECT_FALSE(rows[1].offersPriceAndRemove);
   EXPECT_EQ(rows[1].subIndex, 0);
@@ -462,6 +465,45 @@ TEST(OrderEntryRows, WideRowsSelectionSubIndexAndTexts) {
   // No treat mark and no tag-group prefix on the wide screen.
   order.order[0].product.orderItemStatusID = 2;
   EXPECT_EQ(wideRows(order, 1, texts, 0, 0)[0].plainText(), "Menü");
+}
+
+TEST(OrderEntryRows, SetMenuSurchargeCountsTheSameOnBothScreens) {
+  // A set menu of 400 whose chosen drink costs 10 more ("Kola +10.00"), a
+  // side of 20, and a drink not chosen with a surcharge of its own.
+  Products menu = product(1, "Menü", 1, 400);
+  menu.productTypeID = ProductTypes::SetMenu;
+  menu.selected = true;
+  menu.amount = 400;
+  Products cola = product(2, "Kola", 1, 0);
+  cola.parentID = 1;
+  cola.selected = true;
+  cola.productChoiceDifferentPrice = 10;
+  Products fanta = product(3, "Fanta", 1, 0);
+  fanta.parentID = 1;
+  fanta.selected = false;
+  fanta.productChoiceDifferentPrice = 15;
+  Products fries = product(4, "Patates", 1, 0);
+  fries.parentID = 1;
+  fries.selected = true;
+  fries.amount = 20;
+  menu.subProduct = {cola, fanta, fries};
+  const NewOrders order = single(menu);
+  EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Compact), 430);
+  EXPECT_DOUBLE_EQ(CalculatePriceTotal(order.order, Layout::Wide), 430);
+  // The member's row shows its surcharge on both screens.
+  const RowTexts texts{"Not", "İkram"};
+  for (const std::vector<LineRow>& rows : {compactRows(order, 1, texts), wideRows(order, 1, texts, 0, 0)}) {
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].product->name, "Kola");
+    EXPECT_DOUBLE_EQ(rows[1].amount, 10);
+  }
+  // A surcharge on the line itself counts on both, chosen or not.
+  Products plain = product(5, "Tost", 1, 50);
+  plain.selected = true;
+  plain.amount = 50;
+  plain.productChoiceDifferentPrice = 5;
+  EXPECT_DOUBLE_EQ(CalculatePriceTotal(single(plain).order, Layout::Compact), 55);
+  EXPECT_DOUBLE_EQ(CalculatePriceTotal(single(plain).order, Layout::Wide), 55);
 }
 
 TEST(OrderEntryRows, SeparatorListedMovedAndTotalled) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "Models/AuthenticatedUser.h"
 #include "PavoTestSupport.h"
 #include "Session/Startup.h"
 
@@ -466,10 +467,177 @@ TEST_F(PavoOperationsTest, LateSuccessOfOneCheckNeverAnswersTheNextChecksPayment
   EXPECT_EQ(routes->relays.back().kind, "payment_reload");
 }
 
+// A set of taken references that a durable store stands behind.
+class RecordingReferences : public PavoTakenReferences {
+ public:
+  std::vector<std::string> refs;
+  int inserts = 0;
+  bool contains(const std::string& r) override {
+    return std::find(refs.begin(), refs.end(), r) != refs.end();
+  }
+  void insert(const std::string& r) override {
+    ++inserts;
+    refs.push_back(r);
+  }
+};
+
+// The references go to the installed set, and a reference it already holds
+// (taken before a restart) is a duplicate: the answer naming it pays nothing.
+TEST_F(PavoOperationsTest, TakenReferencesLiveInTheInstalledSet) {
+  auto store = std::make_shared<RecordingReferences>();
+  store->refs = {"R-BEFORE-RESTART"};
+  pavo_app2app::setTakenReferences(store);
+  struct Restore {
+    ~Restore() { pavo_app2app::setTakenReferences(nullptr); }
+  } restore;
+  EXPECT_EQ(pavo_app2app::takenReferences(), store);
+  terminal.silence(pavo::kAddPayment);
+  Customers none;
+  auto task = kestrun::test::start(client().sales(check(), 100, {}, none, local(), type(1), 40.0));
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return terminal.sent().size() == 2; }));
+  const std::string result = std::string(pavo::kAddPayment) + ".result";
+  auto answer = [](const std::string& ref) {
+    return Json{{"ErrorCode", -1},
+                {"Data", Json{{"SaleNumber", "4711"},
+                              {"AddedPayments", Json::array({{{"MediatorPaymentReference", ref}}})}}
+                             .dump()}};
+  };
+  terminal.pushIntent(Intent{result, 0, "", "", answer("R-BEFORE-RESTART")});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(task.done()) << "a reference the set holds answers nothing";
+  terminal.pushIntent(Intent{result, 0, "", "", answer("R-NOW")});
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return task.done(); }));
+  EXPECT_EQ(task.value().refCode, "R-NOW");
+  EXPECT_EQ(store->refs, (std::vector<std::string>{"R-BEFORE-RESTART", "R-NOW"}));
+  EXPECT_TRUE(pavo::referenceTaken("R-NOW"));
+  pavo::takeReference("R-NOW");
+  pavo::takeReference(pavo::kDiscountRefCode);
+  EXPECT_EQ(store->inserts, 1) << "a reference is stored once; the discount's shared one never";
+
+  pavo_app2app::setTakenReferences(nullptr);
+  EXPECT_FALSE(pavo::referenceTaken("R-NOW")) << "nullptr puts a fresh in-memory set back";
+}
+
+// A late success goes to the client's handler with its own sale and check;
+// the default recording then posts nothing.
+TEST_F(PavoOperationsTest, LateSuccessGoesToTheHandlerWithItsOwnSale) {
+  pavo_app2app::setTimeLimits(std::chrono::milliseconds(30), std::chrono::seconds(5));
+  terminal.hold(pavo::kAddPayment);
+  terminal.answer(pavo::kAddPayment, paidFor("R-LATE", 50));
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "yok"));
+  std::vector<PavoLateSuccess> late;
+  pavo_app2app c = client();
+  c.onLateSuccess([&late](const PavoLateSuccess& s) { late.push_back(s); });
+  Customers none;
+  TableInfo info = local(4711);
+  info.tableId = 5;
+  EXPECT_FALSE(run(c.sales(check(4711), 100, {}, none, info, type(2), 50.0)).isSuccess);
+  // A late success that names no sale (or another) is not this sale's.
+  for (const char* sale : {"", "4712"}) {
+    Json data{{"AddedPayments", Json::array({{{"MediatorPaymentReference", std::string("R-NOT-") + sale}}})}};
+    if (*sale) data["SaleNumber"] = sale;
+    terminal.pushIntent(Intent{std::string(pavo::kAddPayment) + ".result", 0, "", "",
+                               Json{{"ErrorCode", -1}, {"Data", data.dump()}}});
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(late.empty());
+  terminal.release();
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return !late.empty(); }));
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].orderNo, "4711");
+  EXPECT_EQ(late[0].info.checksId, 4711);
+  EXPECT_EQ(late[0].info.tableId, 5);
+  EXPECT_EQ(late[0].type.paymentTypeID, 2);
+  EXPECT_EQ(late[0].amount, 50.0);
+  EXPECT_TRUE(late[0].sale.isSuccess);
+  EXPECT_EQ(late[0].sale.refCode, "R-LATE");
+  EXPECT_TRUE(pavo::referenceTaken("R-LATE"));
+  EXPECT_FALSE(office->waitForRequest("/api/Cashier/pay", std::chrono::milliseconds(200)))
+      << "the handler records it, not the default";
+}
+
+// Before a new payment the road asks what the terminal holds of the sale.
+TEST_F(PavoOperationsTest, SaleStateTellsWhatTheTerminalHolds) {
+  const Json sale{
+      {"SaleNumber", "4711"},
+      {"AddedPayments",
+       Json::array({{{"StatusId", 2}, {"ConvertedTotal", 40.0}, {"MediatorPaymentReference", "R-40"}},
+                    {{"StatusId", 5}, {"ConvertedTotal", 9.0}, {"MediatorPaymentReference", "R-9"}}})},
+      {"FinancialDocuments", Json::array({{{"InvoiceNo", "I-1"}, {"DocumentNo", "D-1"}}})}};
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(40, "bekleyen yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", sale));
+  const PavoSaleState state = run(client().saleState("4711"));
+  EXPECT_TRUE(state.found);
+  ASSERT_EQ(state.payments.size(), 2u);
+  EXPECT_EQ(state.invoiceNo, "I-1");
+  EXPECT_EQ(state.documentNo, "D-1");
+  ASSERT_TRUE(state.taken("R-40"));
+  EXPECT_EQ(state.taken("R-40")->ConvertedTotal, 40.0);
+  EXPECT_FALSE(state.taken("R-9")) << "state 5 is not taken";
+  EXPECT_FALSE(state.taken(""));
+  EXPECT_EQ(terminal.actions(), (std::vector<std::string>{pavo::kCheckPendingSale, pavo::kCompletedSale}));
+
+  // The taken payment of that amount is found once; then it is taken.
+  const auto found = run(client().takenPayment("4711", 40.0, {}));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->refCode, "R-40");
+  EXPECT_EQ(found->invoiceNo, "I-1");
+  EXPECT_FALSE(run(client().takenPayment("4711", 40.0, {}))) << "already taken";
+  pavo::forgetTakenReferences();
+  EXPECT_FALSE(run(client().takenPayment("4711", 40.0, {"R-40"}))) << "the check holds it";
+  EXPECT_FALSE(run(client().takenPayment("4711", 9.0, {})));
+
+  FakePavoTerminal empty;
+  empty.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "yok"));
+  empty.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "Satış bulunamadı"));
+  const PavoSaleState none = run(pavo_app2app(holderSession(), &screen, &empty).saleState("4711"));
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.errorCode, 4);
+  EXPECT_EQ(none.message, "Satış bulunamadı");
+  EXPECT_TRUE(none.payments.empty());
+}
+
+// Ids beyond 32 bits reach the terminal's bodies whole: the session's user,
+// company and register ids in a late recording, the payment ids of a cancel.
+TEST_F(PavoOperationsTest, IdsBeyond32BitsStayWhole) {
+  const std::int64_t big = 5'000'000'001;
+  AuthenticatedUser user;
+  user.user.id = big;
+  user.user.companyID = big + 1;
+  user.user.languageID = 1;
+  user.user.cash_Register_ID = big + 2;
+  const PavoSession s = PavoSession::of(user, "1.0");
+  EXPECT_EQ(s.userId, big);
+  EXPECT_EQ(s.companyID, big + 1);
+  EXPECT_EQ(s.cashRegisterId, big + 2);
+
+  saleresponse sale;
+  sale.refCode = "R-BIG";
+  sale.isSuccess = true;
+  TableInfo info = local(4711);
+  info.checksId = big + 3;
+  EXPECT_TRUE(run(pavo_app2app(s, &screen).recordTaken(info, type(1), 10.0, sale)));
+  ASSERT_EQ(routes->payments.size(), 1u);
+  EXPECT_EQ(routes->payments[0]["userID"], big);
+  EXPECT_EQ(routes->payments[0]["companyID"], big + 1);
+  EXPECT_EQ(routes->payments[0]["cashregister_id"], big + 2);
+  EXPECT_EQ(routes->payments[0]["checksID"], big + 3);
+
+  terminal.answer(pavo::kAbandonSuspendedSale, FakePavoTerminal::result(-1, "", Json{{"StatusId", 7}}));
+  std::vector<PavoRecordedPayment> page{{big + 4, "", 0, 10.0}};
+  EXPECT_TRUE(run(client().sale_cancel(std::to_string(big + 3), page, true, local())));
+  ASSERT_EQ(routes->deletions.size(), 1u);
+  EXPECT_EQ(routes->deletions[0]["id"], big + 4);
+  EXPECT_EQ(routes->deletions[0]["checksID"], big + 3);
+  EXPECT_EQ(page[0].status, -1);
+}
+
 // ---- recall -------------------------------------------------------------------------------------
 
 Json completedSale() {
-  return Json{{"SaleNumber", "S-1"},
+  // The terminal keeps the sale under the check's id.
+  return Json{{"SaleNumber", "4711"},
               {"AddedPayments", Json::array({{{"PaymentMediatorId", 204},
                                               {"ConvertedTotal", 40.0},
                                               {"StatusId", 2},
@@ -669,6 +837,29 @@ TEST_F(PavoOperationsTest, CancelOfACompletedSaleDeletesEveryPagePaymentById) {
     ASSERT_EQ(reloads.size(), 1u);
     EXPECT_EQ(reloads[0].json(), info.toJson());
   }
+}
+
+// Another sale's answer while the cancel waits deletes nothing: a voided
+// sale of another check never takes this check's payments with it.
+TEST_F(PavoOperationsTest, CancelTakesOnlyItsOwnSalesAnswer) {
+  terminal.silence(pavo::kAbandonSuspendedSale);
+  std::vector<PavoRecordedPayment> page{{21, "", 0, 10.0}, {22, "X", 0, 5.0}};
+  auto task = kestrun::test::start(client().sale_cancel("4711", page, true, local()));
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return terminal.sent().size() == 1; }));
+  const std::string result = std::string(pavo::kAbandonSuspendedSale) + ".result";
+  for (const Json& foreign :
+       {Json{{"SaleNumber", "9999"}, {"StatusId", 7}}, Json{{"OrderNo", "4712"}, {"StatusId", 13}}})
+    terminal.pushIntent(Intent{result, 0, "", "", Json{{"ErrorCode", -1}, {"Data", foreign.dump()}}});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(task.done()) << "another sale's answer is not this cancel's";
+  terminal.pushIntent(
+      Intent{result, 0, "", "",
+             Json{{"ErrorCode", -1}, {"Data", Json{{"SaleNumber", "4711"}, {"StatusId", 3}}.dump()}}});
+  ASSERT_TRUE(kestrun::test::pumpUntil([&] { return task.done(); }));
+  EXPECT_TRUE(task.value());
+  EXPECT_TRUE(routes->deletions.empty());
+  EXPECT_EQ(page[0].status, 0);
+  EXPECT_EQ(page[1].status, 0);
 }
 
 TEST_F(PavoOperationsTest, CancelRefusedDeletesNothingAndTellsTheRequester) {

@@ -3,7 +3,10 @@
 // and which are confirmed, released and reported.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "CashRegister/cash_register_api.h"
 #include "Data/RestApi.h"
@@ -166,7 +169,7 @@ TEST_F(PrintServiceTest, ReturnOrderToTwoPrintersPrintsOneSlipEachAndIsConfirmed
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.connections()[0].closed; }));
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerB) == 1 && printerB.connections()[0].closed; }));
-  EXPECT_EQ(queue_->completions, std::vector<int>{11});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{11});
   EXPECT_TRUE(queue_->queued().empty());
   EXPECT_EQ(printerA.connections()[0].data, printerB.connections()[0].data);
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
@@ -197,7 +200,7 @@ TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOn
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{12});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{12});
 }
 
 TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
@@ -210,7 +213,7 @@ TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
   ASSERT_TRUE(
       pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{23});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{23});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{21, 22}));
   EXPECT_TRUE(std::find(session().printedTask().begin(), session().printedTask().end(), 21) ==
               session().printedTask().end());
@@ -237,9 +240,9 @@ TEST_F(PrintServiceTest, KindsWithoutSlipsStayQueuedUntakenAndRegisteredBuilders
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
   EXPECT_EQ(order->calls, 1);
-  EXPECT_EQ(queue_->completions, std::vector<int>{36});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{36});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{31, 32, 33, 34, 35, 37}));
-  EXPECT_EQ(session().printedTask(), (std::vector<int>{99, 36}));
+  EXPECT_EQ(session().printedTask(), (std::vector<std::int64_t>{99, 36}));
   EXPECT_TRUE(office->seed().errorLogs.empty());
   ASSERT_TRUE(pumpUntil([&] { return printerB.received() == "OK\n"; }));
 
@@ -341,7 +344,7 @@ TEST_F(PrintServiceTest, BillJobWithAnUnreadableOrderPrintsTheOthersAndTheNextFe
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 2; }));
   EXPECT_EQ(slipsOn(printerB), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{61}) << "completed once, after all its orders";
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{61}) << "completed once, after all its orders";
   EXPECT_EQ(office->seed().errorLogs.size(), 1u);
 }
 
@@ -389,7 +392,7 @@ TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{81});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{81});
 }
 
 TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
@@ -445,10 +448,10 @@ TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
 namespace {
 
 // What the station keeps of printed, unconfirmed jobs.
-std::vector<int> keptUnconfirmed() {
+std::vector<std::int64_t> keptUnconfirmed() {
   const auto text = SettingsStore::instance().getString(PrinterService::kUnconfirmedSetting);
   if (!text) return {};
-  return rec::Json::parse(*text).value("ids", std::vector<int>{});
+  return rec::Json::parse(*text).value("ids", std::vector<std::int64_t>{});
 }
 
 }  // namespace
@@ -462,7 +465,7 @@ TEST_F(PrintServiceTest, AnUnreadableJobRecordIsReportedOnceAndTheReadableOnesPr
     return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 1;
   })) << "the readable job prints and the unreadable one is reported";
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{92});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{92});
   EXPECT_NE(office->seed().errorLogs[0].value("description", "").find("print job 91 not readable"),
             std::string::npos);
   EXPECT_EQ(slipsOn(printerA), 0u);
@@ -535,7 +538,7 @@ TEST_F(PrintServiceTest, APrinterThatResetsOrClosesMidReceiveLeavesItsJobUnconfi
                 queue_->completions.end())
         << "a slip the printer did not take whole never confirms its job";
     EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
-    const std::vector<int> unconfirmed = service->unconfirmed();
+    const std::vector<std::int64_t> unconfirmed = service->unconfirmed();
     EXPECT_TRUE(std::find(unconfirmed.begin(), unconfirmed.end(), id) == unconfirmed.end());
 
     // The printer takes everything again: the next fetch prints it whole.
@@ -565,7 +568,7 @@ TEST_F(PrintServiceTest, AFailedConfirmationIsRetriedWithoutPrintingAgain) {
   message();
   ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() >= 1; }));
   message();  // a fetch while it is printed but not confirmed
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{121}; }))
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{121}; }))
       << "confirmed once the back office takes the confirmation";
   waitIdle();
   EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 3u);
@@ -583,7 +586,7 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   queue_->queue(132, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
   message();
   ASSERT_TRUE(pumpUntil([&] {
-    return keptUnconfirmed() == std::vector<int>{131, 132};
+    return keptUnconfirmed() == std::vector<std::int64_t>{131, 132};
   })) << "the printed jobs are kept in the settings";
   waitIdle();
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
@@ -598,7 +601,7 @@ TEST_F(PrintServiceTest, PrintedButUnconfirmedJobsAreConfirmedNotPrintedAfterARe
   SettingsStore::reset();  // the new start reads the settings file again
   service = std::make_shared<PrinterService>();
   message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{131}; }));
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{131}; }));
   waitIdle();
   EXPECT_EQ(slipsOn(printerA), 1u) << "not printed again";
   EXPECT_EQ(slipsOn(printerB), 1u);
@@ -652,7 +655,7 @@ TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
   queue_->queue(152, "Order", rec::Json::array({billOrderFor(addressOf(printerA), 6001)}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return bridge->requestsTo("/api/Service/billprint").size() == 1; }));
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<int>{152}; },
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{152}; },
                         std::chrono::milliseconds(3000)))
       << "the kitchen slip behind the e-bill prints while the bridge is silent";
   EXPECT_TRUE(slipout::isTaken(151)) << "the e-bill is still with the bridge";
@@ -677,4 +680,188 @@ TEST(StationPrintingMaker, SessionServiceIsThePrintingLayersService) {
   EXPECT_NE(std::dynamic_pointer_cast<PrinterService>(session().printerService()), nullptr);
   EXPECT_NE(std::dynamic_pointer_cast<PrinterService>(StationPrinting::make()), nullptr);
   EXPECT_NE(StationPrinting::make(), StationPrinting::make());  // a fresh service each time
+}
+
+namespace {
+
+// A slip of `lines` text lines and a cut: far more than a stalled printer's
+// receive window holds.
+escpos::Bytes bigSlip(char mark, int lines = 2000) {
+  escpos::Bytes out;
+  for (int i = 0; i < lines; ++i) {
+    for (int c = 0; c < 40; ++c) out.push_back(static_cast<std::uint8_t>(mark));
+    out.push_back('\n');
+  }
+  for (std::uint8_t b : {std::uint8_t(0x1D), std::uint8_t('V'), std::uint8_t('1')}) out.push_back(b);
+  return out;
+}
+
+// One large slip per address, keyed by its position.
+struct BigSlipsBuilder : JobBuilder {
+  std::vector<std::string> addresses;
+  QCoro::Task<void> print(JobPrinting& printing) override;
+};
+
+QCoro::Task<void> BigSlipsBuilder::print(JobPrinting& printing) {
+  for (std::size_t i = 0; i < addresses.size(); ++i) {
+    const std::string key = "slip " + std::to_string(i);
+    if (printing.done(key)) continue;
+    const auto target = slipout::networkTarget(addresses[i], std::chrono::seconds(5));
+    co_await printing.send(key, *target, bigSlip(static_cast<char>('A' + i)),
+                           escpos::CloseRule::afterBothSucceed);
+  }
+}
+
+// The journal of delivered slips as the file holds it: job id -> slip keys.
+std::map<std::int64_t, std::set<std::string>> journalled() {
+  QFile f(PrinterService::slipJournalPath());
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  std::map<std::int64_t, std::set<std::string>> out;
+  for (const auto& job : rec::Json::parse(f.readAll().toStdString()).value("jobs", rec::Json::array()))
+    out[job.value("id", std::int64_t{0})] = job.value("slips", std::set<std::string>{});
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PrintServiceTest, ASlipTheRecordingPrinterReadWholeCountsWhateverItDoesWithTheConnection) {
+  struct Case {
+    const char* name;
+    FakePrinter::Mode mode;
+    bool printedAtOnce;  // else released, reported and printed by the next fetch
+  };
+  std::int64_t id = 160;
+  for (const Case& c : {Case{"reads every byte and closes cleanly", FakePrinter::Mode::closeAfterCut, true},
+                        Case{"resets before reading", FakePrinter::Mode::resetAtOnce, false},
+                        Case{"stalls, then resets unread", FakePrinter::Mode::stallThenReset, false}}) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    FakePrinter printer;
+    ASSERT_TRUE(printer.listen());
+    printer.setMode(c.mode, 0, std::chrono::milliseconds(300));
+    auto builder = std::make_shared<BigSlipsBuilder>();
+    builder->addresses = {addressOf(printer)};
+    JobBuilderRegistry builders = JobBuilderRegistry::standard();
+    builders.add("Order", builder);
+    service = std::make_shared<PrinterService>(builders);
+    const std::size_t logs = office->seed().errorLogs.size();
+    queue_->queue(rec::Json{{"id", id}, {"processValue", "Order"}, {"jobs", "[]"}});
+    message();
+    if (c.printedAtOnce) {
+      ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; })) << "confirmed";
+      waitIdle();
+      EXPECT_EQ(printer.wholeSlips(), 1u);
+      EXPECT_EQ(printer.connections().size(), 1u) << "printed once";
+      EXPECT_EQ(office->seed().errorLogs.size(), logs);
+    } else {
+      ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == logs + 1; }))
+          << "the failure is reported";
+      waitIdle();
+      EXPECT_TRUE(queue_->completions.empty()) << "a slip the printer did not take never confirms its job";
+      EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
+      EXPECT_EQ(printer.wholeSlips(), 0u);
+      EXPECT_TRUE(service->deliveredSlips().empty()) << "nothing journalled";
+      printer.setMode(FakePrinter::Mode::take);
+      message();
+      ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; })) << "reprinted and confirmed";
+      waitIdle();
+      ASSERT_EQ(printer.connections().size(), 2u);
+      EXPECT_EQ(printer.wholeSlips(), 1u) << "printed whole once, by the second connection";
+    }
+    EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{int(id)});
+    EXPECT_TRUE(journalled().empty()) << "a job printed whole leaves nothing in the journal";
+    queue_->completions.clear();
+    queue_->jobs = rec::Json::array();
+  }
+}
+
+TEST_F(PrintServiceTest, AfterARestartOnlyTheSlipsNotDeliveredPrint) {
+  const quint16 deadPort = fakeprinter::closedPort();
+  const std::int64_t id = 5'000'000'001;  // past 32 bits
+  auto builder = std::make_shared<BigSlipsBuilder>();
+  builder->addresses = {addressOf(printerA), "127.0.0.1:" + std::to_string(deadPort), addressOf(printerB)};
+  JobBuilderRegistry builders = JobBuilderRegistry::standard();
+  builders.add("Order", builder);
+  service = std::make_shared<PrinterService>(builders);
+  queue_->queue(rec::Json{{"id", id}, {"processValue", "Order"}, {"jobs", "[]"}});
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
+  waitIdle();
+  EXPECT_EQ(printerA.wholeSlips(), 1u);
+  EXPECT_EQ(printerB.wholeSlips(), 1u);
+  EXPECT_TRUE(office->requestsTo("/api/printer/jobscomplate").empty());
+  const std::map<std::int64_t, std::set<std::string>> kept{{id, {"slip 0", "slip 2"}}};
+  EXPECT_EQ(journalled(), kept) << "the delivered slips are journalled by their 64-bit job id";
+
+  // The station restarts (a new process reads the journal again); the
+  // missing printer is back.
+  FakePrinter revived;
+  ASSERT_TRUE(revived.listen(deadPort));
+  session().editPrintedTask()->clear();
+  SettingsStore::reset();
+  service = std::make_shared<PrinterService>(builders);
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() == 1; }));
+  waitIdle();
+  EXPECT_EQ(revived.wholeSlips(), 1u);
+  EXPECT_EQ(printerA.wholeSlips(), 1u) << "not printed again";
+  EXPECT_EQ(printerB.wholeSlips(), 1u) << "not printed again";
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate")[0].json().value("id", std::int64_t{0}), id)
+      << "confirmed with its 64-bit id";
+  EXPECT_TRUE(journalled().empty());
+  EXPECT_FALSE(QFile::exists(PrinterService::slipJournalPath()));
+}
+
+TEST_F(PrintServiceTest, JournalledSlipsOfAJobNoLongerQueuedAreForgotten) {
+  const quint16 deadPort = fakeprinter::closedPort();
+  auto builder = std::make_shared<BigSlipsBuilder>();
+  builder->addresses = {addressOf(printerA), "127.0.0.1:" + std::to_string(deadPort)};
+  JobBuilderRegistry builders = JobBuilderRegistry::standard();
+  builders.add("Order", builder);
+  service = std::make_shared<PrinterService>(builders);
+  queue_->queue(rec::Json{{"id", 171}, {"processValue", "Order"}, {"jobs", "[]"}});
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == 1; }));
+  waitIdle();
+  ASSERT_EQ(journalled().size(), 1u);
+
+  // Another station printed and confirmed it meanwhile; after a restart the
+  // first fetch no longer returns it.
+  queue_->jobs = rec::Json::array();
+  session().editPrintedTask()->clear();
+  SettingsStore::reset();
+  service = std::make_shared<PrinterService>(builders);
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches == 2; }));
+  waitIdle();
+  EXPECT_TRUE(journalled().empty());
+  EXPECT_TRUE(service->deliveredSlips().empty());
+  EXPECT_EQ(printerA.wholeSlips(), 1u);
+}
+
+TEST_F(PrintServiceTest, AJobIdPastThirtyTwoBitsIsTakenKeptAndConfirmedWhole) {
+  const std::int64_t id = 6'000'000'007;
+  FakeReply refused;
+  refused.status = 500;
+  office->script("/api/printer/jobscomplate", refused, 0);
+  queue_->queue(rec::Json{{"id", id},
+                          {"processValue", "ReturnOrder"},
+                          {"jobs", rec::Json::array({returnOrder(addressOf(printerA))}).dump()}});
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed() == std::vector<std::int64_t>{id}; }))
+      << "kept by its whole id";
+  waitIdle();
+  EXPECT_TRUE(slipout::isTaken(id));
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").front().json().value("id", std::int64_t{0}), id);
+
+  // After a restart it is confirmed by its whole id, not printed again.
+  office->clearScripts();
+  session().editPrintedTask()->clear();
+  SettingsStore::reset();
+  service = std::make_shared<PrinterService>();
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return keptUnconfirmed().empty(); }));
+  waitIdle();
+  EXPECT_EQ(slipsOn(printerA), 1u);
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").back().json().value("id", std::int64_t{0}), id);
 }

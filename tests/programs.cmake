@@ -16,3 +16,8 @@ if(TARGET kestrun_host)
     set_tests_properties(host_program_test PROPERTIES TIMEOUT 120)
   endif()
 endif()
+
+# The recording printer's program, started by its own test.
+if(TARGET fake_printer_test AND TARGET fake-printer)
+  add_dependencies(fake_printer_test fake-printer)
+endif()

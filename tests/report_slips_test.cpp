@@ -548,7 +548,7 @@ TEST_F(ReportJobTest, EBillSlipGoesToTheDocumentsPrinterOrTheOwnOneAndIsConfirme
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 4; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, (std::vector<int>{61, 62}));
+  EXPECT_EQ(queue_->completions, (std::vector<std::int64_t>{61, 62}));
   EXPECT_EQ(queue_->queued(), std::vector<int>{63});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && slipsOn(printerB) == 1; }));
   EXPECT_TRUE(printerB.connections()[0].closed) << "closed after a good send";
@@ -582,7 +582,7 @@ TEST_F(ReportJobTest, EBillType1GoesToTheBridgeAndARefusalComesBackAtTheNextFetc
   EXPECT_EQ(body.value("document_no", ""), "KES2024000000042");
   EXPECT_EQ(body["customer"].value("title", ""), "Ayşe Yılmaz");
   EXPECT_EQ(body["items"].size(), 3u);
-  EXPECT_EQ(queue_->completions, std::vector<int>{71});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{71});
   EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 0u);
 }
 
@@ -613,9 +613,9 @@ TEST_F(ReportJobTest, XReportPrintsOnTheOwnPrinterAndABadPayloadStaysQueued) {
   ASSERT_TRUE(
       pumpUntil([&] { return queue_->completions.size() == 1 && office->seed().errorLogs.size() == 2; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{91});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{91});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{92, 93}));
-  EXPECT_EQ(session().printedTask(), std::vector<int>{91});
+  EXPECT_EQ(session().printedTask(), std::vector<std::int64_t>{91});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
   EXPECT_EQ(renderReceived(printerA), render(xReportSlip(readX(reportjobs::xReport()))));
 }
@@ -628,7 +628,7 @@ TEST_F(ReportJobTest, OverlappingFetchesPrintASummaryOnce) {
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 2; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{101});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{101});
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1 && printerA.received().size() > 100; }));
   EXPECT_EQ(slipsOn(printerA), 1u);
   EXPECT_EQ(renderReceived(printerA), render(summaryReportSlip(readSummary(nullptr))));

@@ -80,7 +80,7 @@ TEST(SessionState, ValuesBeforeAnyWrite) {
 // once, after the change; reading emits nothing.
 TEST(SessionState, WritersEmitTheMembersSignal) {
   int users = 0, printed = 0, flags = 0;
-  std::vector<int> seenAtSignal;
+  std::vector<std::int64_t> seenAtSignal;
   QObject watcher;
   QObject::connect(&session(), &Session::userChanged, &watcher, [&] { ++users; });
   QObject::connect(&session(), &Session::printedTaskChanged, &watcher, [&] {
@@ -88,7 +88,7 @@ TEST(SessionState, WritersEmitTheMembersSignal) {
     seenAtSignal = session().printedTask();
   });
   QObject::connect(&session(), &Session::isActiveDualScreenChanged, &watcher, [&] { ++flags; });
-  const std::vector<int> saved = session().printedTask();
+  const std::vector<std::int64_t> saved = session().printedTask();
 
   (void)session().user();
   (void)session().printedTask();
@@ -99,7 +99,7 @@ TEST(SessionState, WritersEmitTheMembersSignal) {
   session().setPrintedTask({7});
   session().editPrintedTask()->push_back(8);
   EXPECT_EQ(printed, 2);
-  EXPECT_EQ(seenAtSignal, (std::vector<int>{7, 8}));  // the signal comes after the change
+  EXPECT_EQ(seenAtSignal, (std::vector<std::int64_t>{7, 8}));  // the signal comes after the change
   const bool dual = session().isActiveDualScreen();
   session().setIsActiveDualScreen(!dual);
   session().setIsActiveDualScreen(dual);

@@ -698,7 +698,7 @@ TEST_F(ReportJobsTest, EveryReportKindPrintsOnceAndIsConfirmedOnce) {
   for (int i = 0; i < 3; ++i) message();  // overlapping triggers
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 4; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, (std::vector<int>{61, 62, 63, 64}));
+  EXPECT_EQ(queue_->completions, (std::vector<std::int64_t>{61, 62, 63, 64}));
   EXPECT_TRUE(queue_->queued().empty());
   ASSERT_TRUE(pumpUntil([&] {
     const auto r = linesOf(decode(printer.received()));
@@ -727,6 +727,6 @@ TEST_F(ReportJobsTest, UnreachablePrinterOrUnreadablePayloadLeavesTheJobQueued) 
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
   waitIdle();
-  EXPECT_EQ(queue_->completions, std::vector<int>{71});
+  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{71});
   EXPECT_EQ(queue_->queued(), (std::vector<int>{72, 73}));
 }

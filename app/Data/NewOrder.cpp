@@ -564,5 +564,8 @@ DualScreenTemplate NewOrder::dualScreenTemplate(const NewOrders& newOrders,
 }
 
 void NewOrder::sendDualScreen(const NewOrders& newOrders, const std::vector<OrdersItem>& checkOrderItems) {
-  OrderSendContext::current().showOnDualScreen(dualScreenTemplate(newOrders, checkOrderItems));
+  // The lines are made up for the display only when the station runs one.
+  OrderSendContext& context = OrderSendContext::current();
+  if (!context.runsDualScreen()) return;
+  context.showOnDualScreen(dualScreenTemplate(newOrders, checkOrderItems));
 }

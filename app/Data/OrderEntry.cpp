@@ -67,6 +67,9 @@ std::optional<int> productPress(NewOrders& order, const Products& pressed, std::
 
 bool needsProductPage(const Products& line, PressSource source) {
   if (line.isMandortiyExtraProduct || line.isReleaseOrder || line.isCookType) return true;
+  // A weighed product is charged by what the scale reads: its page reads it,
+  // as the wide screen's panel does on the press.
+  if (line.isScaled) return true;
   return source == PressSource::Search && (line.isRequestQuantityChange || line.isRequestPriceChange);
 }
 
@@ -350,7 +353,8 @@ void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int su
   row.product = &p;
   nameBlock(row, p, nullptr, texts, true);
   row.quantity = quantityText(p, languageID);
-  row.amount = p.amount;
+  // A choice's surcharge ("Kola +10.00") is part of its price on both screens.
+  row.amount = p.amount + p.productChoiceDifferentPrice;
   row.offersPriceAndRemove = p.parentID == 0;
   if (line == selectedLineIndex && p.parentID == 0)
     row.colour = kRowSelected;
@@ -477,11 +481,21 @@ double CalculatePriceSubTotalCompact(const Products& p, int depth) {
   return total;
 }
 
-double CalculatePriceSubTotalWide(const Products& p) {
+namespace {
+// The wide share of a product: its amount, and its choice surcharge where the
+// compact total counts one (the line itself, a chosen member), so that an
+// order costs the same on both screens.
+double wideSubTotal(const Products& p, int depth) {
   double total = p.amount;
+  if (depth == 0 || p.selected) total += p.productChoiceDifferentPrice;
   if (isSeparator(p)) return total;
-  for (const Products& sub : p.subProduct) total += CalculatePriceSubTotalWide(sub);
+  for (const Products& sub : p.subProduct) total += wideSubTotal(sub, depth + 1);
   return total;
+}
+}  // namespace
+
+double CalculatePriceSubTotalWide(const Products& p) {
+  return wideSubTotal(p, 0);
 }
 
 double CalculatePriceTotal(const std::vector<Order>& lines, Layout layout) {

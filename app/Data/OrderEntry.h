@@ -57,7 +57,8 @@ Products& SetQuantity(Products& product, double quantity);
 std::optional<int> productPress(NewOrders& order, const Products& pressed, std::string& quantityText,
                                 const TableInfo& info, Layout layout, PressSource source,
                                 const std::vector<Products>& catalogue);
-// Whether the compact screen opens the product page for a line just added.
+// Whether the compact screen opens the product page for a line just added
+// (choices to make, or a weighed product whose page reads the scale).
 bool needsProductPage(const Products& line, PressSource source);
 
 // Repeats a check line: appends the line built from the first catalogue

@@ -7,6 +7,7 @@ class NoContext final : public OrderSendContext {
   Users signedInUser() const override { return Users(); }
   void endIncomingCall() override {}
   void showOnDualScreen(const DualScreenTemplate&) override {}
+  bool runsDualScreen() const override { return false; }
 };
 
 OrderSendContext*& installed() {

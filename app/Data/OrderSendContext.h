@@ -18,6 +18,8 @@ class OrderSendContext {
   virtual void endIncomingCall() = 0;
   // Shows the order on the customer display when the station runs one.
   virtual void showOnDualScreen(const DualScreenTemplate& order) = 0;
+  // Whether the station runs one (no order is made up for it otherwise).
+  virtual bool runsDualScreen() const { return true; }
 
   // Installs the process's source (nullptr removes it). Not owned.
   static void install(OrderSendContext* source);

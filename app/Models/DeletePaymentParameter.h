@@ -9,8 +9,8 @@
 #include "platform/json/Record.h"
 
 struct DeletePaymentParameter {
-  std::string RefCode;  // the terminal's reference; empty when named by id
-  int langID = 0;       // the user's language
+  std::string RefCode;      // the terminal's reference; empty when named by id
+  std::int64_t langID = 0;  // the user's language
   int tableID = 0;
   std::int64_t checksID = 0;
   std::int64_t id = 0;  // the payment's id; 0 when named by its reference

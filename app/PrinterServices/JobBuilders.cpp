@@ -22,15 +22,28 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
     errors_.push_back("no USB printer name for " + slipKey);
     co_return escpos::DeliveryOutcome{};
   }
-  escpos::DeliveryOutcome out = co_await printerManager.deliver(std::move(target), std::move(bytes), close);
-  if (out.ok()) {
-    delivered_.insert(std::move(slipKey));
+  bool taken = false;
+  std::function<void()> onTaken = [this, &taken, slipKey] {
+    taken = true;
+    markDelivered(slipKey);
+  };
+  escpos::DeliveryOutcome out =
+      co_await printerManager.deliver(std::move(target), std::move(bytes), close, std::move(onTaken));
+  if (taken) {
+    // Taken whole by the printer: delivered, whatever came after it.
     ++sent_;
+    out.connected = out.sent = true;
+    out.error.clear();
   } else {
     if (!out.connected) connectFailed_ = true;
     errors_.push_back(out.error.empty() ? std::string("the slip was not sent") : out.error);
   }
   co_return out;
+}
+
+void JobPrinting::markDelivered(const std::string& slipKey) {
+  if (!delivered_.insert(slipKey).second) return;
+  if (onDelivered_) onDelivered_(slipKey);
 }
 
 void JobPrinting::fail(std::string error) {
@@ -65,7 +78,7 @@ std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job) {
 }
 
 void JobPrinting::handedOver(std::string slipKey) {
-  delivered_.insert(std::move(slipKey));
+  markDelivered(slipKey);
   ++sent_;
 }
 

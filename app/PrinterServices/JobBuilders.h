@@ -15,12 +15,15 @@
 //   registry.add("Bill", std::make_shared<BillJob>());
 //
 // The service takes the job into `printedTask` before the builder starts,
-// confirms it once when every slip the builder sent was connected and sent,
-// and otherwise releases it and posts the failure report.
+// confirms it once when every slip the builder sent was taken whole by its
+// printer, and otherwise releases it and posts the failure report. Each
+// slip that went out is kept by its key, durably, so that a later run (after
+// a failure or a restart) sends only the slips that did not.
 #pragma once
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,9 +38,15 @@
 // One job being printed: the job and the sending of its slips.
 class JobPrinting {
  public:
-  // `delivered` holds the keys of this job's slips that already went out in
-  // this session (kept by the service across fetches).
-  JobPrinting(const PrinterTask& job, std::set<std::string>& delivered) : job_(job), delivered_(delivered) {}
+  // Called with a slip's key at the moment the printer took it whole (before
+  // the send answers), so that the service can keep it where a crash does not
+  // lose it.
+  using DeliveredHook = std::function<void(const std::string& slipKey)>;
+
+  // `delivered` holds the keys of this job's slips that already went out
+  // (kept by the service across fetches and restarts).
+  JobPrinting(const PrinterTask& job, std::set<std::string>& delivered, DeliveredHook onDelivered = {})
+      : job_(job), delivered_(delivered), onDelivered_(std::move(onDelivered)) {}
 
   const PrinterTask& job() const { return job_; }
 
@@ -66,8 +75,11 @@ class JobPrinting {
   bool connectFailed() const { return connectFailed_; }
 
  private:
+  void markDelivered(const std::string& slipKey);
+
   PrinterTask job_;
   std::set<std::string>& delivered_;
+  DeliveredHook onDelivered_;
   int sent_ = 0;
   bool connectFailed_ = false;
   std::vector<std::string> errors_;

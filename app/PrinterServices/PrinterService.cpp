@@ -10,6 +10,7 @@
 #include "Session/AppHelpers.h"
 #include "Session/Session.h"
 #include "platform/TaskRunner.h"
+#include "platform/settings/DurableFile.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
@@ -229,7 +230,11 @@ QCoro::Task<void> PrinterService::bridgeLane() {
 
 QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBuilder> builder) {
   slipout::takeJob(job.id);  // before the first wait
-  JobPrinting printing(job, delivered_[job.id]);
+  restore();
+  const std::int64_t id = job.id;
+  // The run that prints the job keeps the service.
+  JobPrinting printing(job, delivered_[job.id],
+                       [this, id](const std::string& slipKey) { slipDelivered(id, slipKey); });
   std::string error;
   bool connectFailed = false;
   try {
@@ -247,10 +252,11 @@ QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBui
     error = e.what();
   }
   if (error.empty()) {
-    delivered_.erase(job.id);
-    printed(job.id);
+    printed(job.id);  // kept as printed first, then its slips are forgotten
+    forgetSlips(job.id);
     co_return;
   }
+  if (auto it = delivered_.find(job.id); it != delivered_.end() && it->second.empty()) delivered_.erase(it);
   slipout::releaseJob(job.id);  // the next fetch prints it again
   console("print job " + std::to_string(job.id) + " (" + job.processValue.value_or("") +
           ") not printed: " + error);
@@ -270,8 +276,8 @@ void PrinterService::reportOnce(const std::string& key, std::string description,
 
 // --- printed, not confirmed -------------------------------------------------
 
-std::vector<int> PrinterService::unconfirmed() const {
-  std::vector<int> out;
+std::vector<std::int64_t> PrinterService::unconfirmed() const {
+  std::vector<std::int64_t> out;
   for (const auto& [id, stamp] : unconfirmed_) out.push_back(id);
   return out;
 }
@@ -279,6 +285,11 @@ std::vector<int> PrinterService::unconfirmed() const {
 void PrinterService::restore() {
   if (restored_) return;
   restored_ = true;
+  restoreUnconfirmed();
+  restoreSlips();  // after the printed jobs, which it leaves alone
+}
+
+void PrinterService::restoreUnconfirmed() {
   SettingsStore* store = SettingsStore::tryInstance();
   if (!store) return;
   const std::optional<std::string> text = store->getString(kUnconfirmedSetting);
@@ -288,7 +299,7 @@ void PrinterService::restore() {
     if (!kept.is_object() || kept.value("server", std::string()) != session().apiBaseUrl()) return;
     for (const auto& id : kept.value("ids", rec::Json::array())) {
       if (!id.is_number_integer()) continue;
-      const int v = id.get<int>();
+      const std::int64_t v = id.get<std::int64_t>();
       if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(), [v](const auto& u) { return u.first == v; }))
         continue;
       unconfirmed_.emplace_back(v, 0);
@@ -301,7 +312,7 @@ void PrinterService::restore() {
     console(std::to_string(unconfirmed_.size()) + " print jobs printed before the restart are confirmed now");
 }
 
-void PrinterService::printed(int id) {
+void PrinterService::printed(std::int64_t id) {
   restore();
   if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(), [id](const auto& u) { return u.first == id; }))
     unconfirmed_.emplace_back(id, ++clock_);
@@ -309,7 +320,7 @@ void PrinterService::printed(int id) {
   confirmLane();  // not awaited
 }
 
-void PrinterService::forget(int id) {
+void PrinterService::forget(std::int64_t id) {
   const auto before = unconfirmed_.size();
   std::erase_if(unconfirmed_, [id](const auto& u) { return u.first == id; });
   if (unconfirmed_.size() != before) keepUnconfirmed();
@@ -331,12 +342,78 @@ void PrinterService::keepUnconfirmed() const {
 void PrinterService::dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt) {
   // A job that printed before the fetch was sent and that the fetch no
   // longer returns is not queued at the back office any more.
-  std::vector<int> gone;
+  auto isQueued = [&queued](std::int64_t id) {
+    return std::any_of(queued.begin(), queued.end(), [id](const PrinterTask& t) { return t.id == id; });
+  };
+  std::vector<std::int64_t> gone;
   for (const auto& [id, stamp] : unconfirmed_)
-    if (stamp < sentAt &&
-        std::none_of(queued.begin(), queued.end(), [id = id](const PrinterTask& t) { return t.id == id; }))
-      gone.push_back(id);
-  for (int id : gone) forget(id);
+    if (stamp < sentAt && !isQueued(id)) gone.push_back(id);
+  for (std::int64_t id : gone) forget(id);
+  // So are the journalled slips of a job that is no longer queued.
+  std::vector<std::int64_t> done;
+  for (const auto& [id, stamp] : deliveredAt_)
+    if (stamp < sentAt && !isQueued(id) && !slipout::isTaken(id)) done.push_back(id);
+  for (std::int64_t id : done) forgetSlips(id);
+}
+
+// --- delivered slips of jobs not printed whole -------------------------------
+
+QString PrinterService::slipJournalPath() {
+  return SettingsStore::folder() + "/" + kSlipJournalFile;
+}
+
+void PrinterService::restoreSlips() {
+  const std::optional<QByteArray> text = durable::readFile(slipJournalPath());
+  if (!text || text->isEmpty()) return;
+  std::size_t slips = 0;
+  try {
+    const rec::Json kept = rec::Json::parse(text->toStdString());
+    if (!kept.is_object() || kept.value("server", std::string()) != session().apiBaseUrl()) return;
+    for (const auto& job : kept.value("jobs", rec::Json::array())) {
+      if (!job.is_object() || !job.contains("id") || !job["id"].is_number_integer()) continue;
+      const std::int64_t id = job["id"].get<std::int64_t>();
+      if (std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
+                      [id](const auto& u) { return u.first == id; }))
+        continue;  // printed whole before the restart
+      for (const auto& key : job.value("slips", rec::Json::array()))
+        if (key.is_string() && delivered_[id].insert(key.get<std::string>()).second) ++slips;
+      deliveredAt_.emplace(id, 0);
+    }
+  } catch (const std::exception& e) {
+    console(std::string("the journal of delivered slips is not readable: ") + e.what());
+  }
+  if (slips > 0) console(std::to_string(slips) + " slips delivered before the restart are not printed again");
+}
+
+void PrinterService::slipDelivered(std::int64_t id, const std::string& slipKey) {
+  delivered_[id].insert(slipKey);
+  deliveredAt_[id] = ++clock_;
+  keepSlips();
+}
+
+void PrinterService::forgetSlips(std::int64_t id) {
+  const bool had = delivered_.count(id) || deliveredAt_.count(id);
+  delivered_.erase(id);
+  deliveredAt_.erase(id);
+  if (had) keepSlips();
+}
+
+void PrinterService::keepSlips() const {
+  const QString path = slipJournalPath();
+  QString error;
+  rec::Json jobs = rec::Json::array();
+  for (const auto& [id, keys] : delivered_) {
+    if (keys.empty()) continue;
+    jobs.push_back(rec::Json{{"id", id}, {"slips", keys}});
+  }
+  const bool ok =
+      jobs.empty()
+          ? durable::removeFile(path, &error)
+          : durable::replaceFile(path,
+                                 QByteArray::fromStdString(
+                                     rec::Json{{"server", session().apiBaseUrl()}, {"jobs", jobs}}.dump()),
+                                 &error);
+  if (!ok) console("the delivered slips could not be journalled: " + error.toStdString());
 }
 
 QCoro::Task<void> PrinterService::confirmLane() {
@@ -350,7 +427,7 @@ QCoro::Task<void> PrinterService::confirmLane() {
   do {
     confirmAgain_ = false;
     failed = false;
-    for (int id : unconfirmed()) {
+    for (std::int64_t id : unconfirmed()) {
       if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(),
                        [id](const auto& u) { return u.first == id; }))
         continue;  // forgotten meanwhile

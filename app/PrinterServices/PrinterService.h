@@ -15,11 +15,19 @@
 // job goes to the builder of its kind (JobBuilders.h). A job that is handed
 // to the fiscal-register bridge goes to a lane of its own, one at a time, so
 // that a bridge that does not answer holds no other slip. A job is printed
-// once every slip of it was connected and sent, and otherwise released (the
-// next fetch brings it back); its failure is reported (sound 2 and an error
-// log) once per job in a session, later failures only on the console. A job
-// of a kind without a builder, or of an unknown kind, stays queued and
-// unconfirmed.
+// once every slip of it was taken whole by its printer, and otherwise
+// released (the next fetch brings it back); its failure is reported (sound 2
+// and an error log) once per job in a session, later failures only on the
+// console. A job of a kind without a builder, or of an unknown kind, stays
+// queued and unconfirmed.
+//
+// Each slip of a job that its printer took is journalled at that moment, in
+// a file of its own beside the settings store (kSlipJournalFile, with the
+// back office's address), written atomically and flushed to the disk before
+// the next slip starts. A job printed again (after a failure, or after a
+// restart or crash) sends only the slips that the journal does not hold, so
+// the one slip that may print twice is the one in flight at a crash: written
+// to the printer, not yet acknowledged or not yet journalled.
 //
 // Printed and confirmed are two states. A printed job is kept in the
 // station's settings ("print_jobs_unconfirmed", with the back office's
@@ -27,8 +35,8 @@
 // are posted outside the print lane, each ending after confirmLimit(), and
 // those that failed are posted again after confirmRetry() and at the next
 // run. After a restart the kept jobs are taken again and confirmed, not
-// printed. A kept job that a later fetch of the service no longer returns
-// was confirmed meanwhile and is forgotten.
+// printed. A kept job (or journalled slips of a job) that a later fetch of
+// the service no longer returns was confirmed meanwhile and is forgotten.
 //
 // One instance per login session (the global `printerService`), made with
 // std::make_shared.
@@ -36,6 +44,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QString>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -87,9 +96,15 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   // Whether confirmations are being posted.
   bool confirming() const { return confirming_; }
   // Jobs printed but not confirmed yet, in the order they printed.
-  std::vector<int> unconfirmed() const;
+  std::vector<std::int64_t> unconfirmed() const;
+  // Slips journalled as delivered, by job, for jobs not yet printed whole.
+  std::map<std::int64_t, std::set<std::string>> deliveredSlips() const { return delivered_; }
 
   static constexpr const char* kUnconfirmedSetting = "print_jobs_unconfirmed";
+  static constexpr const char* kSlipJournalFile = "print_slips_delivered.json";
+  // The journal of delivered slips: kSlipJournalFile in the settings store's
+  // folder.
+  static QString slipJournalPath();
   // Limits of the service's requests and the pause before failed
   // confirmations are posted again (tests shorten them).
   static std::chrono::milliseconds fetchLimit();
@@ -130,17 +145,25 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
 
   // Printed-but-unconfirmed bookkeeping.
   void restore();
-  void printed(int id);
-  void forget(int id);
+  void restoreUnconfirmed();
+  void printed(std::int64_t id);
+  void forget(std::int64_t id);
   void keepUnconfirmed() const;
+  // The journal of delivered slips.
+  void restoreSlips();
+  void slipDelivered(std::int64_t id, const std::string& slipKey);
+  void forgetSlips(std::int64_t id);
+  void keepSlips() const;
   void dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt);
   QCoro::Task<void> confirmLane();
 
   JobBuilderRegistry builders_;
   bool running_ = false;
   bool again_ = false;
-  // Keys of the slips of each job that went out in this session.
-  std::map<int, std::set<std::string>> delivered_;
+  // Keys of the slips of each job that went out (journalled), with the stamp
+  // of the last one (0: kept from an earlier start).
+  std::map<std::int64_t, std::set<std::string>> delivered_;
+  std::map<std::int64_t, std::uint64_t> deliveredAt_;
   // Jobs and records whose failure was reported in this session.
   std::set<std::string> reported_;
   // The bridge lane.
@@ -148,7 +171,7 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   bool bridgeRunning_ = false;
   // Printed jobs not confirmed yet, with the stamp of when they printed
   // (0: kept from an earlier start); fetches take stamps from the same clock.
-  std::vector<std::pair<int, std::uint64_t>> unconfirmed_;
+  std::vector<std::pair<std::int64_t, std::uint64_t>> unconfirmed_;
   std::uint64_t clock_ = 0;
   bool restored_ = false;
   bool confirming_ = false;

@@ -73,21 +73,21 @@ std::optional<escpos::PrinterTarget> userPrinter(std::chrono::milliseconds timeo
   return usbTarget(p.deviceName);
 }
 
-void takeJob(int id) {
+void takeJob(std::int64_t id) {
   if (!isTaken(id)) session().editPrintedTask()->push_back(id);
 }
 
-void releaseJob(int id) {
+void releaseJob(std::int64_t id) {
   auto it = std::find(session().printedTask().begin(), session().printedTask().end(), id);
   if (it != session().printedTask().end()) session().editPrintedTask()->erase(it);
 }
 
-bool isTaken(int id) {
+bool isTaken(std::int64_t id) {
   return std::find(session().printedTask().begin(), session().printedTask().end(), id) !=
          session().printedTask().end();
 }
 
-QCoro::Task<bool> confirmJob(int id, std::chrono::milliseconds limit) {
+QCoro::Task<bool> confirmJob(std::int64_t id, std::chrono::milliseconds limit) {
   const ApiResult answer =
       co_await RestApi(limit).post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
   if (answer.ok()) co_return true;

@@ -11,6 +11,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,14 +56,14 @@ escpos::PrinterTarget usbTarget(std::string deviceName);
 std::optional<escpos::PrinterTarget> userPrinter(std::chrono::milliseconds timeout);
 
 // `printedTask`: take (once), release (the first occurrence), ask.
-void takeJob(int id);
-void releaseJob(int id);
-bool isTaken(int id);
+void takeJob(std::int64_t id);
+void releaseJob(std::int64_t id);
+bool isTaken(std::int64_t id);
 
 // POST {"id": id} to "/api/printer/jobscomplate" without a page, ending
 // after `limit` at the latest. True when the back office accepted it; a
 // failure or refusal is written to the console and answers false.
-QCoro::Task<bool> confirmJob(int id, std::chrono::milliseconds limit);
+QCoro::Task<bool> confirmJob(std::int64_t id, std::chrono::milliseconds limit);
 
 // The failure report: notification sound 2, an error log record with the
 // user's printer address posted to "/api/errorlog/add" and a console line.

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <condition_variable>
 #include <coroutine>
 #include <cstring>
 #include <deque>
 #include <future>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -88,10 +90,74 @@ std::size_t runReaders() {
   return cores <= 2 ? 1 : std::min<std::size_t>(4, cores - 1);
 }
 
+// A fixed set of worker threads for the runs of one read: every run goes to
+// the queue and the first idle worker reads it, so a list of any size takes
+// the same few threads (never one thread per run). The workers end when the
+// pool goes; runs still queued then are read by them first.
+class RunPool {
+ public:
+  // Starts up to `workers` threads; fewer (maybe none) when the system has
+  // no more to give.
+  explicit RunPool(std::size_t workers) {
+    for (std::size_t i = 0; i < workers; ++i) {
+      try {
+        threads_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+  }
+  ~RunPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  RunPool(const RunPool&) = delete;
+  RunPool& operator=(const RunPool&) = delete;
+
+  std::size_t size() const { return threads_.size(); }
+
+  // The run's records, read by a worker.
+  std::future<RunRecords> submit(std::shared_ptr<const std::string> text) {
+    std::packaged_task<RunRecords()> task([text = std::move(text)] { return readRun(*text); });
+    std::future<RunRecords> result = task.get_future();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+    return result;
+  }
+
+ private:
+  void work() {
+    for (;;) {
+      std::packaged_task<RunRecords()> task;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, nothing left
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      task();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::packaged_task<RunRecords()>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
 // The products of the cache file, read run by run as a large download is:
 // the file is read in chunks, its list's items are found by their bounds,
 // and each run of whole items is parsed as one small list and made into
-// records, a few runs at once on threads of their own while the scan goes
+// records, a few runs at once on a fixed set of workers while the scan goes
 // on. Only the chunks and the runs being read are alive beside the records,
 // never the whole file. The records come out in the file's order; the first
 // item (in that order) that cannot be read is the one reported. Throws when
@@ -117,7 +183,11 @@ std::vector<Products> readCachedProducts(const QString& path) {
     std::size_t bytes;
   };
   std::deque<Pending> pending;
-  const std::size_t readers = runReaders();
+  // Declared after the runs it fills: the workers end (their runs done)
+  // before the futures of those runs go.
+  std::optional<RunPool> pool;
+  if (runReaders() > 1) pool.emplace(runReaders());
+  const std::size_t readers = pool ? pool->size() : 1;
   bool reserved = false;
   // A run's records go to the list (in the file's order); its error is
   // thrown with the item's place in the whole list.
@@ -149,18 +219,9 @@ std::vector<Products> readCachedProducts(const QString& path) {
       append(readRun(run), to + 1);
       return;
     }
+    // At most one run per worker waits: the runs alive stay few.
     while (pending.size() >= readers) takeOldest();
-    auto text = std::make_shared<const std::string>(std::move(run));
-    std::future<RunRecords> records;
-    try {
-      records = std::async(std::launch::async, [text] { return readRun(*text); });
-    } catch (const std::system_error&) {
-      // No thread to be had: this run is read here, after the ones before it.
-      while (!pending.empty()) takeOldest();
-      append(readRun(*text), to + 1);
-      return;
-    }
-    pending.push_back({std::move(records), to + 1});
+    pending.push_back({pool->submit(std::make_shared<const std::string>(std::move(run))), to + 1});
   };
   try {
     for (;;) {
@@ -337,6 +398,28 @@ std::optional<std::string> versionText(const ApiResult& r) {
 
 }  // namespace
 
+QCoro::Task<std::vector<Products>> cacheDownloadedProducts(ApiResult answer, QString path) {
+  // The cache is written from the answer's bytes on a thread of its own (the
+  // screen goes on meanwhile); then the answer goes, and the list is read
+  // from the file as a cached one is, run by run: the answer's bytes and all
+  // the records are never alive at once, and the records are made once.
+  {
+    auto kept = std::make_shared<const ApiResult>(std::move(answer));
+    answer = ApiResult();
+    const std::string_view bytes = kept->result.raw();
+    co_await BackgroundWrite(path, bytes, kept);
+  }
+  // The answer's buffers are freed; their pages go back to the system.
+  platform::releaseFreedMemory();
+  try {
+    co_return readCachedProducts(path);
+  } catch (...) {
+    // A list that cannot be read leaves no cache behind.
+    QFile::remove(path);
+    throw;
+  }
+}
+
 void setErrorReporter(ErrorReporter r) {
   reporter() = std::move(r);
 }
@@ -414,27 +497,12 @@ QCoro::Task<> loadProducts(QObject* context) {
       categoriesWritten = true;
     }
     if (productAnswer.result) {
-      // The cache is written from the answer's bytes on a thread of its own
-      // (the screen goes on meanwhile); then the answer goes, and the list is
-      // read from the file as a cached one is, run by run: the answer's bytes
-      // and all the records are never alive at once, and the records are made
-      // once. A list that cannot be read leaves no cache behind.
-      {
-        auto answer = std::make_shared<const ApiResult>(std::move(productAnswer));
-        productAnswer = ApiResult();
-        const std::string_view bytes = answer->result.raw();
-        co_await BackgroundWrite(productsPath, bytes, answer);
-      }
-      // The answer's buffers are freed; their pages go back to the system.
+      QCoro::Task<std::vector<Products>> stored =
+          cacheDownloadedProducts(std::move(productAnswer), productsPath);
+      productAnswer = ApiResult();
+      std::vector<Products> fresh = co_await std::move(stored);
+      session().setProducts(std::move(fresh));
       platform::releaseFreedMemory();
-      try {
-        auto fresh = readCachedProducts(productsPath);
-        session().setProducts(std::move(fresh));
-        platform::releaseFreedMemory();
-      } catch (...) {
-        QFile::remove(productsPath);
-        throw;
-      }
       if (categoriesWritten &&
           !SettingsStore::instance().setString("product_version", serverVersion.value_or("")))
         throw std::runtime_error("the settings cannot be written");

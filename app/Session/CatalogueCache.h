@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "Models/ApiResult.h"
 #include "Models/Products.h"
 
 namespace Utulity {
@@ -43,6 +44,13 @@ void reportError(const std::string& message, QObject* context, MessageIcon icon 
 // The cache files of a company and branch in the settings folder.
 QString productsCachePath(std::int64_t companyId, std::int64_t branchId);
 QString categoryCachePath(std::int64_t companyId, std::int64_t branchId);
+
+// What the login does with a downloaded products answer: the list's bytes
+// written to the cache file at `path` (on a thread of its own when there is
+// an event loop; here without one), the answer freed, and the list read back
+// from the file run by run on a few workers. Throws what the write or the
+// read threw; a list that cannot be read leaves no file behind.
+QCoro::Task<std::vector<Products>> cacheDownloadedProducts(ApiResult answer, QString path);
 
 // Loads `products` and `category`.
 QCoro::Task<> loadProducts(QObject* context = nullptr);

@@ -41,6 +41,7 @@ class SessionOrderSend final : public OrderSendContext {
   void showOnDualScreen(const DualScreenTemplate& order) override {
     if (session().isActiveDualScreen()) DualScreenTemplate_DataUpload::upload(order);
   }
+  bool runsDualScreen() const override { return session().isActiveDualScreen(); }
 };
 
 SessionOrderSend sessionOrderSend;
@@ -105,7 +106,7 @@ void Session::setLanguages(std::vector<SystemType> value) {
   Q_EMIT languagesChanged();
 }
 
-void Session::setPrintedTask(std::vector<int> value) {
+void Session::setPrintedTask(std::vector<std::int64_t> value) {
   printedTask_ = std::move(value);
   Q_EMIT printedTaskChanged();
 }

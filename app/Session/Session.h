@@ -140,10 +140,10 @@ class Session final : public QObject {
   }
 
   // ids of print jobs this terminal printed
-  const std::vector<int>& printedTask() const { return printedTask_; }
-  void setPrintedTask(std::vector<int> value);
-  SessionEdit<std::vector<int>> editPrintedTask() {
-    return SessionEdit<std::vector<int>>(*this, printedTask_, &Session::printedTaskChanged);
+  const std::vector<std::int64_t>& printedTask() const { return printedTask_; }
+  void setPrintedTask(std::vector<std::int64_t> value);
+  SessionEdit<std::vector<std::int64_t>> editPrintedTask() {
+    return SessionEdit<std::vector<std::int64_t>>(*this, printedTask_, &Session::printedTaskChanged);
   }
 
   // users the PIN pad may switch to
@@ -369,7 +369,7 @@ class Session final : public QObject {
   std::vector<Printer> printers_;
   std::vector<Role> roles_;
   std::vector<SystemType> languages_;
-  std::vector<int> printedTask_;
+  std::vector<std::int64_t> printedTask_;
   std::vector<AuthenticatedUser> servantUsers_;
   std::vector<Customers> callers_;
   Customers selectedCallCustomer_;

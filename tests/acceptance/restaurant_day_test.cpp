@@ -469,9 +469,9 @@ class RestaurantDayTest : public uitest::RunnerTest {
     for (const char* want :
          {"- SALON 2 -", "ADANA KEBAP        1 Porsiyon 280.00 280.00",
           "ADANA KEBAP            1 1.5  400.00 400.00", "IZGARA MENU        1 Porsiyon 330.00 330.00",
-          "KUNEFE             1 Porsiyon  60.00  60.00", "Toplam                1000.00",
-          "Odemeler          :                 -400.00", "Bakiye      :          600.00",
-          "YIYECEK                 10.0    909.09    90.91   1000.00"})
+          "KUNEFE             1 Porsiyon  60.00  60.00", "Toplam                1070.00",
+          "Indirim           :                  -70.00", "Odemeler          :                 -400.00",
+          "Bakiye      :          600.00", "KDV %10                 10.0    909.09    90.91   1000.00"})
       CHECK(bill.has(QString::fromLatin1(want)),
             QStringLiteral("the bill reads \"%1\":\n").arg(want) + bill.text());
     figures_.bill = 1000.0;

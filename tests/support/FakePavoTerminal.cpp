@@ -2,6 +2,47 @@
 
 #include <QTimer>
 
+namespace {
+
+// The request's sale: its "SaleNumber", else its "OrderNo" (empty: none).
+std::string saleOf(const Intent& request) {
+  if (!request.extras || request.extras->size() != 1) return {};
+  const rec::Json& v = request.extras->begin().value();
+  if (!v.is_string()) return {};
+  rec::Json payload;
+  try {
+    payload = rec::Json::parse(v.get<std::string>());
+  } catch (const std::exception&) {
+    return {};
+  }
+  if (!payload.is_object()) return {};
+  for (const char* key : {"SaleNumber", "OrderNo"}) {
+    auto it = payload.find(key);
+    if (it != payload.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
+      return it->get<std::string>();
+  }
+  return {};
+}
+
+}  // namespace
+
+void FakePavoTerminal::namesItsSale(Intent& reply, const Intent& request) {
+  if (!reply.extras || !reply.extras->is_object()) return;
+  auto data = reply.extras->find("Data");
+  if (data == reply.extras->end() || !data->is_string()) return;
+  rec::Json d;
+  try {
+    d = rec::Json::parse(data->get<std::string>());
+  } catch (const std::exception&) {
+    return;  // junk stays junk
+  }
+  if (!d.is_object() || d.contains("SaleNumber")) return;
+  const std::string sale = saleOf(request);
+  if (sale.empty()) return;
+  d["SaleNumber"] = sale;
+  *data = d.dump();
+}
+
 FakePavoTerminal::FakePavoTerminal() {
   IntentChannel::install(this);
 }
@@ -35,6 +76,7 @@ QCoro::Task<void> FakePavoTerminal::send(Intent intent) {
   Intent reply;
   reply.action = a.action.value_or(action + ".result");
   reply.extras = a.extras;
+  namesItsSale(reply, intent);
   std::vector<Intent> replies;
   if (stale_[action]) {
     stale_[action] = false;

@@ -12,10 +12,13 @@
 // Scripted answers of one action are used in turn; the last one stays for
 // later requests. An action without a script is answered result(-1).
 // `silence(action)` answers nothing; `noExtras()` is an answer without extras.
+// As the device does, an answer names the sale it answers: a Data object
+// without "SaleNumber" gets the request's "SaleNumber" (else "OrderNo").
 //
 // A terminal that answers late, twice or with a stale answer:
 //   terminal.hold(action);           // the next answers of `action` are kept back ...
 //   terminal.release();              // ... until now (delivered at once, in order)
+//   terminal.stopHolding(action);    // later answers go at once; the kept ones stay kept
 //   terminal.doubled(action);        // each answer of `action` comes twice
 //   terminal.stalePrevious(action);  // the next request of `action` first gets the
 //                                    // previous answer of `action` again, then its own
@@ -53,6 +56,7 @@ class FakePavoTerminal : public IntentChannel {
   void answer(const std::string& action, Answer a);
   void silence(const std::string& action) { silent_[action] = true; }
   void hold(const std::string& action) { held_[action] = true; }
+  void stopHolding(const std::string& action) { held_[action] = false; }
   void doubled(const std::string& action) { doubled_[action] = true; }
   void stalePrevious(const std::string& action) { stale_[action] = true; }
   // Delivers the answers kept back, in order; the actions are no longer held.
@@ -73,6 +77,8 @@ class FakePavoTerminal : public IntentChannel {
   std::string extraKey(std::size_t i) const;
 
  private:
+  static void namesItsSale(Intent& reply, const Intent& request);
+
   std::vector<Intent> sent_;
   std::map<std::string, std::deque<Answer>> scripts_;
   std::map<std::string, bool> silent_;

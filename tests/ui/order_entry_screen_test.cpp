@@ -22,12 +22,14 @@
 #include "Pages/orderentry/NewOrderExpanded.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/orderentry/OrderLinesView.h"
+#include "Pages/orderentry/QuantityKeypad.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "routes_entry.h"
 #include "routes_orders.h"
+#include "style/Theme.h"
 
 namespace {
 
@@ -743,10 +745,10 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
   }
 
   // A product sold by weight that asks for its quantity, pressed in the
-  // category browser, goes on the order at once with the typed quantity (1
-  // when none); a tap on its line opens the product page, which weighs it on
-  // the user's scale: the confirmed weight becomes the line's quantity.
-  void weighedProductIsWeighedFromItsLine() {
+  // category browser, opens the product page at once, which weighs it on the
+  // user's scale: the confirmed weight becomes the line's quantity (it is
+  // never charged as one unit unweighed).
+  void weighedProductIsWeighedOnItsPress() {
     FakeScale scale;
     QVERIFY(scale.start());
     scale.setGreeting("  0.750 kg\n");
@@ -766,14 +768,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     OrderEntryPage* page = open(false, VendorType::Restaurant);
     QVERIFY(tapWhenShown(page, "category_1"));
     QVERIFY(tapWhenShown(page, "product_150"));
-    QTRY_COMPARE(page->lines()->rowCount(), 1);
-    QVERIFY(uitest::settleRunner());
-    QCOMPARE(nav_->top(), static_cast<Page*>(page));  // no product page from the browser
-    QCOMPARE(page->newOrders.order[0].product.quantity, 1.0);
-    QCOMPARE(scale.connections(), 0);
-
-    QTest::mouseClick(page->lines()->row(0), Qt::LeftButton);
-    QTRY_VERIFY(nav_->top() != page);
+    QTRY_VERIFY(nav_->top() != page);  // the product page, on the press
     Page* productPage = nav_->top();
     QTRY_COMPARE(find<QLineEdit>(productPage, "quantityField")
                      ? find<QLineEdit>(productPage, "quantityField")->text()
@@ -1005,6 +1000,47 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(label->shortcut().isEmpty());
   }
 
+  // The wide screen on a 1024 x 600 terminal: the order lines go to the top
+  // of the right column, so the products keep a grid of several rows (the
+  // lines box above them left a strip of one row, beside an empty column);
+  // at 1280 x 720 the lines stay above the products.
+  void wideScreenKeepsTheProductsInSightOnASmallTerminal() {
+    struct Size {
+      int width, height;
+      bool linesBeside;
+    } sizes[] = {{1024, 600, true}, {1280, 720, false}};
+    for (const Size& size : sizes) {
+      const QString at = QStringLiteral("%1x%2").arg(size.width).arg(size.height);
+      nav_->resize(size.width, size.height);
+      OrderEntryPage* page = open(true, VendorType::Restaurant);
+      QVERIFY(page);
+      QVERIFY(tapWhenShown(page, "category_1"));
+      QWidget* column = find<QWidget>(page, "productPanelColumn");
+      QVERIFY(column);
+      QTRY_VERIFY2(column->isAncestorOf(page->lines()) == size.linesBeside, qPrintable(at));
+      auto* grid = find<QWidget>(page->browser(), "browserGrid");
+      QVERIFY(grid);
+      // Laid out: every part inside the window (nothing runs past the
+      // bottom bar), and the product grid holds at least three rows of
+      // touch-high buttons.
+      const QRect window = page->rect();
+      const auto inside = [&](const QWidget* w) {
+        return window.contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size()));
+      };
+      QVERIFY(uitest::settleRunner());
+      const QWidget* parts[] = {page->lines(), grid, page->keypad(), page->bottomBar()};
+      for (const QWidget* w : parts) QTRY_VERIFY2(inside(w), qPrintable(at + ": " + w->objectName()));
+      QVERIFY2(grid->height() >= 3 * theme::kMinTouch,
+               qPrintable(at + QStringLiteral(": grid %1 high").arg(grid->height())));
+      // A line shows beside (or above) the products with its panel.
+      QVERIFY(tapWhenShown(page, "product_150"));
+      QTRY_COMPARE(page->lines()->rowCount(), 1);
+      QTRY_VERIFY(find<QWidget>(page, "panelHeader")->isVisible());
+      QVERIFY(page->lines()->isVisible());
+      QVERIFY(leaveUnsent(page));
+    }
+  }
+
   // A product tap draws the new line and the total only: on both screens the
   // lines already there, the product grid and the bottom bar are the same
   // widgets after the tap (the wide screen redraws the panel of the line it
@@ -1020,6 +1056,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QTRY_COMPARE(page->lines()->rowCount(), 2);
 
       QPointer<SwipeRow> first = page->lines()->row(0);
+      QPointer<SwipeRow> second = page->lines()->row(1);
       QPointer<QPushButton> grid = find<QPushButton>(page->browser(), "product_201");
       QPointer<QToolButton> send = find<QToolButton>(page->bottomBar(), "bar_gonder");
       QPointer<QWidget> actions = find<QWidget>(page, "newOrderActionRow");
@@ -1031,6 +1068,14 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QCOMPARE(find<QLabel>(page->lines()->row(2), "rowAmount")->text(), QStringLiteral("15.00"));
       QVERIFY2(first && page->lines()->row(0) == first.data(),
                wide ? "wide: first line redrawn" : "first line redrawn");
+      // The line selected before keeps its row: the wide screen restyles it
+      // in place (light blue to white) as the selection moves to the new one.
+      QVERIFY2(second && page->lines()->row(1) == second.data(), "second line redrawn");
+      if (wide) {
+        QCOMPARE(second->property("rowColour").toUInt(), static_cast<uint>(OrderEntry::kRowWhite));
+        QCOMPARE(page->lines()->row(2)->property("rowColour").toUInt(),
+                 static_cast<uint>(OrderEntry::kRowSelected));
+      }
       QVERIFY2(grid && find<QPushButton>(page->browser(), "product_201") == grid.data(),
                "product grid rebuilt");
       QVERIFY2(send && find<QToolButton>(page->bottomBar(), "bar_gonder") == send.data(),

@@ -5,15 +5,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoroTask>
+#include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <chrono>
 
 #include "Auth/PermissionControl.h"
 #include "FakeBackOffice.h"
@@ -214,6 +218,56 @@ class PackageListTest : public uitest::ScreenTest {
       QTest::qWait(10);
     }
     QVERIFY(list->findChild<QWidget*>("pkgRow_9300"));
+  }
+
+  // A minute later every row's minutes figure and step time move on in the
+  // same row widget (nothing else changed, so no row is made again); a body
+  // its window does not show (another area's) is drawn when it is shown.
+  void aMinuteLaterTheRowsKeepAndShowTheNewMinutes() {
+    const LocalDateTime entered = localNow();
+    const auto model = [&](int minutesLater) {
+      Json list = Json::array();
+      for (int id = 9101; id <= 9104; ++id) {
+        Json o = order(id, 1, 1, "Trendyol", "AYNI");
+        o["createDate"] = QDateTime::currentDateTime().addSecs(-600).toString(Qt::ISODate).toStdString();
+        list.push_back(std::move(o));
+      }
+      PackageOrderList::Model m;
+      m.answer =
+          ApiResult::parse(Json{{"result", std::move(list)}, {"recordCount", 4}, {"status", 200}}.dump());
+      m.now = LocalDateTime{entered.time_since_epoch() + std::chrono::minutes(minutesLater)};
+      return m;
+    };
+    auto* page = new Page;
+    auto* stack = new QStackedWidget(page);
+    (new QVBoxLayout(page))->addWidget(stack);
+    auto* shown = new PackageOrderView;
+    auto* other = new PackageOrderView;
+    stack->addWidget(shown);
+    stack->addWidget(other);
+    nav_->push(page);
+    QTRY_VERIFY(shown->isVisible());
+    shown->show(model(0), QString());
+    other->show(model(0), QString());
+    PackageOrderList* list = shown->list();
+    QTRY_VERIFY(list->findChild<QWidget*>("pkgRow_9104"));
+    QPointer<QWidget> row = list->findChild<QWidget*>("pkgRow_9102");
+    const auto minutes = [&] { return row->findChild<QPushButton*>("pkgMinutes")->text(); };
+    QCOMPARE(minutes(), QStringLiteral("10dk"));
+    // The hidden body has drawn nothing yet.
+    QVERIFY(!other->findChild<QWidget*>("pkgRow_9101"));
+
+    shown->show(model(1), QString());
+    other->show(model(1), QString());
+    QVERIFY(row && list->findChild<QWidget*>("pkgRow_9102") == row.data());
+    QCOMPARE(minutes(), QStringLiteral("11dk"));
+    QVERIFY(row->findChild<QLabel*>("pkgLine2")->text().contains(QStringLiteral("/ 11")));
+
+    // Shown, the other body draws the last model it was given.
+    stack->setCurrentWidget(other);
+    QTRY_VERIFY(other->findChild<QWidget*>("pkgRow_9101"));
+    QCOMPARE(other->findChild<QWidget*>("pkgRow_9101")->findChild<QPushButton*>("pkgMinutes")->text(),
+             QStringLiteral("11dk"));
   }
 
   // New, cancelled and platform-courier orders: three rows with the cancel

@@ -69,17 +69,32 @@ QDate paidOn(const Json& payment) {
   return dayOf(QString::fromStdString(textOf(payment, "paymentDate")).left(10));
 }
 
-// The ledger's payments of the filter.
-std::vector<Json> paymentsOf(const CashierRoutes& cashier, const QUrlQuery& query) {
+// The ledger's payments of the filter: the days paid on, the user, and the
+// business days ("begin_period_id" to "end_period_id", 0: any) of the sales paid.
+std::vector<Json> paymentsOf(const CashierRoutes& cashier, const OrderRoutes& orders,
+                             const QUrlQuery& query) {
   const QDate begin = dayOf(query.queryItemValue(QStringLiteral("begin_date"), QUrl::FullyDecoded));
   const QDate end = dayOf(query.queryItemValue(QStringLiteral("end_date"), QUrl::FullyDecoded));
   const std::int64_t user = query.queryItemValue(QStringLiteral("user_id")).toLongLong();
+  const std::int64_t firstDay = query.queryItemValue(QStringLiteral("begin_period_id")).toLongLong();
+  const std::int64_t lastDay = query.queryItemValue(QStringLiteral("end_period_id")).toLongLong();
+  const auto periodOf = [&orders](std::int64_t checksId) -> std::int64_t {
+    auto closed = orders.closedSales.find(checksId);
+    if (closed != orders.closedSales.end()) return idOf(closed->second, "periodsID");
+    auto open = orders.sales.find(checksId);
+    return open != orders.sales.end() ? idOf(open->second, "periodsID") : 0;
+  };
   std::vector<Json> out;
   for (const Json& p : cashier.ledger) {
     const QDate day = paidOn(p);
     if (begin.isValid() && day < begin) continue;
     if (end.isValid() && day > end) continue;
     if (user != 0 && idOf(p, "userID") != user) continue;
+    if (firstDay > 0 || lastDay > 0) {
+      const std::int64_t period = periodOf(idOf(p, "checksID"));
+      if (firstDay > 0 && period < firstDay) continue;
+      if (lastDay > 0 && period > lastDay) continue;
+    }
     out.push_back(p);
   }
   return out;
@@ -103,12 +118,23 @@ struct Sold {
 
 // What a line sold for: its amount and the priced choices of a set menu's
 // members ("ordersItems", as the bill sums them).
-double lineAmount(const Json& line, int depth = 1) {
+double lineAmountTo(const Json& line, int depth) {
   double sum = numberOf(line, "amount");
   if (depth < 3)
     for (const Json& member : line.value("ordersItems", Json::array()))
-      if (member.is_object()) sum += lineAmount(member, depth + 1);
+      if (member.is_object()) sum += lineAmountTo(member, depth + 1);
   return sum;
+}
+
+// The gross amount of the lines (all levels) per VAT rate.
+void grossByRate(const Json& lines, int depth, std::map<double, double>& out) {
+  if (depth > 3) return;
+  for (const Json& l : lines) {
+    if (!l.is_object()) continue;
+    const auto rate = l.find("taxRate");
+    out[rate != l.end() && rate->is_number() ? rate->get<double>() : 10.0] += numberOf(l, "amount");
+    grossByRate(l.value("ordersItems", Json::array()), depth + 1, out);
+  }
 }
 
 // The top-level lines of the closed sales the payments paid: per category,
@@ -129,10 +155,10 @@ void soldLines(const FakeBackOffice& office, const OrderRoutes& orders, const st
           if (category.empty()) category = "Diğer";
           Sold& c = byCategory[category];
           c.quantity += numberOf(line, "quantity");
-          c.amount += lineAmount(line);
+          c.amount += lineAmountTo(line, 1);
           Sold& p = byProduct[category][textOf(line, "name")];
           p.quantity += numberOf(line, "quantity");
-          p.amount += lineAmount(line);
+          p.amount += lineAmountTo(line, 1);
         }
   }
 }
@@ -146,7 +172,7 @@ std::string count(double q) {
 
 Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders,
                  const QUrlQuery& query) {
-  const std::vector<Json> payments = paymentsOf(cashier, query);
+  const std::vector<Json> payments = paymentsOf(cashier, orders, query);
   std::map<std::int64_t, std::pair<std::string, double>> byType;
   std::set<std::int64_t> checks;
   for (const Json& p : payments) {
@@ -213,10 +239,11 @@ Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, con
   return tables;
 }
 
-Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders) {
+Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders,
+                     const QUrlQuery& query) {
   std::map<std::string, Sold> byCategory;
   std::map<std::string, std::map<std::string, Sold>> byProduct;
-  soldLines(office, orders, cashier.ledger, byCategory, byProduct);
+  soldLines(office, orders, paymentsOf(cashier, orders, query), byCategory, byProduct);
   Json tables = Json::array();
   for (const auto& [category, products] : byProduct) {
     Json body = Json::array();
@@ -346,23 +373,58 @@ Json caseReport(const TillRoutes& till, const rec::Json& body) {
   return till.reconciliation(static_cast<int>(idOf(body, "userID")), parameter);
 }
 
-Json eBillOf(const Json& sale, const QUrlQuery& numbers) {
+double lineAmount(const Json& line) {
+  return lineAmountTo(line, 1);
+}
+
+Json vatRows(const Json& sale, double discounts) {
+  std::map<double, double> gross;
+  for (const Json& check : sale.value("check", Json::array()))
+    for (const Json& order : check.value("orders", Json::array()))
+      grossByRate(order.value("ordersItem", Json::array()), 1, gross);
+  // The service fee is a restaurant service: the restaurant rate.
+  if (numberOf(sale, "serviceFee") > 0) gross[10.0] += numberOf(sale, "serviceFee");
+  double all = 0;
+  for (const auto& [rate, amount] : gross) all += amount;
+  Json rows = Json::array();
+  for (const auto& [rate, amount] : gross) {
+    if (amount == 0) continue;
+    const double owed = cents(all > 0 ? amount - discounts * amount / all : amount);
+    const double vat = cents(owed - owed / (1.0 + rate / 100.0));
+    rows.push_back(Json{{"productGroupName", "KDV %" + QString::number(rate).toStdString()},
+                        {"kdvRate", rate},
+                        {"amount", cents(owed - vat)},
+                        {"kdvSubjectVat", vat},
+                        {"totalAmount", owed}});
+  }
+  return rows;
+}
+
+Json eBillOf(const Json& sale, const QUrlQuery& numbers, double discounts) {
   Json doc = reportjobs::eDocument(1);
   const auto money = [](double v) {
-    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString();
+    return QString::number(cents(v), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')).toStdString();
   };
   Json items = Json::array();
-  double total = 0;
+  double lines = 0;
   for (const Json& check : sale.value("check", Json::array()))
     for (const Json& order : check.value("orders", Json::array()))
       for (const Json& line : order.value("ordersItem", Json::array())) {
-        const double amount = numberOf(line, "amount");
-        total += amount;
+        const double amount = lineAmount(line);
+        lines += amount;
         items.push_back(QString::number(numberOf(line, "quantity"), 'g', 6).toStdString() + " x " +
                         textOf(line, "name") + " " + money(amount));
       }
+  const double fee = numberOf(sale, "serviceFee");
+  Json totals = Json::array({"Ara Toplam " + money(lines)});
+  if (fee > 0) totals.push_back("Servis Ücreti " + money(fee));
+  if (discounts > 0) totals.push_back("İndirim " + money(discounts));
+  for (const Json& row : vatRows(sale, discounts))
+    totals.push_back("KDV %" + QString::number(row["kdvRate"].get<double>()).toStdString() + " " +
+                     money(row["kdvSubjectVat"].get<double>()));
+  totals.push_back("Toplam " + money(lines + fee - discounts));
   doc["items"] = items;
-  doc["items_sub_total"] = Json::array({"Toplam " + money(total)});
+  doc["items_sub_total"] = totals;
   doc["notes"] =
       Json::array({"Fiş No: " + numbers.queryItemValue(QStringLiteral("receipt_no")).toStdString() +
                    " Z No: " + numbers.queryItemValue(QStringLiteral("z_no")).toStdString()});

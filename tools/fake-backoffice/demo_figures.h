@@ -20,13 +20,15 @@ namespace demofigures {
 // payment type, the lines of the sales they paid and closed per category
 // (with a drill-down of the products, report type "category_sales") and the
 // checks, guests and total collected. The query's
-// "begin_date" and "end_date" (days, either may be empty) and "user_id" (0:
-// every user) filter the payments.
+// "begin_date" and "end_date" (days, either may be empty), "user_id" (0:
+// every user) and "begin_period_id" to "end_period_id" (the business days
+// of the sales paid; 0: any) filter the payments.
 rec::Json salesTables(const FakeBackOffice& office, const CashierRoutes& cashier, const OrderRoutes& orders,
                       const QUrlQuery& query);
-// The drill-down of the category sales: one table of products per category.
+// The drill-down of the category sales: one table of products per category,
+// of the payments of the same filter.
 rec::Json categoryDetails(const FakeBackOffice& office, const CashierRoutes& cashier,
-                          const OrderRoutes& orders);
+                          const OrderRoutes& orders, const QUrlQuery& query);
 
 // The performance report ("case" per user and payment type from the ledger,
 // "carrier" per courier from the vendor orders on the way or delivered).
@@ -43,7 +45,16 @@ rec::Json caseReport(const TillRoutes& till, const rec::Json& body);
 
 // The e-archive bill (an "EBill" job's e-document) of a sale closed on a
 // fiscal register's receipt `numbers` (receipt_no, z_no, date,
-// okc_serial_no): its lines and total, printed by the register (type 1).
-rec::Json eBillOf(const rec::Json& sale, const QUrlQuery& numbers);
+// okc_serial_no): its lines (each with its set members' priced choices), the
+// sub-total, service fee, `discounts`, VAT per rate and the total paid,
+// printed by the register (type 1).
+rec::Json eBillOf(const rec::Json& sale, const QUrlQuery& numbers, double discounts = 0.0);
+
+// What a line sells for: its amount and its members' (all levels).
+double lineAmount(const rec::Json& line);
+// A sale's lines (all levels) and service fee per VAT rate, gross, with
+// `discounts` shared out over the rates by their share: one bill VAT row
+// (`CheckSummaryProductGroup` shape) per rate, in rising order of the rate.
+rec::Json vatRows(const rec::Json& sale, double discounts);
 
 }  // namespace demofigures

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <memory>
 
 #include "demo_figures.h"
 #include "report_jobs.h"
@@ -66,41 +67,34 @@ void wirePrintJobs(FakeBackOffice& office, OrderRoutes& orders, EntryRoutes& ent
           if (orderId == 0 || order.value("id", std::int64_t{0}) == orderId)
             print.queueKitchen(*sale, order, kitchenPrinter);
     };
-  // A bill lists the payments taken so far and what is still owed; its VAT
-  // rows are of the total less the discounts.
+  // A bill lists the payments taken so far (a paid bill all of them) and
+  // what is still owed; its VAT rows are those of the sale's lines, per rate,
+  // of what is owed after the discounts.
   if (cashier)
     print.describePayments = [cashier](const rec::Json& sale, rec::Json& o) {
       const std::int64_t checksId = sale.value("id", std::int64_t{0});
       const double total = o["payment"]["totalAmount"].get<double>();
       rec::Json items = rec::Json::array();
       double discounts = 0.0;
-      auto found = cashier->payments.find(checksId);
-      if (found != cashier->payments.end())
-        for (const rec::Json& p : found->second) {
-          const int type = p.value("paymentTypeID", 0);
-          const bool shown = p.contains("isShowDiscountsInCheck") &&
-                             p["isShowDiscountsInCheck"].is_boolean() &&
-                             p["isShowDiscountsInCheck"].get<bool>();
-          if (type == 9) discounts += p.value("amount", 0.0);
-          const auto text = [&p](const char* key) {
-            return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string();
-          };
-          items.push_back(rec::Json{{"paymentTypeID", type},
-                                    {"paymentTypeName", text("paymentTypeName")},
-                                    {"name", text("name")},
-                                    {"customerName", text("customerName")},
-                                    {"amount", p.value("amount", 0.0)},
-                                    {"isShowDiscountsInCheck", shown}});
-        }
+      for (const rec::Json& p : cashier->paymentsOf(checksId)) {
+        const int type = p.value("paymentTypeID", 0);
+        const bool shown = p.contains("isShowDiscountsInCheck") && p["isShowDiscountsInCheck"].is_boolean() &&
+                           p["isShowDiscountsInCheck"].get<bool>();
+        if (type == 9) discounts += p.value("amount", 0.0);
+        const auto text = [&p](const char* key) {
+          return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : std::string();
+        };
+        items.push_back(rec::Json{{"paymentTypeID", type},
+                                  {"paymentTypeName", text("paymentTypeName")},
+                                  {"name", text("name")},
+                                  {"customerName", text("customerName")},
+                                  {"customerPhone", text("customerPhone")},
+                                  {"amount", p.value("amount", 0.0)},
+                                  {"isShowDiscountsInCheck", shown}});
+      }
       o["payment"] = rec::Json{
           {"remainingAmount", cashier->remaining(checksId)}, {"totalAmount", total}, {"paymentItem", items}};
-      const double net = total - discounts;
-      const double vat = net - net / 1.1;
-      o["checkSummaryProductGroup"] = rec::Json::array({rec::Json{{"productGroupName", "Yiyecek"},
-                                                                  {"kdvRate", 10.0},
-                                                                  {"amount", net - vat},
-                                                                  {"kdvSubjectVat", vat},
-                                                                  {"totalAmount", net}}});
+      o["checkSummaryProductGroup"] = demofigures::vatRows(sale, discounts);
     };
   // The bill and slip of a take-away or package sale name its customer, phone
   // and address.
@@ -460,10 +454,25 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   };
   ActionRoutes& actions =
       addActionRoutes(office, orders, /*fireUp=*/false);  // the kitchen's fire-up releases held lines too
+  // A refund queues the return slip of the lines taken back, for the kitchen
+  // printer (the seed's second).
+  actions.refunded = [&print, &office](const rec::Json& sale, const rec::Json& order,
+                                       const rec::Json& lines) {
+    const rec::Json& printers = office.seed().printers;
+    if (!printers.is_array() || printers.empty()) return;
+    rec::Json taken = order;
+    taken["ordersItem"] = lines;
+    rec::Json o = kitchenOrder(sale, taken, printers.size() > 1 ? printers[1] : printers[0],
+                               tableNameOf(office.seed().tables, sale));
+    o["title"] = "İade";
+    if (print.describeCustomer) print.describeCustomer(sale, o);
+    print.queueJob("ReturnOrder", rec::Json::array({o}));
+  };
   addMenuRoutes(office, orders, &customers,
                 /*serviceFeeCancel=*/false);  // the cashier actions take the fee off
   CashierRoutes& cashier = addCashierRoutes(office, orders, &floor);
   wirePrintJobs(office, orders, entry, print, &cashier, &customers);
+  cashier.customerOf = [&customers](std::int64_t id) { return customers.byId(id); };
   // A quick sale paid in full at the cashier is done: it leaves the waiting list.
   // A package on its way paid in full (the courier took the money) is
   // delivered.
@@ -493,7 +502,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // A sale of an e-bill branch closed on a fiscal register's receipt gets its
   // e-archive bill, which the register prints (through the print server's
   // bridge).
-  cashier.saleClosed = [&office, &orders, &edocuments, &print,
+  cashier.saleClosed = [&office, &orders, &edocuments, &print, &cashier,
                         closed = cashier.saleClosed](std::int64_t checksId) {
     if (closed) closed(checksId);
     if (office.seed().branch.value("eBill_EDocumentProviderSettingID", 0) == 0) return;
@@ -503,9 +512,15 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
       return;
     const rec::Json* sale = orders.anySale(checksId);
     if (!sale) return;
-    print.queueJob("EBill", demofigures::eBillOf(*sale, numbers->second));
+    double discounts = 0.0;
+    for (const rec::Json& p : cashier.paymentsOf(checksId))
+      if (p.value("paymentTypeID", 0) == 9) discounts += p.value("amount", 0.0);
+    print.queueJob("EBill", demofigures::eBillOf(*sale, numbers->second, discounts));
   };
   KitchenRoutes& kitchen = addKitchenRoutes(office, &orders);
+  kitchen.customerNameOf = [&customers](const rec::Json& sale) {
+    return customers.nameOf(sale.value("customerID", std::int64_t{0}));
+  };
   addStockRoutes(office);
   addAdminRoutes(office);
   BalanceRoutes& balances = addBalanceRoutes(office, &print);
@@ -584,9 +599,12 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   };
   DynamicReportRoutes& sales = addDynamicReportRoutes(office);
   sales.seedDemo();  // the layout; the figures follow the demo's sales
-  sales.refresh = [&office, &cashier, &orders, &sales](const QUrlQuery& query) {
-    sales.salesTables = demofigures::salesTables(office, cashier, orders, query);
-    sales.detailTables["category_sales"] = demofigures::categoryDetails(office, cashier, orders);
+  // A drill-down (an empty query) is of the filter of the sales report shown last.
+  sales.refresh = [&office, &cashier, &orders, &sales,
+                   shown = std::make_shared<QUrlQuery>()](const QUrlQuery& query) {
+    if (!query.isEmpty()) *shown = query;
+    sales.salesTables = demofigures::salesTables(office, cashier, orders, *shown);
+    sales.detailTables["category_sales"] = demofigures::categoryDetails(office, cashier, orders, *shown);
   };
   PerfReportRoutes& perf = addPerfReportRoutes(office, &print);
   // The till, courier and order density figures follow the demo.

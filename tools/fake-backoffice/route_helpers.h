@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <map>
 
 #include "FakeBackOffice.h"
 #include "platform/json/Record.h"
@@ -30,18 +31,44 @@ inline rec::Json optionalSeedFile(FakeBackOffice& office, const QString& name) {
   return rec::Json::parse(file.readAll().toStdString(), nullptr, false);
 }
 
-// Serves `*bytes` as a spreadsheet at `path` (no session needed, as the
-// storage host's links); the link is the office's url() followed by `path`.
-inline void serveSpreadsheet(FakeBackOffice& office, const QString& path, const QByteArray* bytes) {
+// Serves a spreadsheet at `path` (no session needed, as the storage host's
+// links): the file of its "v" query in `*files` (an export's own link), else
+// `*latest`. The link is the office's url() followed by `path`.
+inline void serveSpreadsheet(FakeBackOffice& office, const QString& path, const QByteArray* latest,
+                             const std::map<QString, QByteArray>* files = nullptr) {
   office.route(
       "GET", path,
-      [bytes](const FakeRequest&, const FakeSession*) {
+      [latest, files](const FakeRequest& r, const FakeSession*) {
         FakeReply reply;
-        reply.body = *bytes;
+        const QString version = r.query.queryItemValue(QStringLiteral("v"));
+        const auto file = files ? files->find(version) : std::map<QString, QByteArray>::const_iterator();
+        if (files && !version.isEmpty() && file == files->end()) {
+          reply.status = 404;
+          reply.body = "Dosya bulunamadı";
+          reply.contentType = "text/plain; charset=utf-8";
+          return reply;
+        }
+        reply.body = files && !version.isEmpty() ? file->second : *latest;
         reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
         return reply;
       },
       true);
+}
+
+// The VAT rate in percent of a product's "kdvRateID": 1 the restaurant rate
+// of 10 %, 2 the general 20 %, 3 the reduced 1 %, 4 exempt; a product without
+// one sells at the restaurant rate.
+inline double vatRate(std::int64_t kdvRateId) {
+  switch (kdvRateId) {
+    case 2:
+      return 20.0;
+    case 3:
+      return 1.0;
+    case 4:
+      return 0.0;
+    default:
+      return 10.0;
+  }
 }
 
 // A payment record of the back office with every key at its default.

@@ -25,6 +25,11 @@ std::string text(const Json& j, const char* key) {
   return {};
 }
 
+Json list(const Json& j, const char* key) {
+  if (j.is_object() && j.contains(key) && j[key].is_array()) return j[key];
+  return Json::array();
+}
+
 // A refusal: HTTP 200, one validation message, envelope status 400.
 FakeReply refused(const QString& message) {
   FakeReply r;
@@ -206,6 +211,15 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
         if (!(q > 0) || q > have + 1e-9) return refused(QStringLiteral("Miktar hatalı"));
         state->logStatus(1, *sale, line, q, number(line, "amount") / have * q, body, s);
         const bool whole = eq(q, have) || !line["ordersItems"].empty();
+        // The kitchen hears what was taken back: the line with the quantity
+        // returned (and its members when it leaves whole).
+        if (state->refunded) {
+          Json returned = line;
+          returned["quantity"] = whole ? have : q;
+          returned["amount"] = whole ? number(line, "amount") : number(line, "amount") / have * q;
+          if (!whole) returned["ordersItems"] = Json::array();
+          state->refunded(*sale, place.order ? *place.order : Json::object(), Json::array({returned}));
+        }
         if (whole) {
           removeWithSubLines(place);
         } else {
@@ -220,7 +234,14 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
   office.route("POST", "/api/order/refound_all",
                [state, closeAndTell](const FakeRequest& r, const FakeSession*) {
                  const std::int64_t checksId = idOf(r.json(), "checksID");
-                 if (!state->orders->saleById(checksId)) return refused(QStringLiteral("Adisyon bulunamadı"));
+                 const Json* sale = state->orders->saleById(checksId);
+                 if (!sale) return refused(QStringLiteral("Adisyon bulunamadı"));
+                 // Every order of the sale goes back to the kitchen.
+                 if (state->refunded)
+                   for (const Json& check : list(*sale, "check"))
+                     for (const Json& order : list(check, "orders"))
+                       if (!list(order, "ordersItem").empty())
+                         state->refunded(*sale, order, list(order, "ordersItem"));
                  closeAndTell(checksId);
                  return FakeBackOffice::ok(nullptr);
                });

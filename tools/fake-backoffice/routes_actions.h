@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -32,6 +33,10 @@ struct ActionRoutes {
   // The lines refunded (1), treated (2) and wasted (3), each with "status" and
   // the keys of the order status report's lines, in order.
   std::vector<rec::Json> statusLog;
+  // Told of every refund with the sale, the order of the lines and the lines
+  // taken back (each with the quantity and amount returned); the demo run
+  // queues the kitchen's return slip.
+  std::function<void(const rec::Json& sale, const rec::Json& order, const rec::Json& lines)> refunded;
   void logStatus(int status, const rec::Json& sale, const rec::Json& line, double quantity, double amount,
                  const rec::Json& body, const FakeSession* s);
 };

@@ -64,6 +64,13 @@ double CashierRoutes::remaining(std::int64_t checksId) const {
   return std::round(total * 100.0) / 100.0;
 }
 
+std::vector<Json> CashierRoutes::paymentsOf(std::int64_t checksId) const {
+  std::vector<Json> out;
+  for (const Json& p : ledger)
+    if (intOf(p, "checksID") == checksId) out.push_back(p);
+  return out;
+}
+
 FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   CashierRoutes& state = *this;
   if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
@@ -101,8 +108,21 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   for (const Json& t : state.paymentTypes)
     if (intOf(t, "paymentTypeID") == intOf(body, "paymentTypeID"))
       p["paymentTypeName"] = t.value("paymentTypeName", "");
+  // The bill shows a discount row only for a discount recorded as shown.
+  p["isShowDiscountsInCheck"] = body.value("isShowDiscountsInCheck", Json(false)).is_boolean() &&
+                                body.value("isShowDiscountsInCheck", false);
+  // The name given to the payment, else (on account) its customer's.
   if (body.contains("name") && body["name"].is_string() && !body["name"].get<std::string>().empty())
     p["customerName"] = body["name"];
+  else if (intOf(body, "paymentTypeID") == 4 && intOf(body, "customerID") > 0 && state.customerOf) {
+    if (const Json* c = state.customerOf(intOf(body, "customerID"))) {
+      std::string name = c->value("name", std::string());
+      if (!c->value("surname", std::string()).empty()) name += " " + c->value("surname", std::string());
+      p["customerName"] = name;
+      p["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string())
+                                                                  : c->value("gsm", std::string());
+    }
+  }
   state.payments[checksId].push_back(p);
   state.ledger.push_back(p);
   if (state.paid) state.paid(p);

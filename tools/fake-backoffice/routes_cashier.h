@@ -3,7 +3,10 @@
 //                                              "orderItemKey"), the payments recorded so far,
 //                                              what remains, the payment types offered
 //   POST "/api/Cashier/pay"                    records a payment (0 in cash closes a check that
-//                                              owes less than 1); answers what remains as
+//                                              owes less than 1) with its "isShowDiscountsInCheck"
+//                                              and its customer's name (the body's "name", else for
+//                                              one on account the customer's, `customerOf`);
+//                                              answers what remains as
 //                                              text ("0.0" when paid); a sale paid in full is
 //                                              closed and its table becomes free (status 1)
 //   POST "/api/Cashier/deletepayment"          removes a recorded payment
@@ -65,6 +68,10 @@ struct CashierRoutes {
   std::function<void(const rec::Json& payment)> paymentDeleted;
   // Told of every sale a payment closed (paid in full).
   std::function<void(std::int64_t checksId)> saleClosed;
+  // A customer of the store (an account payment names its customer and phone), or null.
+  std::function<const rec::Json*(std::int64_t customerId)> customerOf;
+  // The payments a sale kept, open or closed (from the ledger, in order).
+  std::vector<rec::Json> paymentsOf(std::int64_t checksId) const;
   // A customer's open-account balance; without it, `customerBalances`.
   std::function<double(std::int64_t customerId)> customerBalanceOf;
 

@@ -3,6 +3,7 @@
 #include <QUrlQuery>
 
 #include "route_helpers.h"
+#include "spreadsheet.h"
 
 namespace {
 
@@ -92,15 +93,25 @@ DynamicReportRoutes& addDynamicReportRoutes(FakeBackOffice& office) {
     auto it = state->detailTables.find(parts[3].toStdString());
     return FakeBackOffice::ok(it != state->detailTables.end() ? it->second : Json::array());
   });
-  office.route("PATCH", "/api/report/dynamic_report_excel",
-               [state, self](const FakeRequest& r, const FakeSession*) {
-                 if (!r.json().is_array()) return refuse();
-                 const std::string link =
-                     state->excelLink.empty()
-                         ? (self->url() + QStringLiteral("/files/satis_raporu.xlsx")).toStdString()
-                         : state->excelLink;
-                 return FakeBackOffice::ok(Json(link));
-               });
-  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/satis_raporu.xlsx"), &state->excelBytes);
+  // The tables sent become a spreadsheet of their rows, with a link of its own.
+  office.route(
+      "PATCH", "/api/report/dynamic_report_excel", [state, self](const FakeRequest& r, const FakeSession*) {
+        const Json tables = r.json();
+        if (!tables.is_array()) return refuse();
+        try {
+          state->excelBytes = spreadsheet::xlsx(spreadsheet::reportSheets(tables));
+        } catch (const std::exception& e) {
+          return FakeBackOffice::invalid(QString::fromStdString(e.what()), 200);
+        }
+        const QString version = QString::number(++state->exports);
+        state->excelFiles[version] = state->excelBytes;
+        const std::string link =
+            state->excelLink.empty()
+                ? (self->url() + QStringLiteral("/files/satis_raporu.xlsx?v=") + version).toStdString()
+                : state->excelLink;
+        return FakeBackOffice::ok(Json(link));
+      });
+  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/satis_raporu.xlsx"), &state->excelBytes,
+                               &state->excelFiles);
   return *state;
 }

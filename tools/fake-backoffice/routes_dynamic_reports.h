@@ -13,10 +13,13 @@
 // PATCH /api/report/<key>/sales_report_detail  {"param", "report_type"}
 //                              answers detailTables[key] (none: an empty
 //                              list); the key must be the body's report_type
-// PATCH /api/report/dynamic_report_excel  a JSON array of tables; answers
-//                              `excelLink` (default: the file below) as a
-//                              JSON string
-// GET   /files/satis_raporu.xlsx  the spreadsheet's bytes (no session)
+// PATCH /api/report/dynamic_report_excel  a JSON array of tables; makes an
+//                              .xlsx of their rows (a sheet per table,
+//                              spreadsheet.h) and answers `excelLink`
+//                              (default: the file below, "?v=<n>" naming
+//                              this export) as a JSON string
+// GET   /files/satis_raporu.xlsx[?v=<n>]  export n's spreadsheet, else the
+//                              latest (no session)
 #pragma once
 
 #include <functional>
@@ -29,7 +32,9 @@ struct DynamicReportRoutes {
   rec::Json salesTables = rec::Json::array();
   std::map<std::string, rec::Json> detailTables;  // drill-down key -> tables
   std::string excelLink;                          // empty: this fake's own file
-  QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";
+  QByteArray excelBytes;                          // the latest export's file
+  std::map<QString, QByteArray> excelFiles;       // every export's file, by its "v"
+  int exports = 0;
   // Called with the query before each sales report and with an empty query
   // before each drill-down; the demo run sums the tables from its sales.
   std::function<void(const QUrlQuery& query)> refresh;

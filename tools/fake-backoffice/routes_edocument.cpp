@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "demo_figures.h"
 #include "routes_orders.h"
 
 namespace {
@@ -23,7 +24,8 @@ Json receiptLine(const Json& line) {
   } else {
     stockCode = std::to_string(static_cast<std::int64_t>(num("productID", num("id", 0))));
   }
-  const double amount = num("amount", 0);
+  // The line with its set members' priced choices, at its own VAT rate.
+  const double amount = demofigures::lineAmount(line);
   const double taxRate = num("taxRate", 10);
   return Json{{"name", line.value("name", "")},
               {"description", ""},
@@ -77,12 +79,30 @@ EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders,
                    for (const auto& o : c.value("orders", Json::array()))
                      for (const auto& line : o.value("ordersItem", Json::array()))
                        lines.push_back(receiptLine(line));
+                 // The service fee is a line of the receipt: the receipt's total is the check's.
+                 const double fee =
+                     sale->value("serviceFee", Json(0.0)).is_number() ? sale->value("serviceFee", 0.0) : 0.0;
+                 if (fee > 0)
+                   lines.push_back(receiptLine(Json{{"name", "Servis Ücreti"},
+                                                    {"stockCode", "0"},
+                                                    {"quantity", 1.0},
+                                                    {"amount", fee},
+                                                    {"taxRate", 10.0}}));
                  return FakeBackOffice::ok(lines);
                });
 
   office.route("GET", "/api/cashregister/update_checks_cash_receipt",
                [&state](const FakeRequest& r, const FakeSession*) {
                  state.cashReceipts[checksIdOf(r)] = r.query;
+                 // The check carries what the cashier typed: the pop-up shows it again.
+                 if (Json* sale = state.orders ? state.orders->anySale(checksIdOf(r)) : nullptr) {
+                   const auto value = [&r](const char* key) {
+                     return r.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+                   };
+                   (*sale)["cashRegisterSerialNo"] = value("receipt_serial_no").toStdString();
+                   (*sale)["cashRegisterReceiptNo"] = value("receipt_no").toLongLong();
+                   (*sale)["cashRegisterReceiptZNo"] = value("receipt_zno").toLongLong();
+                 }
                  return FakeBackOffice::ok(true);
                });
 

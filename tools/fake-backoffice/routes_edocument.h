@@ -7,12 +7,16 @@
 //   GET  "/api/cashregister/update_receiptno"         the register's receipt numbers of a check
 //                                                     (kept in `receiptNumbers`)
 //   GET  "/api/edocument/invoice_orderitems"          checks_id: the sale's lines for the receipt
-//                                                     (name, quantity, amount, "stockCode" the
+//                                                     (name, quantity, amount with the set
+//                                                     members' priced choices, "stockCode" the
 //                                                     line's stock code or product id, "taxRate"
 //                                                     and "cashregister_dept_id" the line's or
-//                                                     10 and 1)
+//                                                     10 and 1), and the service fee as a line:
+//                                                     the receipt sums to the check
 //   GET  "/api/cashregister/update_checks_cash_receipt" receipt data typed by the cashier
-//                                                     (kept in `cashReceipts`)
+//                                                     (kept in `cashReceipts`); the sale carries
+//                                                     them as "cashRegisterSerialNo",
+//                                                     "cashRegisterReceiptNo", "cashRegisterReceiptZNo"
 //   GET  "/api/edocument/recent"                      email, checks_id: the e-invoice mail
 //                                                     (kept in `mails`)
 //

@@ -6,6 +6,7 @@
 
 #include "route_helpers.h"
 #include "routes_orders.h"
+#include "routes_print.h"
 
 using rec::Json;
 
@@ -37,15 +38,6 @@ std::string categoryName(const Json& categories, std::int64_t id) {
     if (idOf(c, "id") == id) return textOf(c, "name");
     std::string inner = categoryName(listOf(c, "subCategory"), id);
     if (!inner.empty()) return inner;
-  }
-  return {};
-}
-
-std::string tableName(const FakeBackOffice& office, std::int64_t tableId) {
-  for (const Json& area : office.seed().tables) {
-    if (idOf(area, "id") == tableId) return textOf(area, "name");
-    for (const Json& t : listOf(area, "parentTable"))
-      if (idOf(t, "id") == tableId) return textOf(t, "name");
   }
   return {};
 }
@@ -109,8 +101,8 @@ Json KitchenRoutes::display() {
         Json{{"id", checksId},
              {"vendorTypeID", idOf(sale, "vendorTypeID") == 0 ? 1 : idOf(sale, "vendorTypeID")},
              {"checkNo", std::to_string(idOf(sale, "checkNo"))},
-             {"customerName", ""},
-             {"tableName", tableName(o, idOf(sale, "tableID"))},
+             {"customerName", customerNameOf ? customerNameOf(sale) : std::string()},
+             {"tableName", tableNameOf(o.seed().tables, sale)},
              {"vendorNotes", textOf(sale, "vendorNotes")},
              {"lastOrderDate", lastOrder},
              {"orderDate", lastOrder},
@@ -155,8 +147,10 @@ bool KitchenRoutes::setReady(std::int64_t checkId, std::optional<std::int64_t> l
       known = true;
     }
   }
+  // The display lists paid sales too (a paid take-away or package order
+  // still cooks): they are marked ready alike.
   if (orders)
-    if (const Json* sale = orders->saleById(checkId)) {
+    if (const Json* sale = orders->anySale(checkId)) {
       if (!lineId) {
         known = true;
       } else {

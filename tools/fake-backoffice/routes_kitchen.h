@@ -12,6 +12,7 @@
 //        check per open sale that has lines, checks marked ready left out
 // PUT  /api/kitchendisplay/update_orderstatus/{check}/{line}/{1|0}
 //        marks a line ready (1) or back (0); validation for an unknown line
+//        (a paid sale of the display is known: it is readied as an open one)
 // PUT  /api/kitchendisplay/update_orderstatus/{check}   the whole check ready; the
 //        order-ready board is called with its number ("SequenceMatic")
 // PUT  /api/kitchendisplay/call_waiter/{user}           recorded in `waiterCalls`; the
@@ -56,6 +57,8 @@ struct KitchenRoutes {
   std::set<std::int64_t> readyChecks;             // sales marked ready
   std::map<std::int64_t, std::string> firstSeen;  // orders id -> when the kitchen first saw it
   bool pushOnChange = true;
+  // The customer a sale of the display names (a package order's); none when unset.
+  std::function<std::string(const rec::Json& sale)> customerNameOf;
 
   // The answer of "/api/kitchendisplay/gets".
   rec::Json display();

@@ -65,6 +65,14 @@ std::string sessionUserName(FakeBackOffice& office, const FakeSession* s) {
   return text(u->user, "name") + " " + text(u->user, "surname");
 }
 
+// The catalogue product of an id, or null.
+const Json* catalogueProduct(const Json& products, std::int64_t id) {
+  if (id == 0 || !products.is_array()) return nullptr;
+  for (const Json& p : products)
+    if (idOf(p, "id") == id) return &p;
+  return nullptr;
+}
+
 FakeReply okWithId(std::int64_t id) {
   FakeReply r;
   Json env{{"result", nullptr}, {"valid", Json::array()}, {"id", id}, {"recordCount", 0}, {"status", 200}};
@@ -127,6 +135,12 @@ Json OrderRoutes::completeItem(Json item, std::int64_t ordersId, std::int64_t ch
                                 {"ordersItems", Json::array()},
                                 {"taxRate", 0.0}};
   Json out = withDefaults(defaults, item);
+  // A line given without its VAT rate (a seed's, a test's) sells at its product's.
+  if (!item.contains("taxRate")) {
+    const Json* product =
+        office ? catalogueProduct(office->seed().products, idOf(item, "productID")) : nullptr;
+    out["taxRate"] = fakeroutes::vatRate(product ? idOf(*product, "kdvRateID") : 0);
+  }
   if (idOf(out, "id") == 0) out["id"] = nextItemId++;
   if (idOf(out, "ordersID") == 0) out["ordersID"] = ordersId;
   if (idOf(out, "checkID") == 0) out["checkID"] = checkId;
@@ -379,8 +393,10 @@ rec::Json* OrderRoutes::anySale(std::int64_t checksId) {
 
 namespace {
 
-// One line of the new-order body to a line of the sale.
-Json lineFromProduct(const Json& product, const std::string& orderNote) {
+// One line of the new-order body to a line of the sale. A set member's
+// priced choice ("Kola +10.00") is part of what the line sells for, as the
+// order screen sums it; the line's VAT rate is its product's.
+Json lineFromProduct(const Json& product, const std::string& orderNote, const Json& catalogue) {
   Json item = Json::object();
   item["productID"] = idOf(product, "id");
   item["name"] = text(product, "name");
@@ -388,7 +404,12 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
   item["isPrintCategory"] = flag(product, "isPrintCategory");
   item["categoryID"] = idOf(product, "categoryID");
   item["quantity"] = number(product, "quantity", 1);
-  item["amount"] = number(product, "amount");
+  item["amount"] = number(product, "amount") + number(product, "productChoiceDifferentPrice");
+  std::int64_t vatRateId = idOf(product, "kdvRateID");
+  if (!product.contains("kdvRateID"))
+    if (const Json* known = catalogueProduct(catalogue, idOf(product, "id")))
+      vatRateId = idOf(*known, "kdvRateID");
+  item["taxRate"] = fakeroutes::vatRate(vatRateId);
   item["productTypeID"] = idOf(product, "productTypeID");
   item["isReleaseOrder"] = flag(product, "isReleaseOrder");
   item["releaseOrderMinute"] = idOf(product, "releaseOrderMinute");
@@ -411,13 +432,13 @@ Json lineFromProduct(const Json& product, const std::string& orderNote) {
   // and additional products taken away again are not ordered.
   for (const auto& s : list(product, "subProduct")) {
     if (!flag(s, "selected")) continue;
-    subs.push_back(lineFromProduct(s, {}));
+    subs.push_back(lineFromProduct(s, {}, catalogue));
   }
   // The chosen products of the tag groups (a set menu's dessert, sauce) are
   // lines of their own and count in the sale's total.
   for (const auto& group : list(product, "productTagGroup"))
     for (const auto& tagged : list(group, "product"))
-      if (flag(tagged, "selected")) subs.push_back(lineFromProduct(tagged, {}));
+      if (flag(tagged, "selected")) subs.push_back(lineFromProduct(tagged, {}, catalogue));
   if (idOf(product, "productTypeID") == 2) item["setMenuProduct"] = selectedNames(product, "subProduct");
   item["ordersItems"] = subs;
   return item;
@@ -526,7 +547,8 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
 
     Json items = Json::array();
     for (const auto& line : lines)
-      items.push_back(lineFromProduct(line.value("Product", Json::object()), text(line, "Note")));
+      items.push_back(lineFromProduct(line.value("Product", Json::object()), text(line, "Note"),
+                                      state->office->seed().products));
     Json order{{"orderNo", static_cast<int>(list(*check, "orders").size()) + 1},
                {"userID", s ? s->userId : 0},
                {"createDate", nowText()},
@@ -555,7 +577,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     if (idOf(body, "vendorTypeID") == 3 && state->quickSaleChanged) {
       Json row{
           {"id", saleId},
-          {"checkNo", idOf(*check, "checkNo")},
+          {"checkNo", idOf(*sale, "checkNo")},
           {"createDate", (*sale).value("createDate", Json(nowText()))},
           {"paymentRequestTypeName", payment.is_object() ? text(payment, "paymentTypeName") : std::string()},
           {"customerName", text(body, "customerName")},
@@ -569,7 +591,7 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     const std::int64_t kind = idOf(body, "vendorTypeID");
     if ((kind == 2 || kind == 4) && state->deliveryOrderSent) {
       state->deliveryOrderSent(Json{{"id", saleId},
-                                    {"checkNo", idOf(*check, "checkNo")},
+                                    {"checkNo", idOf(*sale, "checkNo")},
                                     {"createDate", (*sale).value("createDate", Json(nowText()))},
                                     {"paymentNote", text(body, "paymentNote")},
                                     {"amount", (*sale)["amount"]},

@@ -50,8 +50,11 @@ Json baseOrder(const Json& sale, const Json& printer, const std::string& tableNa
   const Json checks = list(sale, "check");
   const Json check = checks.empty() ? Json::object() : checks[0];
   const std::int64_t vendorType = integer(sale, "vendorTypeID");
+  // The sale's number of the day, as the order lists and the kitchen show it.
+  const std::int64_t number =
+      integer(sale, "checkNo") > 0 ? integer(sale, "checkNo") : integer(check, "checkNo");
   return Json{{"checksID", integer(sale, "id")},
-              {"checkNo", integer(check, "checkNo")},
+              {"checkNo", number},
               {"orderNo", 0},
               {"vendorType", vendorType > 0 ? vendorType : 1},
               {"fontType", 2},
@@ -118,8 +121,22 @@ std::string findTable(const Json& tables, std::int64_t tableId) {
   return {};
 }
 
+}  // namespace
+
+std::string tableNameOf(const Json& tables, const Json& sale) {
+  const std::string table = findTable(tables, integer(sale, "tableID"));
+  if (!table.empty()) return table;
+  // A sale without a table of its own is named by its channel and number.
+  static const char* const channels[] = {"", "Masa", "Gel Al", "Hızlı Satış", "Paket"};
+  const std::int64_t kind = integer(sale, "vendorTypeID");
+  if (kind < 2 || kind > 4) return {};
+  return std::string(channels[kind]) + " #" + std::to_string(integer(sale, "checkNo"));
+}
+
+namespace {
+
 std::string tableNameOf(FakeBackOffice& office, const Json& sale) {
-  return findTable(office.seed().tables, integer(sale, "tableID"));
+  return ::tableNameOf(office.seed().tables, sale);
 }
 
 }  // namespace
@@ -145,7 +162,12 @@ int PrintRoutes::queueBill(const Json& sale, const Json& printer, int billTempla
   Json o = billOrder(sale, printer, office ? tableNameOf(*office, sale) : "", billTemplateID);
   if (describeCustomer) describeCustomer(sale, o);
   if (describePayments) describePayments(sale, o);
-  queue(id, "Bill", Json::array({o}));
+  // The bill adds the sale's service fee to its lines.
+  queue(Json{
+      {"id", id},
+      {"processValue", "Bill"},
+      {"jobs", Json::array({o}).dump()},
+      {"serviceFee", sale.value("serviceFee", Json(0.0)).is_number() ? sale.value("serviceFee", 0.0) : 0.0}});
   if (office) announce(*office, "Bill");
   return id;
 }
@@ -182,12 +204,12 @@ PrintRoutes& addPrintRoutes(FakeBackOffice& office) {
     const rec::Json body = r.json();
     if (!body.is_object() || !body.contains("id") || !body["id"].is_number_integer())
       return FakeBackOffice::invalid(QStringLiteral("id gerekli"));
-    const int id = body["id"].get<int>();
+    const std::int64_t id = body["id"].get<std::int64_t>();
     state->completions.push_back(id);
     auto& list = state->jobs;
-    list.erase(
-        std::remove_if(list.begin(), list.end(), [id](const rec::Json& j) { return j.value("id", 0) == id; }),
-        list.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [id](const rec::Json& j) { return j.value("id", std::int64_t{0}) == id; }),
+               list.end());
     return FakeBackOffice::ok(nullptr);
   });
   return *state;

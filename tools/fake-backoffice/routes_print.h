@@ -41,15 +41,19 @@ struct PrintRoutes {
 
   FakeBackOffice* office = nullptr;
   int nextJobId = 9001;
-  rec::Json jobs = rec::Json::array();  // the queue
-  std::vector<int> completions;         // ids confirmed, in arrival order
-  int fetches = 0;                      // answers of "/api/printer/jobs"
+  rec::Json jobs = rec::Json::array();    // the queue
+  std::vector<std::int64_t> completions;  // ids confirmed, in arrival order
+  int fetches = 0;                        // answers of "/api/printer/jobs"
 };
 
 // The payloads: one print order (`PrintOrder` shape) of a sale and its
 // lines. `tableName` names the sale's table.
 rec::Json kitchenOrder(const rec::Json& sale, const rec::Json& order, const rec::Json& printer,
                        const std::string& tableName);
+// The table name a print order of the sale carries: its table's (of the
+// floor `tables`), else, for a take-away, quick or package sale without a
+// table, its channel and number ("Paket #104").
+std::string tableNameOf(const rec::Json& tables, const rec::Json& sale);
 rec::Json billOrder(const rec::Json& sale, const rec::Json& printer, const std::string& tableName,
                     int billTemplateID);
 

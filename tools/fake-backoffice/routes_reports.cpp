@@ -4,6 +4,7 @@
 
 #include "route_helpers.h"
 #include "routes_day.h"
+#include "spreadsheet.h"
 
 using rec::Json;
 
@@ -107,6 +108,37 @@ void ReportRoutes::seedDemo() {
 ReportRoutes::ReportRoutes(DayRoutes* dayRoutes)
     : day(dayRoutes), periodsByBranch(dayRoutes ? dayRoutes->periodsByBranch : ownPeriods_) {}
 
+spreadsheet::Sheet ReportRoutes::statusSheet(std::int64_t status, const Json& lines) {
+  static const char* const labels[] = {"", "İade", "İkram", "Zayi"};
+  const std::string label = status >= 1 && status <= 3 ? labels[status] : std::to_string(status);
+  spreadsheet::Sheet sheet{"Ürün Durum Raporu", {}};
+  std::vector<spreadsheet::Cell> head;
+  for (const char* title : {"Tarih", "Kullanıcı", "Şube", "Ürün", "Porsiyon", "Açıklama", "Durum", "Miktar",
+                            "Tutar", "Adisyon", "Masa"})
+    head.push_back(spreadsheet::textCell(title, true));
+  sheet.rows.push_back(std::move(head));
+  const auto text = [](const Json& j, const char* key) {
+    return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
+  };
+  const auto number = [](const Json& j, const char* key) {
+    return j.contains(key) && j[key].is_number() ? j[key].get<double>() : 0.0;
+  };
+  if (lines.is_array())
+    for (const Json& l : lines) {
+      if (!l.is_object()) continue;
+      const QDateTime at = QDateTime::fromString(QString::fromStdString(text(l, "createDate")), Qt::ISODate);
+      sheet.rows.push_back(
+          {spreadsheet::textCell(at.isValid() ? at.toString(QStringLiteral("dd.MM.yyyy HH:mm")).toStdString()
+                                              : text(l, "createDate")),
+           spreadsheet::textCell(text(l, "userName")), spreadsheet::textCell(text(l, "branchName")),
+           spreadsheet::textCell(text(l, "productName")), spreadsheet::textCell(text(l, "serviceTypeName")),
+           spreadsheet::textCell(text(l, "reasonNote")), spreadsheet::textCell(label),
+           spreadsheet::numberCell(number(l, "quantity")), spreadsheet::numberCell(number(l, "amount")),
+           spreadsheet::numberCell(number(l, "checksID")), spreadsheet::textCell(text(l, "tableName"))});
+    }
+  return sheet;
+}
+
 ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
   auto* state = new ReportRoutes(day);
   state->office = &office;
@@ -160,15 +192,33 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
                  return FakeBackOffice::ok(it != state->statusLines.end() ? it->second : Json::array());
                });
   FakeBackOffice* self = &office;
-  office.route("GET", "/api/report/order_status_report_excel",
-               [state, statusQuery, self](const FakeRequest& r, const FakeSession*) {
-                 if (!statusQuery(r)) return refuse();
-                 const std::string link =
-                     state->excelLink.empty()
-                         ? (self->url() + QStringLiteral("/files/urun_durum_raporu.xlsx")).toStdString()
-                         : state->excelLink;
-                 return FakeBackOffice::ok(Json(link));
-               });
-  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/urun_durum_raporu.xlsx"), &state->excelBytes);
+  // The lines of the status asked for become a spreadsheet with a link of its own.
+  office.route(
+      "GET", "/api/report/order_status_report_excel",
+      [state, statusQuery, self](const FakeRequest& r, const FakeSession*) {
+        if (!statusQuery(r)) return refuse();
+        const std::int64_t status = r.query.queryItemValue(QStringLiteral("order_status")).toLongLong();
+        Json lines;
+        if (state->statusLinesFor) {
+          lines = state->statusLinesFor(status);
+        } else {
+          auto it = state->statusLines.find(status);
+          lines = it != state->statusLines.end() ? it->second : Json::array();
+        }
+        try {
+          state->excelBytes = spreadsheet::xlsx({ReportRoutes::statusSheet(status, lines)});
+        } catch (const std::exception& e) {
+          return FakeBackOffice::invalid(QString::fromStdString(e.what()), 200);
+        }
+        const QString version = QString::number(++state->exports);
+        state->excelFiles[version] = state->excelBytes;
+        const std::string link =
+            state->excelLink.empty()
+                ? (self->url() + QStringLiteral("/files/urun_durum_raporu.xlsx?v=") + version).toStdString()
+                : state->excelLink;
+        return FakeBackOffice::ok(Json(link));
+      });
+  fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/urun_durum_raporu.xlsx"), &state->excelBytes,
+                               &state->excelFiles);
   return *state;
 }

@@ -20,8 +20,11 @@
 //                              those keys in that order (else 400); answers
 //                              the lines of that status
 // GET  /api/report/order_status_report_excel?<the same query>
+//                              makes an .xlsx of the lines of that status and
 //                              answers `excelLink` (default: this fake's own
-//                              "/files/urun_durum_raporu.xlsx") as a JSON string
+//                              "/files/urun_durum_raporu.xlsx?v=<n>", n naming
+//                              the export) as a JSON string
+// GET  /files/urun_durum_raporu.xlsx[?v=<n>]  export n's file, else the latest
 #pragma once
 
 #include <QByteArray>
@@ -31,6 +34,7 @@
 #include <string>
 
 #include "FakeBackOffice.h"
+#include "spreadsheet.h"
 
 struct DayRoutes;
 
@@ -57,7 +61,13 @@ struct ReportRoutes {
   std::function<rec::Json(std::int64_t status)> statusLinesFor;
   std::map<std::int64_t, rec::Json> statusLines;  // order status -> lines
   std::string excelLink;                          // empty: this fake's own file below
-  QByteArray excelBytes = "PK\x03\x04 kestrun spreadsheet";
+  QByteArray excelBytes;                          // the latest export's file
+  std::map<QString, QByteArray> excelFiles;       // every export's file, by its "v"
+  int exports = 0;
+  // The spreadsheet of an order status's lines: a header row, then one row
+  // per line (date, user, branch, product, portion, note, status, quantity,
+  // amount, check, table).
+  static spreadsheet::Sheet statusSheet(std::int64_t status, const rec::Json& lines);
 
   // The demo's figures: two days of the second branch, three platforms, a
   // till report with transactions and sales, cancelled and wasted lines.

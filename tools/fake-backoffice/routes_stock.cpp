@@ -136,6 +136,25 @@ Json& StockRoutes::addCount(std::int64_t warehouseID, const Json& shortForm) {
   return rows.back();
 }
 
+void StockRoutes::setStock(std::int64_t warehouseID, std::int64_t productID, double quantity) {
+  bool main = false;
+  for (const auto& w : warehouses)
+    if (int64Of(w, "id") == warehouseID) main = w.value("isMainWarehouse", false);
+  auto count = counts.find(warehouseID);
+  if (count != counts.end())
+    for (auto& stored : count->second)
+      if (int64Of(stored, "inventoryProductID") == productID) {
+        stored["quantity"] = quantity;
+        stored["update_quantity"] = quantity;
+      }
+  for (auto& [warehouse, rows] : products)
+    for (auto& row : rows) {
+      if (int64Of(row, "id") != productID) continue;
+      if (warehouse == warehouseID) row["currentWarehouseQuantity"] = quantity;
+      if (main) row["warehouseBaseUnitQuantity"] = quantity;
+    }
+}
+
 StockRoutes& addStockRoutes(FakeBackOffice& office) {
   auto* state = new StockRoutes;
   state->office = &office;
@@ -202,15 +221,9 @@ StockRoutes& addStockRoutes(FakeBackOffice& office) {
                        row.contains("categoryName"))
                      return badRequest();
                  state->savedCounts.push_back(body);
-                 for (const auto& row : body) {
-                   auto it = state->counts.find(int64Of(row, "warehouseID"));
-                   if (it == state->counts.end()) continue;
-                   for (auto& stored : it->second)
-                     if (stored["inventoryProductID"] == row["inventoryProductID"]) {
-                       stored["quantity"] = row["update_quantity"];
-                       stored["update_quantity"] = row["update_quantity"];
-                     }
-                 }
+                 for (const auto& row : body)
+                   state->setStock(int64Of(row, "warehouseID"), int64Of(row, "inventoryProductID"),
+                                   row["update_quantity"].get<double>());
                  return FakeBackOffice::ok(true);
                });
   office.route("POST", "/api/inventory/WarehouseProductDemand/getcategories",

@@ -18,7 +18,8 @@
 //      "wareHouseID"; "categoryType" other than 0 keeps the rows whose
 //      "inventoryCategoryID" is that number
 // POST /api/inventory/inventory_count_update: a list of count rows; each
-//      row's counted quantity becomes the recorded one of its warehouse
+//      row's counted quantity becomes the product's stock in its warehouse
+//      (the count and the demand rows read it)
 // POST /api/inventory/WarehouseProductDemand/getcategories: records the
 //      demand ({"inventoryList", "note", "sourceWarehouseID",
 //      "targetWarehouseID"}); refuses one without rows or target, or whose
@@ -52,6 +53,11 @@ struct StockRoutes {
   rec::Json& addProduct(std::int64_t warehouseID, const rec::Json& shortForm);
   // A count row of that warehouse (its "warehouseID" set to it).
   rec::Json& addCount(std::int64_t warehouseID, const rec::Json& shortForm);
+
+  // A product's stock in a warehouse, as a saved count records it: the count
+  // rows and the demand rows of that warehouse read it, and the main
+  // warehouse's is every warehouse's "Ana Depo" figure.
+  void setStock(std::int64_t warehouseID, std::int64_t productID, double quantity);
 
   // The back office's shapes with every key.
   static rec::Json completeWarehouse(const rec::Json& shortForm);

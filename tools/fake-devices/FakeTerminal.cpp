@@ -51,13 +51,53 @@ bool FakeTerminal::start(quint16 port) {
           buffer->remove(0, end + 1);
           if (line.isEmpty()) continue;
           const QByteArray reply = answer(line);
-          if (!reply.isEmpty()) s->write(reply);
+          if (reply.isEmpty()) continue;
+          std::vector<QByteArray> out{reply};
+          if (tamper_) out = tamper_(requests_.back(), reply);
+          for (const QByteArray& r : out) {
+            logAnswer(r);
+            s->write(r.endsWith('\n') ? r : r + '\n');
+          }
         }
       });
       QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
     }
   });
   return true;
+}
+
+void FakeTerminal::sendLine(const QByteArray& line) {
+  logAnswer(line);
+  for (const auto& c : clients_)
+    if (c && c->state() == QAbstractSocket::ConnectedState)
+      c->write(line.endsWith('\n') ? line : line + '\n');
+}
+
+void FakeTerminal::logAnswer(const QByteArray& line) const {
+  if (!log_) return;
+  const QByteArray text = line.trimmed();
+  rec::Json j;
+  try {
+    j = rec::Json::parse(text.toStdString());
+  } catch (const std::exception&) {
+    j = rec::Json();
+  }
+  if (!j.is_object() || !j.contains("action")) {
+    logLine("-> (not an intent, " + std::to_string(text.size()) + " bytes)");
+    return;
+  }
+  std::string out = "-> " + (j["action"].is_string() ? j["action"].get<std::string>() : j["action"].dump());
+  const rec::Json& x = j.contains("extras") ? j["extras"] : rec::Json();
+  if (x.is_object()) {
+    if (x.contains("ErrorCode")) out += " ErrorCode " + x["ErrorCode"].dump();
+    if (x.contains("Message") && x["Message"].is_string() && !x["Message"].get<std::string>().empty())
+      out += " \"" + x["Message"].get<std::string>() + "\"";
+    if (x.contains("Data"))
+      out += " " + (x["Data"].is_string() ? x["Data"].get<std::string>() : x["Data"].dump());
+  } else {
+    out += " (no extras)";
+  }
+  logLine(out);
 }
 
 QByteArray FakeTerminal::address() const {
@@ -95,7 +135,10 @@ QByteArray FakeTerminal::answer(const QByteArray& line) {
   } catch (const std::exception&) {
     return {};
   }
-  if (!request.is_object() || !request.contains("action") || !request["action"].is_string()) return {};
+  if (!request.is_object() || !request.contains("action") || !request["action"].is_string()) {
+    logLine("<- (not a request, " + std::to_string(line.size()) + " bytes)");
+    return {};
+  }
   const std::string action = request["action"].get<std::string>();
   rec::Json payload;
   if (auto x = request.find("extras"); x != request.end() && x->is_object() && x->size() == 1) {
@@ -109,6 +152,7 @@ QByteArray FakeTerminal::answer(const QByteArray& line) {
     }
   }
   requests_.push_back(Request{action, payload});
+  logLine("<- " + action + " " + (payload.is_null() ? std::string("(no payload)") : payload.dump()));
   const std::string verb =
       action.rfind(kPrefix, 0) == 0 ? action.substr(std::char_traits<char>::length(kPrefix)) : action;
   const std::string orderNo = payload.is_object() ? orderNoOf(payload) : std::string();

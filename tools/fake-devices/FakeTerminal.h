@@ -20,12 +20,23 @@
 //   ASSERT_TRUE(terminal.start());      // any free port
 //   qputenv("KESTRUN_PAYMENT_TERMINAL", terminal.address());
 //   ... terminal.actions() ...
+//
+// Every request and every answer goes to the log (setLog; the program
+// writes it to its standard output): "<- <action> <payload>" for a request,
+// "-> <action> ErrorCode <code> <Data>" for an answer, and each line that is
+// no request.
+//
+// Tests make it misbehave with a tamper: it gets each request and the answer
+// the terminal would give and says which lines go out now (none: the answer
+// is held; two: doubled; others first: a stale or foreign answer first).
+// `sendLine` sends any line to every client (junk, a late answer).
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,7 +75,18 @@ class FakeTerminal : public QObject {
   // empty text when the line is no request.
   QByteArray answer(const QByteArray& line);
 
+  using Tamper = std::function<std::vector<QByteArray>(const Request& request, const QByteArray& answer)>;
+  void setTamper(Tamper tamper) { tamper_ = std::move(tamper); }
+  // Sends one line (a newline is added) to every client.
+  void sendLine(const QByteArray& line);
+  void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
+
  private:
+  void logLine(const std::string& line) const {
+    if (log_) log_(line);
+  }
+  void logAnswer(const QByteArray& line) const;
+
   rec::Json saleState(const std::string& orderNo) const;
 
   QTcpServer* server_ = nullptr;
@@ -73,4 +95,6 @@ class FakeTerminal : public QObject {
   std::vector<Request> requests_;
   std::map<std::string, rec::Json> sales_;  // by order number: the sale's state
   int nextReference_ = 1;
+  Tamper tamper_;
+  std::function<void(const std::string&)> log_;
 };

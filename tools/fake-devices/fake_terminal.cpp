@@ -1,6 +1,7 @@
 // fake-terminal [--port N]: a stand-in of the payment terminal's payment
 // application on 127.0.0.1 (default port 9003) for the demo run; the app
-// reaches it when KESTRUN_PAYMENT_TERMINAL names it. Test tool only.
+// reaches it when KESTRUN_PAYMENT_TERMINAL names it. Every intent it gets and
+// every answer it gives is written to standard output. Test tool only.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
   parser.process(app);
 
   FakeTerminal terminal;
+  // Every request and answer goes to the log (the demo run keeps it).
+  terminal.setLog([](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  });
   if (!terminal.start(static_cast<quint16>(parser.value(portOption).toUInt()))) {
     std::fprintf(stderr, "fake-terminal: cannot listen on 127.0.0.1:%s (the port is taken)\n",
                  qPrintable(parser.value(portOption)));

@@ -237,13 +237,16 @@ std::vector<std::string> renderLines(const EscPosReading& slip, PaperText paper)
   std::vector<std::string> out;
   for (const Line& line : slip.lines) {
     std::string text;
+    // A row places each column with its own position; only a line of one
+    // text is aligned over the whole line.
+    const bool row = line.segments.size() > 1;
     for (const Segment& seg : line.segments) {
       const int chars = seg.font == 'B' ? paper.charsFontB : paper.charsFontA;
       const double dotsPerChar = static_cast<double>(paper.widthDots) / chars * std::max(1, seg.width);
       const int lineChars = static_cast<int>(paper.widthDots / dotsPerChar);
       const int len = static_cast<int>(seg.text.size());
       int col = 0;
-      if (seg.position > 0) {
+      if (seg.position > 0 || (row && seg.position == 0)) {
         col = static_cast<int>(std::lround(seg.position / dotsPerChar));
       } else if (seg.align == 'C') {
         col = std::max(0, (lineChars - len) / 2);
@@ -258,6 +261,25 @@ std::vector<std::string> renderLines(const EscPosReading& slip, PaperText paper)
     out.push_back(std::move(text));
   }
   return out;
+}
+
+std::string paperText(const std::vector<std::uint8_t>& bytes, PaperText paper) {
+  std::string text;
+  for (const std::string& line : renderLines(readEscPos(bytes), paper)) text += line + '\n';
+  return text;
+}
+
+PaperText paperOf(int sizeOrMillimetres) {
+  switch (sizeOrMillimetres) {
+    case 1:
+    case 58:
+      return PaperText{372, 32, 42};
+    case 3:
+    case 72:
+      return PaperText{496, 48, 64};
+    default:
+      return PaperText{};
+  }
 }
 
 }  // namespace fakeprinter

@@ -47,15 +47,23 @@ EscPosReading readEscPos(const std::vector<std::uint8_t>& bytes);
 
 // The slip's lines as they would look on paper, one string per line feed,
 // blanks on the right trimmed: a text placed with ESC $ starts at the
-// character its position falls on (in its own font and width), a text
-// without a position (or at 0) is aligned as ESC a says over the line's
-// characters. A character of double width counts once. Paper geometry:
-// printable dots and characters per line in fonts A and B (80 mm by default).
+// character its position falls on (in its own font and width), so the
+// columns of a row stand where they print; a line of one text without a
+// position (or at 0) is aligned as ESC a says over the line's characters. A character of double width counts
+// once. Paper geometry: printable dots and characters per line in fonts A and B (80 mm by default).
 struct PaperText {
   int widthDots = 558;
   int charsFontA = 48;
   int charsFontB = 64;
 };
 std::vector<std::string> renderLines(const EscPosReading& slip, PaperText paper = {});
+
+// The slip as the paper shows it, as one text: renderLines, each line ended
+// by a line feed. What the recording printer writes into its text files.
+// Throws like readEscPos.
+std::string paperText(const std::vector<std::uint8_t>& bytes, PaperText paper = {});
+// The paper of a printer's column-size id (1 = 58 mm, 3 = 72 mm, any other
+// 80 mm) or of its width in millimetres (58, 72, 80).
+PaperText paperOf(int sizeOrMillimetres);
 
 }  // namespace fakeprinter

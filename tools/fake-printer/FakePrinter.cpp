@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 
 namespace fakeprinter {
 
@@ -25,28 +27,58 @@ void resetConnection(QTcpSocket* s) {
 
 }  // namespace
 
+namespace {
+
+// Bytes that end with a cut command (GS V n): the end of a slip.
+bool endsWithCut(const QByteArray& data) {
+  const qsizetype n = data.size();
+  return n >= 3 && data[n - 3] == '\x1D' && data[n - 2] == 'V';
+}
+
+}  // namespace
+
 FakePrinter::FakePrinter() {
   QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
     while (QTcpSocket* s = server_.nextPendingConnection()) {
       const std::size_t index = connections_.size();
       connections_.push_back({});
-      const Mode mode = mode_ == Mode::resetAtOnce ? Mode::resetAfter : mode_;
-      const int limit = mode_ == Mode::resetAtOnce ? 0 : limit_;
-      // Takes what arrived; a printer that fails mid-receive keeps `limit`
-      // bytes and breaks the connection off.
-      auto take = [this, s, index, mode, limit] {
+      const Mode mode = mode_;
+      const int limit = mode_ == Mode::resetAtOnce || mode_ == Mode::stallThenReset ? 0 : limit_;
+      const bool holdsBack = mode != Mode::take && mode != Mode::closeAfterCut;
+      // Reads no further than it takes: the rest stays with the system, and
+      // what the small window does not hold stays unacknowledged.
+      if (holdsBack) s->setReadBufferSize(std::max(1, limit));
+      auto breakOff = [this, s, index](bool reset) {
         Connection& c = connections_[index];
-        if (c.closed) return;
-        c.data += s->readAll();
-        if (mode == Mode::take || c.data.size() < limit) return;
-        c.data.truncate(limit);
         c.closed = true;
+        c.reset = reset;
         QObject::disconnect(s, nullptr, nullptr, nullptr);
-        if (mode == Mode::resetAfter)
+        if (reset)
           resetConnection(s);
         else
           s->close();
         s->deleteLater();
+      };
+      // Takes what arrived; a printer that fails mid-receive keeps `limit`
+      // bytes and breaks the connection off.
+      auto take = [this, s, index, mode, limit, breakOff] {
+        Connection& c = connections_[index];
+        if (c.closed) return;
+        if (mode == Mode::stallThenReset) return;  // reads nothing
+        if (mode == Mode::resetAtOnce) {
+          breakOff(true);
+          return;
+        }
+        c.data += s->read(mode == Mode::take || mode == Mode::closeAfterCut
+                              ? s->bytesAvailable()
+                              : std::max<qint64>(0, limit - c.data.size()));
+        if (mode == Mode::take) return;
+        if (mode == Mode::closeAfterCut) {
+          if (endsWithCut(c.data)) breakOff(false);
+          return;
+        }
+        if (c.data.size() < limit) return;
+        breakOff(mode == Mode::resetAfter);
       };
       QObject::connect(s, &QTcpSocket::readyRead, s, take);
       QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, index, take] {
@@ -54,8 +86,28 @@ FakePrinter::FakePrinter() {
         connections_[index].closed = true;
         s->deleteLater();
       });
+      if (mode == Mode::stallThenReset)
+        QTimer::singleShot(stall_, s, [breakOff, this, index] {
+          if (!connections_[index].closed) breakOff(true);
+        });
     }
   });
+}
+
+void FakePrinter::setMode(Mode mode, int bytes, std::chrono::milliseconds stall) {
+  mode_ = mode;
+  limit_ = bytes;
+  stall_ = stall;
+  // The window of the connections to come is set by the listening socket.
+  if (!server_.isListening()) return;
+  const bool holdsBack = mode != Mode::take && mode != Mode::closeAfterCut;
+  const int size = holdsBack ? 1 : 4 * 1024 * 1024;  // the system rounds up to its least, or down to its most
+  ::setsockopt(int(server_.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+}
+
+std::size_t FakePrinter::wholeSlips() const {
+  return std::size_t(std::count_if(connections_.begin(), connections_.end(),
+                                   [](const Connection& c) { return endsWithCut(c.data); }));
 }
 
 FakePrinter::~FakePrinter() {

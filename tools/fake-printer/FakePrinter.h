@@ -25,17 +25,25 @@ class FakePrinter {
   struct Connection {
     QByteArray data;
     bool closed = false;  // the client closed it (or the printer broke it off)
+    bool reset = false;   // the printer broke it off
   };
 
-  // How the printer treats the connections it accepts from now on: take
-  // everything (the default), reset (RST) as soon as data arrives, taking
-  // none, or take `bytes` bytes and then reset or close (a printer that
-  // fails mid-receive). A connection keeps only the bytes the printer took.
-  enum class Mode { take, resetAtOnce, resetAfter, closeAfter };
-  void setMode(Mode mode, int bytes = 0) {
-    mode_ = mode;
-    limit_ = bytes;
-  }
+  // How the printer treats the connections it accepts from now on:
+  //  take          read everything (the default);
+  //  closeAfterCut read everything and close cleanly once what it read ends
+  //                with a cut (a printer that closes after each slip);
+  //  resetAtOnce   reset (RST) as soon as data arrives, reading none;
+  //  resetAfter, closeAfter
+  //                read `bytes` bytes, then reset or close (a printer that
+  //                fails mid-receive);
+  //  stallThenReset
+  //                read nothing for `stall`, then reset.
+  // A connection keeps only the bytes the printer read. In every mode but
+  // the first two the printer reads no further than it takes and its receive
+  // window is the smallest the system allows (a few kilobytes), so a sender
+  // sees that a slip larger than that was not taken whole.
+  enum class Mode { take, closeAfterCut, resetAtOnce, resetAfter, closeAfter, stallThenReset };
+  void setMode(Mode mode, int bytes = 0, std::chrono::milliseconds stall = std::chrono::milliseconds(0));
 
   FakePrinter();
   ~FakePrinter();
@@ -48,12 +56,15 @@ class FakePrinter {
   const std::vector<Connection>& connections() const { return connections_; }
   // Every byte of every connection, in connection order.
   QByteArray received() const;
+  // How many connections read a whole slip: bytes that end with a cut.
+  std::size_t wholeSlips() const;
 
  private:
   QTcpServer server_;
   std::vector<Connection> connections_;
   Mode mode_ = Mode::take;
   int limit_ = 0;
+  std::chrono::milliseconds stall_{0};
 };
 
 // Runs the Qt event loop until `done` answers true or `timeout` passes.

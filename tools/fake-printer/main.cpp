@@ -1,8 +1,12 @@
-// fake-printer [--port N] [--out DIR]: a recording network printer on
-// 127.0.0.1. Every connection's bytes are written to standard output as a hex
-// dump when the connection closes, followed by the slip as text when they are
-// ESC/POS commands of our generator. With --out each slip is also written as
-// text into DIR, one file a connection ("<port>-<job>.txt").
+// fake-printer [--port N] [--out DIR] [--paper MM]: a recording network
+// printer on 127.0.0.1. Every connection's bytes are written to standard
+// output as a hex dump when the connection closes, followed by the slip as
+// the paper shows it when they are ESC/POS commands of our generator: each
+// text at the position it prints at, so a row's columns stand apart and
+// right-aligned amounts end where the paper ends them (renderLines). With
+// --out each slip is also written so into DIR, one file a connection
+// ("<port>-<job>.txt"). --paper names the paper width (58, 72 or 80 mm; 80
+// by default).
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +25,11 @@ int main(int argc, char** argv) {
   parser.addOption(portOption);
   QCommandLineOption outOption("out", "Folder that receives each slip as text.", "DIR");
   parser.addOption(outOption);
+  QCommandLineOption paperOption("paper", "Paper width in millimetres: 58, 72 or 80 (default 80).", "MM",
+                                 "80");
+  parser.addOption(paperOption);
   parser.process(app);
+  const fakeprinter::PaperText paper = fakeprinter::paperOf(parser.value(paperOption).toInt());
   const QString out = parser.value(outOption);
   if (!out.isEmpty() && !QDir().mkpath(out)) {
     std::fprintf(stderr, "fake-printer: cannot create %s\n", qPrintable(out));
@@ -41,7 +49,7 @@ int main(int argc, char** argv) {
       auto* data = new QByteArray;
       const int job = ++jobs;
       QObject::connect(s, &QTcpSocket::readyRead, s, [s, data] { *data += s->readAll(); });
-      QObject::connect(s, &QTcpSocket::disconnected, s, [s, data, job, &out, &server] {
+      QObject::connect(s, &QTcpSocket::disconnected, s, [s, data, job, &out, &server, paper] {
         *data += s->readAll();
         std::printf("--- job %d: %lld bytes\n", job, static_cast<long long>(data->size()));
         for (qsizetype i = 0; i < data->size(); i += 16) {
@@ -52,13 +60,13 @@ int main(int argc, char** argv) {
         }
         QByteArray text;
         try {
-          const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(data->begin(), data->end()));
+          const std::vector<std::uint8_t> bytes(data->begin(), data->end());
+          const auto slip = fakeprinter::readEscPos(bytes);
           std::printf("--- job %d as printed (%s)\n", job,
                       slip.events.empty() ? "" : slip.events.back().c_str());
-          for (const auto& line : slip.lines) {
-            std::printf("| %s\n", line.text().c_str());
-            text += QByteArray::fromStdString(line.text()) + '\n';
-          }
+          text = QByteArray::fromStdString(fakeprinter::paperText(bytes, paper));
+          for (const QByteArray& line : text.split('\n').mid(0, text.count('\n')))
+            std::printf("| %s\n", line.constData());
         } catch (const std::exception&) {
           // Not our commands: the dump above is all.
           text = "(" + QByteArray::number(data->size()) + " bytes that are no slip of ours)\n";

@@ -2,10 +2,12 @@
 // printed, {"id": id}.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/json/Record.h"
 
 struct PrinterTaskComplateParameter {
-  int id = 0;
+  std::int64_t id = 0;
 
   rec::Json toJson() const { return rec::Json{{"id", id}}; }
 };

@@ -51,8 +51,7 @@ bool pendingDiscount(const ::Payment& p) {
 std::vector<PavoRecordedPayment> recordedOf(const CashierState& page) {
   std::vector<PavoRecordedPayment> out;
   for (const ::Payment& p : page.balance.payment)
-    out.push_back(
-        PavoRecordedPayment{static_cast<int>(p.id), p.refCode, static_cast<int>(p.status), p.amount});
+    out.push_back(PavoRecordedPayment{p.id, p.refCode, p.status, p.amount});
   return out;
 }
 

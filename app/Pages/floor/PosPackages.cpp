@@ -82,10 +82,14 @@ void PosState::connectPackages() {
 void PosState::drawPackages() {
   if (!packageLoaded_) return;
   const std::string search = searchText_.toStdString();
+  // The answer's orders are decoded once for this drawing: the branch names
+  // and every view read the same list.
+  auto orders = std::make_shared<const std::vector<ChecksVendor>>(PackageRules::rows(packageAnswer_));
   // The filter page offers every branch the list has seen.
-  packageFilter_.addBranchNames(PackageRules::searched(PackageRules::rows(packageAnswer_), search));
+  packageFilter_.addBranchNames(PackageRules::searched(*orders, search));
   PackageOrderList::Model model;
   model.answer = packageAnswer_;
+  model.orders = std::move(orders);
   model.deliveryStatus = shownStatus_;
   model.filter = packageFilter_;
   model.search = search;

@@ -31,6 +31,10 @@ namespace {
 constexpr const char* kDeepPurple = "#673AB7";
 // Below this width the two columns stack.
 constexpr int kSmallWidth = 720;
+// Below this window height the order lines go to the top of the right
+// column: the left column's products keep a usable grid (on a 1024 x 600
+// terminal the lines box left them a strip of one row beside an empty column).
+constexpr int kShortHeight = 700;
 
 enum ItemKind { kCancel, kSearch, kPayment, kSeparator, kSend };
 
@@ -159,9 +163,32 @@ void NewOrderExpandedState::stopScale() {
   scaleui::stopWideScale(this);
 }
 
+bool NewOrderExpandedState::linesBeside() const {
+  const int h = window() ? window()->height() : height();
+  return h > 0 && h < kShortHeight;
+}
+
+void NewOrderExpandedState::placeLines() {
+  auto* leftColumn = static_cast<QVBoxLayout*>(left_->layout());
+  auto* rightColumn = static_cast<QVBoxLayout*>(right_->layout());
+  const bool beside = linesBeside();
+  if (beside == (rightColumn->indexOf(lines_) >= 0)) return;
+  if (beside) {
+    leftColumn->removeWidget(lines_);
+    rightColumn->insertWidget(0, lines_);
+  } else {
+    rightColumn->removeWidget(lines_);
+    leftColumn->insertWidget(0, lines_);
+  }
+}
+
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
-  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, static_cast<int>(h / 2.5)));
+  placeLines();
+  // Beside the panel the lines take a third of the height, so that the
+  // panel keeps room below them.
+  const int linesHeight = linesBeside() ? h / 3 : static_cast<int>(h / 2.5);
+  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, linesHeight));
   if (isSearchMode) return {};
   return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
                   selection_.lineIndex, selectedCategoryID);
@@ -235,24 +262,32 @@ void NewOrderExpandedState::redrawOwn() {
 
   const bool hasLines = !newOrders.order.empty();
   header_->setVisible(hasLines);
-  // The router builds the panel, or refreshes the one it built before (so a
-  // field being typed in keeps its focus); a panel it no longer gives goes.
-  QWidget* next = nullptr;
+  // The router builds the panel once, then refreshes it (so a field being
+  // typed in keeps its focus); with no lines it is hidden, kept for the next
+  // line (made again it would cost a tap the time of a whole panel).
   if (hasLines) {
     Products* p = selectedProduct();
     headerName_->setText(QString::fromStdString(p ? p->name : std::string()));
+    // The line's total as the order counts it (its members and their surcharges).
     const Products& main = newOrders.order[static_cast<std::size_t>(selection_.lineIndex)].product;
-    const double sub = productpanel::selectedLineSubAmount(this);
-    headerAmount_->setText(QString::fromStdString(money::text(main.amount + sub)));
-    next = productpanel::panelFor(this, panelHolder_);
-  }
-  if (panel_ && panel_ != next) {
+    headerAmount_->setText(QString::fromStdString(money::text(CalculatePriceSubTotalWide(main))));
+    QWidget* next = productpanel::panelFor(this, panelHolder_);
+    if (next != panel_) {
+      if (panel_) {
+        panel_->hide();
+        panel_->setParent(nullptr);
+        panel_->deleteLater();
+      }
+      panelHolder_->layout()->addWidget(next);
+      panel_ = next;
+    } else if (panelHidden_) {
+      panel_->show();
+    }
+    panelHidden_ = false;
+  } else if (panel_ && !panelHidden_) {
     panel_->hide();
-    panel_->setParent(nullptr);
-    panel_->deleteLater();
+    panelHidden_ = true;
   }
-  if (next && next != panel_) panelHolder_->layout()->addWidget(next);
-  panel_ = next;
 }
 
 void NewOrderExpandedState::buildBottomBar(QHBoxLayout* row) {

@@ -74,6 +74,10 @@ class NewOrderExpandedState final : public OrderEntryPage {
 
   OrderEntry::Selection selection_;
   std::vector<int> itemKinds_;  // what each bar item does, by position
+  // Whether the window is too short for the lines above the products: they
+  // go to the top of the right column then.
+  bool linesBeside() const;
+  void placeLines();
   QBoxLayout* body_ = nullptr;
   QWidget* left_ = nullptr;
   QFrame* right_ = nullptr;
@@ -82,6 +86,7 @@ class NewOrderExpandedState final : public OrderEntryPage {
   QLabel* headerAmount_ = nullptr;
   QWidget* panelHolder_ = nullptr;
   QWidget* panel_ = nullptr;
+  bool panelHidden_ = false;  // kept, hidden while the order has no lines
   bool scaleRunning_ = false;
   int panelGeneration_ = 0;
   int barIndex_ = 0;

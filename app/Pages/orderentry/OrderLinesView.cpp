@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -56,6 +57,12 @@ QString escapedLines(const std::string& text) {
 class NameLabel final : public QLabel {
  public:
   using QLabel::QLabel;
+  // A new text: the kept heights were for the old one.
+  void setName(const QString& html) {
+    if (html == text()) return;
+    heights_.clear();
+    setText(html);
+  }
   int heightForWidth(int width) const override {
     for (const auto& [w, h] : heights_)
       if (w == width) return h;
@@ -96,6 +103,35 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
   row->addWidget(end_);
   start_->hide();
   end_->hide();
+}
+
+namespace {
+// The height the row's content needs at `width`.
+int contentHeight(const QLayout* l, int width) {
+  if (!l) return 0;
+  return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+}
+}  // namespace
+
+QSize SwipeRow::sizeHint() const {
+  QSize hint = QFrame::sizeHint();
+  if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  hintWidth_ = width();
+  return hint;
+}
+
+QSize SwipeRow::minimumSizeHint() const {
+  QSize hint = QFrame::minimumSizeHint();
+  if (layout()) hint.setHeight(contentHeight(layout(), width()));
+  hintWidth_ = width();
+  return hint;
+}
+
+void SwipeRow::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  // Another width than the one the list was told the height for may need
+  // another height (a name wraps otherwise).
+  if (width() != hintWidth_) updateGeometry();
 }
 
 void SwipeRow::revealStart() {
@@ -233,7 +269,7 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   name->setObjectName(QStringLiteral("rowName"));
   name->setTextFormat(Qt::RichText);
   name->setWordWrap(true);
-  name->setText(nameHtml(r, fontB.size));
+  name->setName(nameHtml(r, fontB.size));
   name->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(name, 6);
   auto* quantity = new QLabel(QString::fromStdString(r.quantity));
@@ -265,9 +301,41 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   endRow->addWidget(actionButton(QStringLiteral("ikram"), "#388e3c", [this, index] {
     if (callbacks_.treat) callbacks_.treat(index);
   }));
-  return new SwipeRow(content, start, end, [this, index] {
+  auto* row = new SwipeRow(content, start, end, [this, index] {
     if (callbacks_.tap) callbacks_.tap(index);
   });
+  row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
+  return row;
+}
+
+bool OrderLinesView::restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton) {
+  SwipeRow* row = rows_[i];
+  const OrderEntry::LineRow& was = drawn_[i].row;
+  // Only a product row that keeps its panes and its label button changes in
+  // place: its texts and its colour (a selection moving, a quantity or price).
+  if (r.separator || was.separator || r.offersPriceAndRemove != was.offersPriceAndRemove) return false;
+  auto* content = row->findChild<QWidget*>(QStringLiteral("rowContent"), Qt::FindDirectChildrenOnly);
+  auto* name = content ? content->findChild<NameLabel*>(QStringLiteral("rowName")) : nullptr;
+  auto* quantity = content ? content->findChild<QLabel*>(QStringLiteral("rowQuantity")) : nullptr;
+  auto* amount = content ? content->findChild<QLabel*>(QStringLiteral("rowAmount")) : nullptr;
+  auto* label = content ? content->findChild<QToolButton*>(QStringLiteral("rowLabel")) : nullptr;
+  if (!name || !quantity || !amount || (labelButton != (label != nullptr))) return false;
+  if (r.colour != was.colour) {
+    content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
+    row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
+  }
+  if (r.head != was.head || r.small != was.small || r.body != was.body)
+    name->setName(nameHtml(r, fontB.size));
+  const QString q = QString::fromStdString(r.quantity);
+  if (quantity->text() != q) quantity->setText(q);
+  const QString a = QString::fromStdString(money::text(r.amount));
+  if (amount->text() != a) amount->setText(a);
+  if (label) {
+    const QString c = QString::fromStdString(r.product ? r.product->customer_name : "")
+                          .replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (label->text() != c) label->setText(c);
+  }
+  return true;
 }
 
 QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice) {
@@ -339,16 +407,18 @@ bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const O
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
   // Rows that stay as they were are kept (a tap that adds a line draws one
-  // row, not the whole order); the others are replaced in place.
+  // row, not the whole order); a product row whose texts or colour changed
+  // is restyled in place; the others are replaced.
   // The label button changes product rows, the price pane separator rows.
   const bool sameProductRows = drawnLabelButton_ == labelButton;
   const bool sameSeparatorRows = drawnSeparatorPrice_ == separatorPrice;
   drawnLabelButton_ = labelButton;
   drawnSeparatorPrice_ = separatorPrice;
+  // A row that goes is hidden and deleted where it is: taking it out of the
+  // window first (setParent) would walk every widget of the window.
   const auto drop = [this](SwipeRow* r) {
     column_->removeWidget(r);
     r->hide();
-    r->setParent(nullptr);
     r->deleteLater();
   };
   while (rows_.size() > rows.size()) {
@@ -363,14 +433,21 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
       rows_[i]->closePanes();
       continue;
     }
-    const int index = static_cast<int>(i);
-    QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
-                                   : productRow(rows[i], index, labelButton);
-    auto* row = static_cast<SwipeRow*>(w);
     Drawn copy{rows[i], customerOf(rows[i])};
     // The order's vector may move: the drawn copy keeps no pointer into it.
     copy.row.product = nullptr;
     copy.row.group = nullptr;
+    if (i < rows_.size() && sameKind && restyle(i, rows[i], labelButton)) {
+      rows_[i]->closePanes();
+      drawn_[i] = std::move(copy);
+      continue;
+    }
+    const int index = static_cast<int>(i);
+    QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
+                                   : productRow(rows[i], index, labelButton);
+    auto* row = static_cast<SwipeRow*>(w);
+    // Made at the width it gets in the list: its first height is its last.
+    row->resize(viewport()->width(), row->height());
     if (i < rows_.size()) {
       column_->insertWidget(index, row);
       drop(rows_[i]);

@@ -36,9 +36,18 @@ class SwipeRow final : public QFrame {
   QWidget* startPane() const { return start_; }
   QWidget* endPane() const { return end_; }
 
+  // A row is as high as its content needs at its own width, and tells the
+  // list so as a plain size: the list lays its rows out without asking each
+  // of them for a height for a width (which made every row of a long order
+  // count in each tap). A change of width tells the list again.
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QWidget* start_;
@@ -46,6 +55,7 @@ class SwipeRow final : public QFrame {
   std::function<void()> onTap_;
   QPoint pressAt_;
   bool pressed_ = false;
+  mutable int hintWidth_ = -1;  // the width the last size hint was for
 };
 
 class OrderLinesView final : public QScrollArea {
@@ -83,6 +93,9 @@ class OrderLinesView final : public QScrollArea {
   QWidget* productRow(const OrderEntry::LineRow& r, int index, bool labelButton);
   QWidget* separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice);
   QWidget* actionButton(const QString& key, const char* colour, std::function<void()> action);
+  // Shows `r` in the drawn row i when only its texts or colour differ;
+  // false when the row must be drawn anew.
+  bool restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton);
 
   OrderEntry::Layout layout_;
   Callbacks callbacks_;

@@ -147,15 +147,34 @@ void ProductPanelView::refresh() {
   if (price_->text() != qs(page_->priceField)) price_->setText(qs(page_->priceField));
   if (note_->text() != qs(page_->noteField)) note_->setText(qs(page_->noteField));
 
-  // The sections are drawn anew; the old ones go once the running press is over.
+  // The sections are drawn anew only when what they show changed (another
+  // product, a choice made); the old ones go once the running press is over.
+  const std::int64_t tag = m->linePriceTag();
+  std::vector<std::size_t> portions = m->visiblePortions();
+  std::string key = sectionsKey(p, tag, portions);
+  if (sections_ && key == sectionsKey_) return;
   if (sections_) {
     sections_->hide();
     sections_->setParent(nullptr);
     sections_->deleteLater();
   }
-  sections_ = new ProductSections(p, m->linePriceTag(), m->visiblePortions(), 2, panelOptions());
+  sections_ = new ProductSections(p, tag, std::move(portions), 2, panelOptions());
+  sectionsKey_ = std::move(key);
   connectSections(sections_);
   sectionsHost_->addWidget(sections_);
+}
+
+std::string ProductPanelView::sectionsKey(const Products& p, std::int64_t priceTag,
+                                          const std::vector<std::size_t>& portions) {
+  // The record as it is written, and what the writer leaves out that the
+  // sections read.
+  std::string key = p.toJson().dump();
+  key += '\x1f' + std::to_string(p.releaseMode) + '\x1f' + std::to_string(p.releaseOrderMinute) + '\x1f' +
+         std::to_string(p.cookTypeID) + '\x1f' + (p.isReleaseOrder ? '1' : '0') +
+         (p.isFireUpNoDirectPrint ? '1' : '0') + (p.isCookType ? '1' : '0') + '\x1f' +
+         std::to_string(priceTag);
+  for (std::size_t i : portions) key += '\x1f' + std::to_string(i);
+  return key;
 }
 
 void ProductPanelView::connectSections(ProductSections* s) {

@@ -67,6 +67,9 @@ class ProductPanelView final : public QWidget {
   QLineEdit* note_ = nullptr;
   QVBoxLayout* sectionsHost_ = nullptr;
   productpage::ProductSections* sections_ = nullptr;
+  std::string sectionsKey_;  // what the shown sections were drawn from
+  static std::string sectionsKey(const Products& p, std::int64_t priceTag,
+                                 const std::vector<std::size_t>& portions);
   int shownGeneration_ = -1;
 };
 

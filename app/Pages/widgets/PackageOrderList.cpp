@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
@@ -185,6 +185,7 @@ void PackageOrderList::makeShownRows() {
 
 void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
   d.row = row(shown_[at], d.index, model_);
+  d.minutes = minuteTexts(shown_[at], model_, words_);
   if (d.placeholder) {
     delete rows_->replaceWidget(d.placeholder, d.row);
     d.placeholder->hide();
@@ -215,9 +216,11 @@ const ChecksVendor* PackageOrderList::current(std::int64_t id) const {
 
 namespace {
 
-// Everything a row shows of its order under `model` (texts, marks, buttons,
-// swipe actions and its colour): two rows with the same signature look and
-// act the same (their buttons read the order by its id when tapped).
+// Everything a row shows of its order under `model` but its minute texts
+// (texts, marks, buttons, swipe actions and its colour): two rows with the
+// same signature and the same minute texts look and act the same (their
+// buttons read the order by its id when tapped). The marks come and go with
+// the time too (a countdown that ends), so they are part of it.
 std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderList::Model& m) {
   std::string s;
   s.reserve(512);
@@ -234,14 +237,11 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
   num(double(o.checkNo));
   add(o.vendorCheckNo);
   add(o.customerName);
-  add(PackageRules::stepDuration(o, m.deliveryStatus, "", m.now));
   add(o.vendorShortName);
   for (Mark mk :
        PackageRules::marks(o, m.courierCompany, m.area.courrierProviderAutoAssignmentDuration, m.now))
     num(double(static_cast<int>(mk)));
   num(double(o.vendorDeliveryStatusID));
-  add(PackageRules::readySuffix(o, m.now));
-  num(double(PackageRules::autoCallMinutesLeft(o, m.area.courrierProviderAutoAssignmentDuration, m.now)));
   add(HourString(o.scheduledDeliveryTime));
   add(HourString(o.courierEstimatedArrivalDate));
   add(o.customerAddress);
@@ -257,7 +257,6 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
   add(o.vendorDeliveryUserName);
   num(double(o.vendorDeliveryUserID));
   num(double(PackageRules::courierButtonOffered(o, m.deliveryStatus)));
-  num(double(PackageRules::columnMinutes(o, m.deliveryStatus, m.now)));
   for (const std::string& k : FloorRules::startSwipeActions(o)) add(k);
   add("|");
   for (const std::string& k : FloorRules::endSwipeActions(o, m.mayAssignToBranch)) add(k);
@@ -266,45 +265,103 @@ std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderLis
 
 }  // namespace
 
+PackageOrderList::MinuteTexts PackageOrderList::minuteTexts(const ChecksVendor& o, const Model& m,
+                                                            const Words& words) {
+  MinuteTexts t;
+  t.step = qs(PackageRules::stepDuration(o, m.deliveryStatus, words.unit, m.now));
+  t.ready = (o.vendorDeliveryStatusID == 9 ? words.prepared : words.preparing) +
+            qs(PackageRules::readySuffix(o, m.now));
+  t.courierCall = words.dontCall + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
+                                       o, m.area.courrierProviderAutoAssignmentDuration, m.now));
+  t.minutes = QString::number(PackageRules::columnMinutes(o, m.deliveryStatus, m.now)) + QStringLiteral("dk");
+  return t;
+}
+
+PackageOrderList::Words PackageOrderList::words() {
+  Words w;
+  w.unit = l10n::text("dk").toStdString();
+  w.prepared = l10n::text("siparis_hazirlandi");
+  w.preparing = l10n::text("sipairs_hazirlaniyor");
+  w.dontCall = l10n::text("kurye_firmasini_cagirma");
+  return w;
+}
+
+void PackageOrderList::showMinutes(PackageRow* row, const MinuteTexts& t) {
+  const auto set = [row](const char* name, const QString& text) {
+    if (auto* w = row->findChild<QWidget*>(QLatin1String(name))) {
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text() != text) l->setText(text);
+      } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        if (b->text() != text) b->setText(text);
+      }
+    }
+  };
+  set("pkgLine2", t.step);
+  set("pkgMark_ready", t.ready);
+  set("pkgMark_courierCallStop", t.courierCall);
+  set("pkgMinutes", t.minutes);
+}
+
 void PackageOrderList::fill(const Model& model) {
   status_ = model.deliveryStatus;
-  const std::vector<ChecksVendor> found =
-      PackageRules::searched(PackageRules::rows(model.answer), model.search);
+  words_ = words();
+  // The orders decoded once for this drawing (the page hands them over).
+  std::vector<ChecksVendor> decoded;
+  if (!model.orders) decoded = PackageRules::rows(model.answer);
+  const std::vector<ChecksVendor>& all = model.orders ? *model.orders : decoded;
+  const std::vector<ChecksVendor> found = PackageRules::searched(all, model.search);
   std::vector<ChecksVendor> shown;
   std::vector<Drawn> next;
-  // The rows drawn before, by order: kept where they would show the same.
-  std::map<std::int64_t, Drawn> old;
-  for (Drawn& d : drawn_) old.emplace(d.id, d);
+  // The rows drawn before, by order: kept where they would show the same;
+  // a kept row whose minute texts moved on shows the new ones in place.
+  std::unordered_map<std::int64_t, std::size_t> old;
+  old.reserve(drawn_.size());
+  for (std::size_t k = 0; k < drawn_.size(); ++k) old.emplace(drawn_[k].id, k);
+  std::vector<bool> kept(drawn_.size(), false);
   for (std::size_t i = 0; i < found.size(); ++i) {
     if (!model.filter.shows(found[i])) continue;
     shown.push_back(found[i]);
     // The colour counts the hidden orders too.
     std::string signature = rowSignature(found[i], static_cast<int>(i), model);
-    if (auto it = old.find(found[i].id);
-        it != old.end() && (it->second.signature == signature || !it->second.row)) {
-      // Kept: a row that shows the same, or a placeholder (nothing drawn yet)
-      // that stays in its order's place.
-      next.push_back(it->second);
-      next.back().signature = std::move(signature);
-      next.back().index = static_cast<int>(i);
-      old.erase(it);
-      continue;
+    if (auto it = old.find(found[i].id); it != old.end() && !kept[it->second]) {
+      Drawn& d = drawn_[it->second];
+      if (d.signature == signature || !d.row) {
+        // Kept: a row that shows the same, or a placeholder (nothing drawn
+        // yet) that stays in its order's place.
+        kept[it->second] = true;
+        if (d.row) {
+          MinuteTexts minutes = minuteTexts(found[i], model, words_);
+          if (!(minutes == d.minutes)) {
+            showMinutes(d.row, minutes);
+            d.minutes = std::move(minutes);
+          }
+        }
+        next.push_back(d);
+        next.back().signature = std::move(signature);
+        next.back().index = static_cast<int>(i);
+        continue;
+      }
     }
-    next.push_back(Drawn{found[i].id, std::move(signature), static_cast<int>(i), nullptr, nullptr, nullptr});
+    next.push_back(
+        Drawn{found[i].id, std::move(signature), {}, static_cast<int>(i), nullptr, nullptr, nullptr});
   }
   shown_ = std::move(shown);
+  // A row that goes is hidden and deleted where it is (taking it out of the
+  // window first would walk every widget of the window); its name goes at
+  // once, so that nothing finds it by its order's id meanwhile.
   const auto drop = [this](QWidget* w) {
     if (!w) return;
     rows_->removeWidget(w);
+    w->setObjectName(QString());
     w->hide();
-    w->setParent(nullptr);
     w->deleteLater();
   };
   // The rows that go.
-  for (auto& [id, d] : old) {
-    drop(d.row);
-    drop(d.placeholder);
-    drop(d.divider);
+  for (std::size_t k = 0; k < drawn_.size(); ++k) {
+    if (kept[k]) continue;
+    drop(drawn_[k].row);
+    drop(drawn_[k].placeholder);
+    drop(drawn_[k].divider);
   }
   if (empty_ && !shown_.empty()) {
     drop(empty_);
@@ -320,6 +377,7 @@ void PackageOrderList::fill(const Model& model) {
     if (!d.row && !d.placeholder) {
       if (i < kRowsAtOnce) {
         d.row = row(shown_[i], d.index, model);
+        d.minutes = minuteTexts(shown_[i], model, words_);
         rowHeights_ += d.row->sizeHint().height();
         ++rowsMade_;
       } else {
@@ -329,9 +387,10 @@ void PackageOrderList::fill(const Model& model) {
       d.divider = new QFrame(list_);
       d.divider->setFrameShape(QFrame::HLine);
       d.divider->setFixedHeight(1);
-    } else if (rows_->indexOf(slot(d)) == at) {
-      continue;
     } else {
+      // Already in its place (the common case: one look, not a search).
+      QLayoutItem* here = rows_->itemAt(at);
+      if (here && here->widget() == slot(d)) continue;
       rows_->removeWidget(slot(d));
       rows_->removeWidget(d.divider);
     }
@@ -477,9 +536,7 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
   col->addLayout(line1);
   auto* line2 = new QHBoxLayout;
-  auto* step = text(
-      qs(PackageRules::stepDuration(order, model.deliveryStatus, l10n::text("dk").toStdString(), model.now)),
-      "pkgLine2", fontB.size, false);
+  auto* step = text(minuteTexts(order, model, words_).step, "pkgLine2", fontB.size, false);
   step->setFixedWidth(140);
   line2->addWidget(step);
   line2->addWidget(text(qs(order.vendorShortName), "pkgBranch", fontB.size, true), 1);
@@ -533,9 +590,7 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
       w = badge(l10n::text("iptal"), packageStyle::kRed, Icon::Cancel);
       break;
     case Mark::Ready:
-      w = button((order.vendorDeliveryStatusID == 9 ? l10n::text("siparis_hazirlandi")
-                                                    : l10n::text("sipairs_hazirlaniyor")) +
-                     qs(PackageRules::readySuffix(order, model.now)),
+      w = button(minuteTexts(order, model, words_).ready,
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange,
                  Icon::Check);
       break;
@@ -543,9 +598,7 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
       w = badge(l10n::text("gelal"), packageStyle::kPurple, Icon::Person);
       break;
     case Mark::CourierCallStop:
-      w = button(l10n::text("kurye_firmasini_cagirma") +
-                     QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
-                         order, model.area.courrierProviderAutoAssignmentDuration, model.now)),
+      w = button(minuteTexts(order, model, words_).courierCall,
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple,
                  Icon::Delivery);
       break;
@@ -633,8 +686,7 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     });
     col->addWidget(assign, 0, Qt::AlignRight);
   }
-  auto* minutes = new QPushButton(QString::number(PackageRules::columnMinutes(order, status, model.now)) +
-                                  QStringLiteral("dk"));
+  auto* minutes = new QPushButton(minuteTexts(order, model, words_).minutes);
   minutes->setObjectName(QStringLiteral("pkgMinutes"));
   minutes->setStyleSheet(packageStyle::link(palette::kText, false));
   minutes->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);
@@ -647,6 +699,17 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
 }
 
 // ---------------------------------------------------------------- view
+
+namespace {
+// Whether `w` or a parent of it in its window was hidden on purpose (the
+// page of a stack that is not the current one): the window does not show it.
+// A window not shown yet hides nothing on purpose.
+bool hiddenInWindow(const QWidget* w) {
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
+  return false;
+}
+}  // namespace
 
 void PackageOrderSignals::passOn(PackageOrderSignals* list) {
   orderlist::passOnSignals(list, this, staticMetaObject);
@@ -675,6 +738,34 @@ PackageOrderView::PackageOrderView(QWidget* parent) : PackageOrderSignals(parent
 }
 
 void PackageOrderView::show(const PackageOrderList::Model& model, const QString& error) {
+  // A view the window does not show (the body of another area) is drawn
+  // when it is shown, from the last model it was given.
+  if (hiddenInWindow(this)) {
+    pending_ = Pending{model, error};
+    return;
+  }
+  pending_.reset();
+  draw(model, error);
+}
+
+void PackageOrderView::showEvent(QShowEvent* e) {
+  PackageOrderSignals::showEvent(e);
+  flush();
+}
+
+void PackageOrderView::flush() {
+  if (!pending_) return;
+  const Pending p = std::move(*pending_);
+  pending_.reset();
+  draw(p.model, p.error);
+}
+
+PackageOrderList* PackageOrderView::list() {
+  flush();
+  return list_;
+}
+
+void PackageOrderView::draw(const PackageOrderList::Model& model, const QString& error) {
   error_->setText(error);
   error_->setVisible(!error.isEmpty());
   if (loading_) {

@@ -27,6 +27,8 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,9 @@ class PackageOrderList final : public PackageOrderSignals {
     bool mayAssignToBranch = false;  // permission 74
     Tables area;                     // the selected area
     LocalDateTime now = localNow();
+    // The answer's orders decoded once for this drawing; decoded from
+    // `answer` when not given.
+    std::shared_ptr<const std::vector<ChecksVendor>> orders;
   };
   explicit PackageOrderList(const Model& model, QWidget* parent = nullptr);
 
@@ -109,9 +114,26 @@ class PackageOrderList final : public PackageOrderSignals {
   QWidget* mark(PackageRules::Mark m, const ChecksVendor& order, const Model& model);
 
   std::vector<ChecksVendor> shown_;
+  // The texts of a row that move on with the clock: the step duration, the
+  // ready and courier-call buttons and the minutes figure. A row that only
+  // differs in them is kept and shows the new ones in place.
+  struct MinuteTexts {
+    QString step, ready, courierCall, minutes;
+    bool operator==(const MinuteTexts&) const = default;
+  };
+  // The language's words of those texts, looked up once a drawing.
+  struct Words {
+    std::string unit;
+    QString prepared, preparing, dontCall;
+  };
+  static Words words();
+  static MinuteTexts minuteTexts(const ChecksVendor& o, const Model& m, const Words& words);
+  static void showMinutes(PackageRow* row, const MinuteTexts& t);
+  Words words_;
   struct Drawn {
     std::int64_t id = 0;
-    std::string signature;           // what the row shows
+    std::string signature;           // what the row shows but its minute texts
+    MinuteTexts minutes;             // its minute texts (a made row)
     int index = 0;                   // its place among the answer's orders (its colour)
     PackageRow* row = nullptr;       // made once in view ...
     QWidget* placeholder = nullptr;  // ... holding its room till then
@@ -139,14 +161,26 @@ class PackageOrderView final : public PackageOrderSignals {
   explicit PackageOrderView(QWidget* parent = nullptr);
 
   // Draws the list anew; the scroll position stays. `error` (when not empty)
-  // is shown above it.
+  // is shown above it. A view its window does not show keeps the model and
+  // draws it when it is shown (or asked for its list).
   void show(const PackageOrderList::Model& model, const QString& error);
   using QWidget::show;
 
-  PackageOrderList* list() const { return list_; }
+  PackageOrderList* list();
   int scrollPosition() const { return scroll_; }
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
+  void draw(const PackageOrderList::Model& model, const QString& error);
+  // Draws the model kept while the view was not shown.
+  void flush();
+  struct Pending {
+    PackageOrderList::Model model;
+    QString error;
+  };
+  std::optional<Pending> pending_;
   QWidget* loading_ = nullptr;
   QLabel* error_ = nullptr;
   PackageOrderList* list_ = nullptr;

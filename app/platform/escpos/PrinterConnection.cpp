@@ -47,6 +47,7 @@ void TcpPrinterConnection::drop() {
   links_ = nullptr;
   QTcpSocket* s = socket_;
   socket_ = nullptr;
+  watch_.reset();
   s->abort();
   s->deleteLater();
 }
@@ -92,10 +93,13 @@ QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port,
     if (generation_ == gen) drop();
     co_return false;
   }
-  co_return generation_ == gen&& isOpen();
+  if (generation_ != gen || !isOpen()) co_return false;
+  watch_ = std::make_unique<SendQueueWatch>(std::intptr_t(sock->socketDescriptor()));
+  written_ = 0;
+  co_return true;
 }
 
-QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
+QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> onDelivered) {
   if (!isOpen()) {
     error_ = "no open printer connection";
     co_return false;
@@ -108,64 +112,113 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes) {
     drop();
     co_return false;
   }
-  if (sock->bytesToWrite() > 0) {
-    const Completion flushed;
-    QObject::connect(sock, &QAbstractSocket::bytesWritten, links_, [flushed, sock](qint64) {
-      if (sock->bytesToWrite() == 0) flushed.finish(true);
-    });
-    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
-                     [this, flushed, sock](QAbstractSocket::SocketError) {
-                       error_ = sock->errorString().toStdString();
-                       flushed.finish(false);
-                     });
-    QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, flushed] {
-      error_ = "the printer closed the connection";
-      flushed.finish(false);
-    });
-    flushed.expireAfter(runner(), writeTimeout_, [this] { error_ = "the printer does not take the data"; });
-    const bool ok = co_await flushed;
-    if (generation_ != gen) {
-      // Closed meanwhile by someone else; what was written before still went.
-      if (!ok) co_return false;
-    } else if (!ok) {
-      drop();
-      co_return false;
+  written_ += size;
+
+  // The send ends when the printer acknowledged every byte and the slip has
+  // settled (success), or when the connection broke first, or the printer
+  // took nothing more for the write time-out (failure). The watch holds the
+  // socket of its own, so it still tells what was acknowledged when the
+  // printer's reset or close made the socket let go of its own.
+  struct Wait {
+    bool handedOn = false;
+    bool settled = false;
+    bool delivered = false;
+    bool broken = false;
+    bool ending = false;
+  };
+  auto wait = std::make_shared<Wait>();
+  const Completion outcome;
+  const std::int64_t target = written_;
+  SendQueueWatch* watch = watch_.get();
+  const bool canTell = watch && watch->unacknowledged(target).has_value();
+  // This send's signal links and poll timer, cut when it ends.
+  auto* mine = new QObject(links_);
+  auto* poll = new QTimer(mine);
+  poll->setInterval(5);
+  // Inside a signal of the socket or the poll timer, which the send may
+  // delete when it goes on, it goes on from the event loop; from the app's
+  // task runner at once.
+  auto end = [wait, outcome](bool ok, bool inSignal) {
+    if (wait->ending) return;
+    wait->ending = true;
+    if (!inSignal) {
+      outcome.finish(ok);
+      return;
     }
-  }
-  if (generation_ != gen) co_return true;  // closed meanwhile by someone else after the bytes went
-  // The printer answers nothing, so the only sign that it did not take the
-  // slip whole is a reset or close from its side: watch for one until the
-  // slip has settled. The connection is then dropped and the send fails.
-  if (sock->state() != QAbstractSocket::ConnectedState) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [outcome, ok] { outcome.finish(ok); }, Qt::QueuedConnection);
+  };
+  auto check = [this, gen, wait, outcome, watch, target, canTell, sock, poll, onDelivered,
+                end](bool inSignal = true) {
+    if (outcome.done() || wait->ending) return;
+    if (generation_ != gen) {
+      // Closed meanwhile by someone else: what was acknowledged before counts.
+      end(wait->delivered, inSignal);
+      return;
+    }
+    if (!wait->handedOn && sock->bytesToWrite() == 0) wait->handedOn = true;
+    if (!wait->delivered && wait->handedOn) {
+      if (canTell) {
+        const auto left = watch->unacknowledged(target);
+        wait->delivered = left && *left == 0;
+      } else {
+        // Nothing to ask: the slip counts as taken when it settled unbroken.
+        wait->delivered = wait->settled && !wait->broken;
+      }
+      if (wait->delivered) {
+        poll->stop();
+        if (onDelivered) onDelivered();
+      }
+    }
+    if (wait->delivered && (wait->settled || wait->broken)) {
+      end(true, inSignal);
+    } else if (wait->broken) {
+      end(false, inSignal);
+    }
+  };
+  QObject::connect(poll, &QTimer::timeout, mine, [check] { check(); });
+  QObject::connect(sock, &QAbstractSocket::bytesWritten, mine, [check](qint64) { check(); });
+  QObject::connect(
+      sock, &QAbstractSocket::errorOccurred, mine, [this, wait, check, sock](QAbstractSocket::SocketError e) {
+        if (wait->broken || wait->ending) return;
+        error_ = e == QAbstractSocket::RemoteHostClosedError
+                     ? std::string("the printer closed the connection")
+                     : "the printer broke off the connection: " + sock->errorString().toStdString();
+        wait->broken = true;
+        check();
+      });
+  QObject::connect(sock, &QAbstractSocket::disconnected, mine, [this, wait, check] {
+    if (wait->broken || wait->ending) return;
     error_ = "the printer closed the connection";
+    wait->broken = true;
+    check();
+  });
+  // The settle time, then the write time-out, both counted from the write.
+  const std::weak_ptr<Wait> weak = wait;
+  TaskRunner::TaskId settleTimer = 0;
+  if (settle_.count() > 0) {
+    settleTimer = runner().post(settle_, [weak, check] {
+      if (auto w = weak.lock()) {
+        w->settled = true;
+        check(false);
+      }
+    });
+  } else {
+    wait->settled = true;
+  }
+  outcome.expireAfter(runner(), std::max(writeTimeout_, settle_),
+                      [this] { error_ = "the printer does not take the data"; });
+  poll->start();
+  check(false);
+  const bool ok = co_await outcome;
+  if (settleTimer) runner().cancel(settleTimer);
+  if (generation_ != gen) co_return ok;  // closed meanwhile by someone else
+  delete mine;
+  if (!ok) {
     drop();
     co_return false;
   }
-  if (settle_.count() > 0) {
-    const Completion settled;
-    QObject::connect(sock, &QAbstractSocket::errorOccurred, links_,
-                     [this, settled, sock](QAbstractSocket::SocketError) {
-                       if (settled.done()) return;
-                       error_ = "the printer broke off the connection: " + sock->errorString().toStdString();
-                       settled.finish(false);
-                     });
-    QObject::connect(sock, &QAbstractSocket::disconnected, links_, [this, settled] {
-      if (settled.done()) return;
-      error_ = "the printer closed the connection";
-      settled.finish(false);
-    });
-    settled.expireAfter(runner(), settle_, {}, true);
-    const bool ok = co_await settled;
-    if (!ok) {
-      if (generation_ == gen) drop();
-      co_return false;
-    }
-    if (generation_ == gen && sock->state() != QAbstractSocket::ConnectedState) {
-      error_ = "the printer closed the connection";
-      drop();
-      co_return false;
-    }
-  }
+  if (wait->broken) drop();  // taken whole, then the printer let go: nothing to keep open
   co_return true;
 }
 
@@ -183,6 +236,7 @@ bool TcpPrinterConnection::disconnect() {
   links_ = nullptr;
   QTcpSocket* s = socket_;
   socket_ = nullptr;
+  watch_.reset();
   if (s->state() == QAbstractSocket::UnconnectedState) {
     s->deleteLater();
     return true;
@@ -237,7 +291,7 @@ QCoro::Task<bool> UsbPrinterConnection::connect(std::string printerName) {
   co_return true;
 }
 
-QCoro::Task<bool> UsbPrinterConnection::send(Bytes bytes) {
+QCoro::Task<bool> UsbPrinterConnection::send(Bytes bytes, std::function<void()> onDelivered) {
   if (!printer_) {
     error_ = "no open printer connection";
     co_return false;
@@ -249,6 +303,7 @@ QCoro::Task<bool> UsbPrinterConnection::send(Bytes bytes) {
     printer_.reset();
     co_return false;
   }
+  if (onDelivered) onDelivered();
   co_return true;
 }
 

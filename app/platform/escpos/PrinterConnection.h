@@ -11,12 +11,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/escpos/Completion.h"
 #include "platform/escpos/Generator.h"
+#include "platform/escpos/SendQueue.h"
 
 class QTcpSocket;
 class QObject;
@@ -50,12 +52,17 @@ class TcpPrinterConnection {
   // one's outcome. Fails on refusal, an unknown host or when `timeout` passes
   // first.
   QCoro::Task<bool> connect(std::string host, int port, std::chrono::milliseconds timeout);
-  // Writes all bytes, waits until the socket has handed them on, then watches
-  // the connection for the settle time (printers send no acknowledgement)
-  // and answers true when the printer neither reset nor closed it meanwhile.
-  // False when no connection is open, writing fails or the printer broke the
-  // connection off before the slip settled; the connection is then dropped.
-  QCoro::Task<bool> send(Bytes bytes);
+  // Writes all bytes and answers whether the printer took them: true once
+  // every byte was acknowledged by the printer (the socket's send queue is
+  // empty, SendQueue.h), whatever the printer does with the connection
+  // afterwards, and not before the settle time after the write.
+  // `onDelivered` runs at the moment the last byte is acknowledged, before
+  // the settle time ends. False when no connection is open, writing fails,
+  // the printer reset or closed the connection before it acknowledged every
+  // byte, or it did not take them within the write time-out; the connection
+  // is then dropped. Where the system cannot tell what was acknowledged, a
+  // reset or close before the slip settled fails it.
+  QCoro::Task<bool> send(Bytes bytes, std::function<void()> onDelivered = {});
   // Closes the connection (data already written still goes out). True.
   bool disconnect();
 
@@ -74,7 +81,9 @@ class TcpPrinterConnection {
   QObject* links_ = nullptr;  // receiver of our socket signals; deleting it cuts them
   std::uint64_t generation_ = 0;
   std::optional<Completion> pendingConnect_;
-  std::string peer_;  // "host:port" of the open or opening connection
+  std::string peer_;                       // "host:port" of the open or opening connection
+  std::unique_ptr<SendQueueWatch> watch_;  // the open connection's send queue
+  std::int64_t written_ = 0;               // bytes handed to it since it connected
   std::string error_;
   std::chrono::milliseconds settle_{1000};
   std::chrono::milliseconds writeTimeout_{30000};
@@ -110,8 +119,9 @@ class UsbPrinterConnection {
   // True when the host knows a printer of that name.
   QCoro::Task<bool> connect(std::string printerName);
   // One raw job with all bytes; false when not connected or the job failed
-  // (the connection is then dropped).
-  QCoro::Task<bool> send(Bytes bytes);
+  // (the connection is then dropped). `onDelivered` runs when the job was
+  // taken.
+  QCoro::Task<bool> send(Bytes bytes, std::function<void()> onDelivered = {});
   bool disconnect();
 
   const std::string& lastError() const { return error_; }

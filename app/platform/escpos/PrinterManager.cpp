@@ -26,9 +26,9 @@ QCoro::Task<bool> PrinterManager::connectUsb(std::string deviceName) {
   co_return co_await usb_.connect(std::move(deviceName));
 }
 
-QCoro::Task<bool> PrinterManager::send(ConnectionKind kind, Bytes bytes) {
-  if (kind == ConnectionKind::network) co_return co_await tcp_.send(std::move(bytes));
-  co_return co_await usb_.send(std::move(bytes));
+QCoro::Task<bool> PrinterManager::send(ConnectionKind kind, Bytes bytes, std::function<void()> onDelivered) {
+  if (kind == ConnectionKind::network) co_return co_await tcp_.send(std::move(bytes), std::move(onDelivered));
+  co_return co_await usb_.send(std::move(bytes), std::move(onDelivered));
 }
 
 bool PrinterManager::disconnect(ConnectionKind kind) {
@@ -39,7 +39,8 @@ const std::string& PrinterManager::lastError(ConnectionKind kind) const {
   return kind == ConnectionKind::network ? tcp_.lastError() : usb_.lastError();
 }
 
-QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes bytes, CloseRule close) {
+QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes bytes, CloseRule close,
+                                                     std::function<void()> onDelivered) {
   // Wait for the slips handed in before this one.
   const Completion before = tail_;
   const Completion mine;
@@ -48,7 +49,7 @@ QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes
   if (!before.done()) co_await before;
   DeliveryOutcome out;
   try {
-    out = co_await deliverNow(std::move(target), std::move(bytes), close);
+    out = co_await deliverNow(std::move(target), std::move(bytes), close, std::move(onDelivered));
   } catch (const std::exception& e) {
     out.error = e.what();
   }
@@ -57,7 +58,8 @@ QCoro::Task<DeliveryOutcome> PrinterManager::deliver(PrinterTarget target, Bytes
   co_return out;
 }
 
-QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, Bytes bytes, CloseRule close) {
+QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, Bytes bytes, CloseRule close,
+                                                        std::function<void()> onDelivered) {
   if (tcp_.isOpen()) {
     co_await runner().delay(grace_);
     disconnect(target.kind);
@@ -65,7 +67,10 @@ QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, By
   DeliveryOutcome out;
   out.connected = co_await connect(target);
   if (!out.connected) out.error = lastError(target.kind);
-  out.sent = co_await send(target.kind, std::move(bytes));
+  // A slip sent over a connect that failed reaches nobody: it is never taken.
+  std::function<void()> hook;
+  if (out.connected) hook = std::move(onDelivered);
+  out.sent = co_await send(target.kind, std::move(bytes), std::move(hook));
   if (!out.sent && out.error.empty()) out.error = lastError(target.kind);
   if ((close == CloseRule::afterConnect && out.connected) ||
       (close == CloseRule::afterBothSucceed && out.ok()))

@@ -14,13 +14,15 @@
 //      with the printer's name;
 //   3. send all bytes in one call, whatever the connect gave;
 //   4. close as the slip's rule says.
-// A network send answers one second after the bytes were handed on, and
-// fails when the printer reset or closed the connection meanwhile.
+// A network send succeeds once the printer acknowledged every byte (and not
+// before one second after the bytes were handed on), whatever the printer
+// does with the connection afterwards; a reset or close before that fails it.
 #pragma once
 
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -62,12 +64,15 @@ class PrinterManager {
   QCoro::Task<bool> connect(const PrinterTarget& target);
   QCoro::Task<bool> connectTcp(std::string host, int port, std::chrono::milliseconds timeout);
   QCoro::Task<bool> connectUsb(std::string deviceName);
-  QCoro::Task<bool> send(ConnectionKind kind, Bytes bytes);
+  QCoro::Task<bool> send(ConnectionKind kind, Bytes bytes, std::function<void()> onDelivered = {});
   bool disconnect(ConnectionKind kind);
   const std::string& lastError(ConnectionKind kind) const;
 
-  // The sending sequence above, in the process's print queue.
-  QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close);
+  // The sending sequence above, in the process's print queue. `onDelivered`
+  // runs at the moment the printer took the slip whole, before the send
+  // answers (a caller that keeps what was printed keeps it there).
+  QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close,
+                                       std::function<void()> onDelivered = {});
   // Slips waiting for their turn or being sent.
   int queued() const { return queued_; }
 
@@ -78,7 +83,8 @@ class PrinterManager {
 
  private:
   TaskRunner& runner() const;
-  QCoro::Task<DeliveryOutcome> deliverNow(PrinterTarget target, Bytes bytes, CloseRule close);
+  QCoro::Task<DeliveryOutcome> deliverNow(PrinterTarget target, Bytes bytes, CloseRule close,
+                                          std::function<void()> onDelivered);
   TaskRunner* runner_;
   TcpPrinterConnection tcp_;
   UsbPrinterConnection usb_;

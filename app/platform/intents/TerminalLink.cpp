@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -11,7 +12,7 @@ namespace {
 
 // "host:port" with a port of 1..65535; false otherwise.
 bool splitAddress(const QString& address, QString& host, quint16& port) {
-  const int colon = address.lastIndexOf(QLatin1Char(':'));
+  const qsizetype colon = address.lastIndexOf(QLatin1Char(':'));
   if (colon <= 0) return false;
   bool number = false;
   const uint p = address.mid(colon + 1).toUInt(&number);
@@ -23,9 +24,32 @@ bool splitAddress(const QString& address, QString& host, quint16& port) {
   return !host.isEmpty();
 }
 
+// What one read takes from the socket.
+constexpr qint64 kReadChunk = 64 * 1024;
+
 void consoleLine(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
+}
+
+// What went wrong with the socket, in the user's words; the platform's own
+// text goes to the console.
+std::string socketTrouble(const QTcpSocket& socket, const QString& address) {
+  consoleLine("payment terminal link " + address.toStdString() + ": " + socket.errorString().toStdString());
+  switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+      return "bağlantı reddedildi";
+    case QAbstractSocket::HostNotFoundError:
+      return "adres bulunamadı";
+    case QAbstractSocket::RemoteHostClosedError:
+      return "cihaz bağlantıyı kapattı";
+    case QAbstractSocket::SocketTimeoutError:
+      return "zaman aşımı";
+    case QAbstractSocket::NetworkError:
+      return "ağ hatası";
+    default:
+      return "bağlantı hatası";
+  }
 }
 
 }  // namespace
@@ -89,6 +113,8 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
       if (socket_) socket_->deleteLater();
       socket_ = new QTcpSocket;
       buffer_.clear();
+      skipping_ = false;
+      skipped_ = 0;
       announcedDrop_ = false;
       QTcpSocket* socket = socket_;
       QObject::connect(socket, &QTcpSocket::readyRead, &lifetime_, [this, socket] {
@@ -97,6 +123,9 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
       QObject::connect(socket, &QTcpSocket::disconnected, &lifetime_, [this, socket] {
         if (socket == socket_) dropped();
       });
+      // The socket holds no more than a chunk unread: a long line is refused
+      // as it comes, never kept whole.
+      socket->setReadBufferSize(kReadChunk);
       socket->connectToHost(host_, port_);
     }
     // A send while the connection is being made waits for the same one.
@@ -115,7 +144,7 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
       const std::string why =
           !socket ? std::string("bağlantı kapandı")
           : socket->state() == QAbstractSocket::UnconnectedState
-              ? socket->errorString().toStdString()
+              ? socketTrouble(*socket, address_)
               : std::to_string(kConnectLimit.count() / 1000) + " sn içinde bağlantı kurulamadı";
       if (socket && socket == socket_) socket_->abort();
       throw IntentError("Ödeme cihazına bağlanılamadı (" + address_.toStdString() + "): " + why);
@@ -124,24 +153,58 @@ QCoro::Task<void> TerminalLinkChannel::send(Intent intent) {
   const QByteArray line = encode(intent);
   if (socket_->write(line) != line.size())
     throw IntentError("Ödeme cihazına istek gönderilemedi (" + address_.toStdString() +
-                      "): " + socket_->errorString().toStdString());
+                      "): " + socketTrouble(*socket_, address_));
   socket_->flush();
   co_return;
 }
 
 void TerminalLinkChannel::readLines() {
-  buffer_ += socket_->readAll();
-  for (int end = buffer_.indexOf('\n'); end >= 0; end = buffer_.indexOf('\n')) {
-    const QByteArray line = buffer_.left(end).trimmed();
-    buffer_.remove(0, end + 1);
-    if (line.isEmpty()) continue;
-    std::optional<IntentEvent> event = decode(line);
-    if (!event) {
-      consoleLine("payment terminal link: a line that is no intent was dropped (" +
-                  std::to_string(line.size()) + " bytes)");
-      continue;
+  QPointer<QTcpSocket> socket = socket_;
+  while (socket && socket == socket_ && socket->bytesAvailable() > 0) {
+    QByteArray chunk = socket->read(kReadChunk);
+    if (chunk.isEmpty()) break;
+    qsizetype from = 0;
+    if (skipping_) {
+      // The rest of a refused line: dropped up to its end.
+      const qsizetype end = chunk.indexOf('\n');
+      if (end < 0) {
+        skipped_ += chunk.size();
+        continue;
+      }
+      skipped_ += end;
+      consoleLine("payment terminal link: a line longer than " + std::to_string(kMaxLine) +
+                  " bytes was refused (" + std::to_string(skipped_) + " bytes)");
+      skipping_ = false;
+      skipped_ = 0;
+      from = end + 1;
     }
-    deliver(*event);
+    buffer_.append(chunk.constData() + from, chunk.size() - from);
+    peakBuffered_ = std::max(peakBuffered_, buffer_.size());
+    for (qsizetype end = buffer_.indexOf('\n'); end >= 0; end = buffer_.indexOf('\n')) {
+      const QByteArray line = buffer_.left(end).trimmed();
+      buffer_.remove(0, end + 1);
+      if (line.isEmpty()) continue;
+      if (line.size() > kMaxLine) {
+        consoleLine("payment terminal link: a line longer than " + std::to_string(kMaxLine) +
+                    " bytes was refused (" + std::to_string(line.size()) + " bytes)");
+        continue;
+      }
+      std::optional<IntentEvent> event = decode(line);
+      if (!event) {
+        consoleLine("payment terminal link: a line that is no intent was dropped (" +
+                    std::to_string(line.size()) + " bytes)");
+        continue;
+      }
+      deliver(*event);
+      // A listener may have ended this connection (or the channel's socket).
+      if (!socket || socket != socket_) return;
+    }
+    if (buffer_.size() > kMaxLine) {
+      // No end in sight within the cap: the line is refused as it comes.
+      skipping_ = true;
+      skipped_ = buffer_.size();
+      buffer_.clear();
+    }
   }
 }
 

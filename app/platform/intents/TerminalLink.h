@@ -10,7 +10,9 @@
 //   from the application: {"action": "....result", "type": "...", "extras": {...}}
 //                         or {"error": "..."}: an error on the stream
 // An extras of null is an intent without extras. A line that is not such an
-// object is dropped (with a console line); it ends no wait.
+// object is dropped (with a console line); it ends no wait. A line longer
+// than kMaxLine is refused as it comes, without holding it: its bytes are
+// dropped up to its end.
 //
 // The connection is made at the first send and kept; a send when it is down
 // connects again. A connection that cannot be made within kConnectLimit fails
@@ -35,6 +37,8 @@ class TerminalLinkChannel final : public IntentChannel {
  public:
   static constexpr const char* kSettingName = "KESTRUN_PAYMENT_TERMINAL";
   static constexpr std::chrono::milliseconds kConnectLimit{3000};
+  // The longest line taken from the application (the answers are a few KiB).
+  static constexpr qsizetype kMaxLine = 1024 * 1024;
 
   // The address "host:port", as the setting gives it.
   explicit TerminalLinkChannel(QString address);
@@ -45,6 +49,8 @@ class TerminalLinkChannel final : public IntentChannel {
 
   const QString& address() const { return address_; }
   bool connected() const;
+  // The most bytes held at once for a line not yet ended (tests).
+  qsizetype peakBuffered() const { return peakBuffered_; }
 
   // The channel the setting names, or nullptr when it is not set (or empty).
   static TerminalLinkChannel* fromSetting();
@@ -62,6 +68,9 @@ class TerminalLinkChannel final : public IntentChannel {
   quint16 port_ = 0;
   QTcpSocket* socket_ = nullptr;
   QByteArray buffer_;
+  bool skipping_ = false;  // dropping the rest of a line longer than kMaxLine
+  qsizetype skipped_ = 0;  // its bytes so far
+  qsizetype peakBuffered_ = 0;
   bool announcedDrop_ = false;
   QObject lifetime_;
 };

@@ -132,8 +132,10 @@ roles = [
                                                      menu(117, "Caller ID Ayarları"), menu(32, "Kullanıcılar"),
                                                      menu(119, "Ürünler"), menu(150, "Gün Bölme")]),
     ]},
+    # A waiter takes the payment of a table ("hesap_al", 3): `garson1` holds
+    # the payment terminal, so the table's road reaches it.
     {"id": 2, "roleName": "Garson", "companyID": COMPANY_ID, "userRole": [
-        menu(15, "POS", perms=[2, 34]),
+        menu(15, "POS", perms=[2, 3, 34]),
         menu(96, "Marş"),
         menu(97, "Bildirimler"),
     ]},

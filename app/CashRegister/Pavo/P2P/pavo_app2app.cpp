@@ -8,7 +8,6 @@
 #include <coroutine>
 #include <memory>
 #include <regex>
-#include <set>
 
 #include "Data/RestApi.h"
 #include "Models/AuthenticatedUser.h"
@@ -110,9 +109,11 @@ struct IntentWait {
   std::optional<Intent> intent;
   std::optional<std::string> error;
   bool timedOut = false;
+  bool droppedUnreadable = false;  // an answer of this action could not be read
   std::coroutine_handle<> waiter;
   IntentChannel* channel = nullptr;
   int listenerId = 0;
+  pavo_app2app::Readability readable;
   pavo_app2app::AnswerMatcher accept;
   pavo_app2app::LateAnswer late;
   std::shared_ptr<IntentWait> keepAlive;
@@ -173,9 +174,47 @@ std::chrono::milliseconds& otherLimit() {
 // References of payments this process took from the terminal (answered to a
 // sale, found by a state query or a recall): an answer naming one again is a
 // duplicate.
-std::set<std::string>& takenReferences() {
-  static std::set<std::string> taken;
-  return taken;
+std::shared_ptr<PavoTakenReferences>& takenStore() {
+  static std::shared_ptr<PavoTakenReferences> store = std::make_shared<InMemoryPavoTakenReferences>();
+  return store;
+}
+
+// The Data object of an answer; nullopt when it has none or it is not a
+// JSON object. `readable` is false when a Data is there but is not one.
+std::optional<rec::Json> dataOf(const std::optional<rec::Json>& extras, bool* readable = nullptr) {
+  if (readable) *readable = true;
+  if (!extras || !extras->is_object()) return std::nullopt;
+  auto data = extras->find("Data");
+  if (data == extras->end() || data->is_null()) return std::nullopt;
+  if (!data->is_string()) {
+    if (readable) *readable = false;
+    return std::nullopt;
+  }
+  if (data->get_ref<const std::string&>() == "null") return std::nullopt;
+  rec::Json d;
+  try {
+    d = rec::Json::parse(data->get<std::string>());
+  } catch (const std::exception&) {
+    if (readable) *readable = false;
+    return std::nullopt;
+  }
+  if (!d.is_object()) {
+    if (readable) *readable = false;
+    return std::nullopt;
+  }
+  return d;
+}
+
+// Whether an answer's Data names, under `key`, something else than `expected`.
+bool namesOther(const std::optional<rec::Json>& extras, const char* key, const std::string& expected) {
+  const std::optional<rec::Json> d = dataOf(extras);
+  if (!d) return false;
+  auto it = d->find(key);
+  if (it == d->end() || it->is_null()) return false;
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>()) != expected;
+  if (!it->is_string()) return true;
+  const std::string& named = it->get_ref<const std::string&>();
+  return !named.empty() && named != expected;
 }
 
 std::string limitText(std::chrono::milliseconds limit) {
@@ -206,29 +245,49 @@ qsizetype chars(const std::string& s) {
 namespace pavo {
 
 bool referenceTaken(const std::string& refCode) {
-  return !refCode.empty() && takenReferences().count(refCode) > 0;
+  return !refCode.empty() && takenStore()->contains(refCode);
 }
 
 void takeReference(const std::string& refCode) {
-  if (!refCode.empty() && refCode != kDiscountRefCode) takenReferences().insert(refCode);
+  if (!refCode.empty() && refCode != kDiscountRefCode && !takenStore()->contains(refCode))
+    takenStore()->insert(refCode);
 }
 
 void forgetTakenReferences() {
-  takenReferences().clear();
+  takenStore() = std::make_shared<InMemoryPavoTakenReferences>();
+}
+
+SaleNamed saleNamedBy(const std::optional<rec::Json>& extras, const std::string& orderNo) {
+  const std::optional<rec::Json> d = dataOf(extras);
+  if (!d) return SaleNamed::None;
+  for (const char* key : {"SaleNumber", "OrderNo"}) {
+    auto it = d->find(key);
+    if (it == d->end() || it->is_null()) continue;
+    std::string named;
+    if (it->is_string())
+      named = it->get<std::string>();
+    else if (it->is_number_integer())
+      named = std::to_string(it->get<std::int64_t>());
+    else
+      return SaleNamed::Other;  // not a sale number at all: not this sale
+    if (named.empty()) continue;
+    return named == orderNo ? SaleNamed::This : SaleNamed::Other;
+  }
+  return SaleNamed::None;
 }
 
 bool answersPayment(const std::optional<rec::Json>& extras, double amount) {
+  return answersPayment(extras, amount, {});
+}
+
+bool answersPayment(const std::optional<rec::Json>& extras, double amount,
+                    const std::vector<std::string>& heldRefs) {
   // An answer without data reads as a failure: it takes no money for anyone.
-  if (!extras || !extras->is_object()) return true;
-  auto data = extras->find("Data");
-  if (data == extras->end() || !data->is_string()) return true;
-  rec::Json d;
-  try {
-    d = rec::Json::parse(data->get<std::string>());
-  } catch (const std::exception&) {
-    return true;  // unreadable: the reader fails it
-  }
-  if (!d.is_object()) return true;
+  bool readable = true;
+  const std::optional<rec::Json> data = dataOf(extras, &readable);
+  if (!readable) return false;  // a Data that is no JSON object answers nothing
+  if (!data) return true;
+  const rec::Json& d = *data;
   if (auto lines = d.find("PaymentInformations"); lines != d.end() && lines->is_array()) {
     bool listed = false;
     bool same = false;
@@ -245,13 +304,44 @@ bool answersPayment(const std::optional<rec::Json>& extras, double amount) {
     const rec::Json& last = added->back();
     if (last.is_object()) {
       auto ref = last.find("MediatorPaymentReference");
-      if (ref != last.end() && ref->is_string() && referenceTaken(ref->get<std::string>())) return false;
+      if (ref != last.end() && ref->is_string()) {
+        const std::string& r = ref->get_ref<const std::string&>();
+        if (referenceTaken(r)) return false;
+        if (!r.empty() && std::find(heldRefs.begin(), heldRefs.end(), r) != heldRefs.end()) return false;
+      }
     }
   }
   return true;
 }
 
 }  // namespace pavo
+
+bool InMemoryPavoTakenReferences::contains(const std::string& refCode) {
+  return std::find(refs_.begin(), refs_.end(), refCode) != refs_.end();
+}
+
+void InMemoryPavoTakenReferences::insert(const std::string& refCode) {
+  if (!contains(refCode)) refs_.push_back(refCode);
+}
+
+std::optional<sale_result::PaymentInformations> PavoSaleState::taken(const std::string& refCode) const {
+  for (const auto& p : payments)
+    if (p.StatusId == 2 && !refCode.empty() && p.MediatorPaymentReference == refCode) return p;
+  return std::nullopt;
+}
+
+void pavo_app2app::setTakenReferences(std::shared_ptr<PavoTakenReferences> store) {
+  takenStore() = store ? std::move(store) : std::make_shared<InMemoryPavoTakenReferences>();
+}
+
+std::shared_ptr<PavoTakenReferences> pavo_app2app::takenReferences() {
+  return takenStore();
+}
+
+UnreadableAnswer pavo_app2app::unreadable(const Intent& answer, const std::string& detail) {
+  startup::console("pavo: an answer that cannot be read: " + answer.toString() + ": " + detail);
+  return UnreadableAnswer(pavo::kUnreadableAnswer);
+}
 
 pavo_app2app::pavo_app2app(PavoSession session, PavoScreen* screen, IntentChannel* channel)
     : session_(std::move(session)),
@@ -268,7 +358,8 @@ void pavo_app2app::setTimeLimits(std::chrono::milliseconds payment, std::chrono:
 }
 
 QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resultAction, std::string extraKey,
-                                           rec::Json payload, AnswerMatcher accept, LateAnswer late) {
+                                           rec::Json payload, Readability readable, AnswerMatcher accept,
+                                           LateAnswer late) {
   Intent request;
   request.action = action;
   request.flags = kIntentFlagNewTask;
@@ -284,6 +375,7 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
   IntentChannel* channel = channel_;
   auto wait = std::make_shared<IntentWait>();
   wait->channel = channel;
+  wait->readable = std::move(readable);
   wait->accept = std::move(accept);
   wait->late = std::move(late);
   std::weak_ptr<IntentWait> weak = wait;
@@ -300,6 +392,15 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
       return;
     }
     if (!e.intent || e.intent->action != resultAction) return;
+    // An answer whose fields do not read as the operation's types is nobody's.
+    if (w->readable) {
+      if (std::optional<std::string> why = w->readable(*e.intent)) {
+        startup::console("pavo: an unreadable answer to " + action + " was dropped: " + e.intent->toString() +
+                         ": " + *why);
+        w->droppedUnreadable = true;
+        return;
+      }
+    }
     if (w->lateMode) {
       startup::console("🟨 Late answer to " + action + ": " + e.intent->toString());
       pavo_app2app::LateAnswer handler = w->late;
@@ -326,7 +427,9 @@ QCoro::Task<Intent> pavo_app2app::exchange(std::string action, std::string resul
     auto w = weak.lock();
     if (!w || w->done) return;
     startup::console("pavo: no answer to " + action + " within " + limitText(limit));
-    w->expire(w, std::string(pavo::kNoAnswerInTime) + " (" + limitText(limit) + ")");
+    std::string text = std::string(pavo::kNoAnswerInTime) + " (" + limitText(limit) + ")";
+    if (w->droppedUnreadable) text = std::string(pavo::kUnreadableAnswer) + " " + text;
+    w->expire(w, std::move(text));
   });
   co_await IntentAwaiter{wait.get()};
   if (wait->timedOut) throw IntentTimeout(*wait->error);
@@ -486,8 +589,12 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
                                                                         double amount, TableInfo info,
                                                                         std::vector<std::string> heldRefs) {
   common_sale_complate_result result;
+  // A start answer that names another sale is not this one's.
+  AnswerMatcher ownStart = [orderNo = sale.OrderNo](const Intent& i) {
+    return pavo::answersSale(i.extras, orderNo);
+  };
   BaseResponse<sale_result_data> started =
-      co_await request<sale_result_data>(pavo::kStartSale, sale.toJson());
+      co_await request<sale_result_data>(pavo::kStartSale, sale.toJson(), "Sale", std::move(ownStart));
   if (started.ErrorCode != -1 && started.ErrorCode != 129) {
     std::string text = local ? started.Message : std::to_string(started.ErrorCode) + " " + started.Message;
     co_await report(local, info, std::move(text), PavoIcon::Warning);
@@ -512,44 +619,68 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   one.Mediator = mediator;
   one.Amount = amount;
   pay.paymentInformations.push_back(one);
-  // Only the answer to this payment counts: a stale or doubled success of an
-  // earlier payment (its reference already taken, another amount) is dropped.
-  AnswerMatcher own = [amount](const Intent& i) { return pavo::answersPayment(i.extras, amount); };
-  // A success that comes after the wait ended is recorded on its check,
-  // unless the device's state already named the payment.
+  // Only the answer to this payment counts: an answer that names another
+  // sale, or a stale or doubled success of an earlier payment (its reference
+  // already taken or held by the check, another amount) is dropped.
+  const std::string orderNo = sale.OrderNo;
+  AnswerMatcher own = [amount, orderNo, heldRefs](const Intent& i) {
+    return pavo::answersSale(i.extras, orderNo) && pavo::answersPayment(i.extras, amount, heldRefs);
+  };
+  // A success that comes after the wait ended is recorded on its own check,
+  // unless the device's state already named the payment. The late listening
+  // takes nothing but an answer that names this very sale.
   auto settledByState = std::make_shared<bool>(false);
-  LateAnswer late = [session = session_, info, type, amount, settledByState](const Intent& i) -> bool {
+  LateSuccessHandler deliverLate = lateSuccess_;
+  if (!deliverLate) {
+    deliverLate = [session = session_](const PavoLateSuccess& s) {
+      auto record = [](PavoSession who, PavoLateSuccess got) -> QCoro::Task<void> {
+        co_await pavo_app2app(std::move(who))
+            .recordTaken(std::move(got.info), std::move(got.type), got.amount, std::move(got.sale));
+      };
+      record(session, s);
+    };
+  }
+  LateAnswer late = [info, type, amount, orderNo, heldRefs, settledByState,
+                     deliverLate](const Intent& i) -> bool {
+    if (pavo::saleNamedBy(i.extras, orderNo) != pavo::SaleNamed::This) {
+      startup::console("pavo: a late answer that does not name sale " + orderNo +
+                       " was dropped: " + i.toString());
+      return false;
+    }
     if (*settledByState) {
       startup::console("pavo: late answer to a payment the device's state already gave: not recorded again");
       return true;
     }
-    if (!pavo::answersPayment(i.extras, amount)) {
+    if (!pavo::answersPayment(i.extras, amount, heldRefs)) {
       startup::console("pavo: a late answer that is not this payment's was dropped: " + i.toString());
       return false;
     }
-    saleresponse taken;
+    PavoLateSuccess got;
+    got.orderNo = orderNo;
+    got.info = info;
+    got.type = type;
+    got.amount = amount;
     try {
       BaseResponse<Payment_Result> r = BaseResponse<Payment_Result>::fromExtras(i.extras);
       if (!r.ok()) {
         startup::console("pavo: late answer to a payment: not taken (" + std::to_string(r.ErrorCode) + ")");
         return true;
       }
-      if (!r.Data.AddedPayments.empty()) taken.refCode = r.Data.AddedPayments.back().MediatorPaymentReference;
+      if (!r.Data.AddedPayments.empty())
+        got.sale.refCode = r.Data.AddedPayments.back().MediatorPaymentReference;
       if (!r.Data.FinancialDocuments.empty()) {
-        taken.invoiceNo = r.Data.FinancialDocuments.front().InvoiceNo;
-        taken.documentNo = r.Data.FinancialDocuments.front().DocumentNo;
+        got.sale.invoiceNo = r.Data.FinancialDocuments.front().InvoiceNo;
+        got.sale.documentNo = r.Data.FinancialDocuments.front().DocumentNo;
       }
     } catch (const std::exception& e) {
       startup::console(std::string("pavo: late answer to a payment unreadable: ") + e.what());
-      return true;
+      return false;
     }
-    pavo::takeReference(taken.refCode);
-    taken.isSuccess = true;
-    auto record = [](PavoSession s, TableInfo t, PaymentTypes p, double a,
-                     saleresponse sale) -> QCoro::Task<void> {
-      co_await pavo_app2app(std::move(s)).recordTaken(std::move(t), std::move(p), a, std::move(sale));
-    };
-    record(session, info, type, amount, std::move(taken));
+    pavo::takeReference(got.sale.refCode);
+    got.sale.isSuccess = true;
+    startup::console("pavo: a late success of sale " + orderNo +
+                     " goes to its own check: " + got.sale.refCode);
+    deliverLate(got);
     return true;
   };
   BaseResponse<Payment_Result> paid;
@@ -586,18 +717,33 @@ QCoro::Task<common_sale_complate_result> pavo_app2app::p2p_completeSale(SaleMode
   co_return result;
 }
 
+QCoro::Task<PavoSaleState> pavo_app2app::saleState(std::string orderNo) {
+  BaseResponse<sale_result_data> state = co_await sale_info(orderNo);
+  if (!state.ok()) state = co_await sale_complate_info(orderNo);
+  PavoSaleState out;
+  out.found = state.ok();
+  out.errorCode = state.ErrorCode;
+  out.message = state.Message;
+  if (!out.found) co_return out;
+  out.payments = state.Data.AddedPayments;
+  if (!state.Data.FinancialDocuments.empty()) {
+    out.invoiceNo = state.Data.FinancialDocuments.front().InvoiceNo;
+    out.documentNo = state.Data.FinancialDocuments.front().DocumentNo;
+  }
+  co_return out;
+}
+
 QCoro::Task<std::optional<common_sale_complate_result>> pavo_app2app::settledPayment(
     std::string orderNo, double amount, std::vector<std::string> heldRefs) {
-  BaseResponse<sale_result_data> state;
+  PavoSaleState state;
   try {
-    state = co_await sale_info(orderNo);
-    if (!state.ok()) state = co_await sale_complate_info(orderNo);
+    state = co_await saleState(orderNo);
   } catch (const std::exception& e) {
     startup::console(std::string("pavo: the sale's state could not be read: ") + e.what());
     co_return std::nullopt;
   }
-  if (!state.ok()) co_return std::nullopt;
-  for (auto it = state.Data.AddedPayments.rbegin(); it != state.Data.AddedPayments.rend(); ++it) {
+  if (!state.found) co_return std::nullopt;
+  for (auto it = state.payments.rbegin(); it != state.payments.rend(); ++it) {
     const std::string& ref = it->MediatorPaymentReference;
     if (it->StatusId != 2 || ref.empty() || !pavo::sameCent(it->ConvertedTotal, amount)) continue;
     if (pavo::referenceTaken(ref) || std::find(heldRefs.begin(), heldRefs.end(), ref) != heldRefs.end())
@@ -605,15 +751,26 @@ QCoro::Task<std::optional<common_sale_complate_result>> pavo_app2app::settledPay
     common_sale_complate_result found;
     found.isSuccess = true;
     found.refCode = ref;
-    if (!state.Data.FinancialDocuments.empty()) {
-      found.invoiceNo = state.Data.FinancialDocuments.front().InvoiceNo;
-      found.documentNo = state.Data.FinancialDocuments.front().DocumentNo;
-    }
+    found.invoiceNo = state.invoiceNo;
+    found.documentNo = state.documentNo;
     pavo::takeReference(ref);
     startup::console("pavo: the unanswered payment was found taken on the device: " + ref);
     co_return found;
   }
   co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<saleresponse>> pavo_app2app::takenPayment(std::string orderNo, double amount,
+                                                                    std::vector<std::string> heldRefs) {
+  std::optional<common_sale_complate_result> found =
+      co_await settledPayment(std::move(orderNo), amount, std::move(heldRefs));
+  if (!found) co_return std::nullopt;
+  saleresponse r;
+  r.refCode = found->refCode;
+  r.invoiceNo = found->invoiceNo;
+  r.documentNo = found->documentNo;
+  r.isSuccess = true;
+  co_return r;
 }
 
 QCoro::Task<bool> pavo_app2app::recordTaken(TableInfo info, PaymentTypes type, double amount,
@@ -660,13 +817,17 @@ QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_info(std::string 
   payload["OrderNo"] = checkId;
   payload["SaleNumber"] = checkId;
   payload["Id"] = checkId;
-  co_return co_await request<sale_result_data>(pavo::kCheckPendingSale, std::move(payload));
+  AnswerMatcher own = [checkId](const Intent& i) { return pavo::answersSale(i.extras, checkId); };
+  co_return co_await request<sale_result_data>(pavo::kCheckPendingSale, std::move(payload), "Sale",
+                                               std::move(own));
 }
 
 QCoro::Task<BaseResponse<sale_result_data>> pavo_app2app::sale_complate_info(std::string checkId) {
   rec::Json payload = rec::Json::object();
   payload["OrderNo"] = checkId;
-  co_return co_await request<sale_result_data>(pavo::kCompletedSale, std::move(payload));
+  AnswerMatcher own = [checkId](const Intent& i) { return pavo::answersSale(i.extras, checkId); };
+  co_return co_await request<sale_result_data>(pavo::kCompletedSale, std::move(payload), "Sale",
+                                               std::move(own));
 }
 
 QCoro::Task<void> pavo_app2app::odemeleri_gericagir(std::string checkId, TableInfo info, bool isVendorCollect,
@@ -765,15 +926,27 @@ rec::Json pavo_app2app::cancelRequest(int variant, const std::string& checkId,
 QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<PavoRecordedPayment>& payments,
                                             bool local, TableInfo info) {
   const std::string none;
+  // Each answer is this sale's: the abandon's names no other sale than the
+  // check's, the completed-sale query's no other order, the cancel's no other
+  // sale number than the one it voids. Another sale's answer deletes nothing.
+  AnswerMatcher abandonOwn = [checkId](const Intent& i) {
+    return !namesOther(i.extras, "SaleNumber", checkId) && !namesOther(i.extras, "OrderNo", checkId);
+  };
   rec::Json abandon = cancelRequest(0, checkId, none);
-  BaseResponse<cancel_sale> answer =
-      co_await request<cancel_sale>(pavo::kAbandonSuspendedSale, std::move(abandon));
+  BaseResponse<cancel_sale> answer = co_await request<cancel_sale>(
+      pavo::kAbandonSuspendedSale, std::move(abandon), "Sale", std::move(abandonOwn));
   if (!answer.ok()) {
+    AnswerMatcher queryOwn = [checkId](const Intent& i) { return !namesOther(i.extras, "OrderNo", checkId); };
     rec::Json query = cancelRequest(1, checkId, none);
     BaseResponse<cancel_sale> completed =
-        co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query));
-    rec::Json cancel = cancelRequest(2, checkId, completed.Data.SaleNumber);
-    answer = co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel));
+        co_await request<cancel_sale>(pavo::kCompletedSale, std::move(query), "Sale", std::move(queryOwn));
+    const std::string saleNumber = completed.Data.SaleNumber;
+    AnswerMatcher cancelOwn = [saleNumber](const Intent& i) {
+      return saleNumber.empty() || !namesOther(i.extras, "SaleNumber", saleNumber);
+    };
+    rec::Json cancel = cancelRequest(2, checkId, saleNumber);
+    answer =
+        co_await request<cancel_sale>(pavo::kCancelSale, std::move(cancel), "Sale", std::move(cancelOwn));
   }
   if (!answer.ok()) {
     std::string text = local ? answer.Message : std::to_string(answer.ErrorCode) + " " + answer.Message;
@@ -787,7 +960,7 @@ QCoro::Task<bool> pavo_app2app::sale_cancel(std::string checkId, std::vector<Pav
     checksID = 0;
   }
   QObject* context = screen_ ? screen_->context() : nullptr;
-  auto deletion = [&](const std::string& refCode, int id) {
+  auto deletion = [&](const std::string& refCode, std::int64_t id) {
     DeletePaymentParameter d;
     d.RefCode = refCode;
     d.langID = session_.languageID;
