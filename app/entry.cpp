@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "MyApp.h"
+#include "Services/MobileServices.h"
 #include "Session/AppHelpers.h"
 #include "Session/Startup.h"
 #include "kestrun_engine.h"
@@ -16,6 +17,28 @@
 #include "platform/channels/Engine.h"
 
 namespace {
+
+// A station opened from a push message, the desktop's form of a tapped
+// notification: KESTRUN_PUSH holds the message's data ({"screen", "value"},
+// as the back office sends it to a phone). It goes to the app's own push
+// entry point; the base screen routes it after the login, as on a phone.
+void deliverLaunchPush() {
+  const QByteArray text = qgetenv("KESTRUN_PUSH");
+  if (text.isEmpty()) return;
+  rec::Json data = rec::Json::parse(text.toStdString(), nullptr, false);
+  if (!data.is_object()) {
+    startup::console("KESTRUN_PUSH is no JSON object; no push delivered");
+    return;
+  }
+  data["apns-priority"] = "10";  // shown at once, as a notification the user tapped
+  RemoteMessage message;
+  message.data = std::move(data);
+  try {
+    PushNotificationsManager::_firebaseMessagingBackgroundHandler(message);
+  } catch (const std::exception& e) {
+    startup::console(std::string("KESTRUN_PUSH not delivered: ") + e.what());
+  }
+}
 
 void* createRootView(const KestrunProject* project, void* parent, int width, int height) {
   // The app's assets lie where the host says, relative to its own folder.
@@ -41,6 +64,7 @@ void* createRootView(const KestrunProject* project, void* parent, int width, int
     Utulity::exitProcess(0);
     return nullptr;
   }
+  deliverLaunchPush();
   MyApp* root = app::main(static_cast<QWidget*>(parent), width, height);
   return static_cast<QWidget*>(root);
 }

@@ -334,6 +334,39 @@ TEST_F(SlipTemplates, EveryKitchenVariant) {
   EXPECT_THROW(kitchen::slip(p, kitchen::Variant::medium80), std::runtime_error);
 }
 
+// An order without a table (a package, a quick sale) headed "-  -" on the
+// kitchen's slip: it prints what tells the order apart.
+TEST_F(SlipTemplates, KitchenSlipOfAnOrderWithoutATableNamesWhatItIs) {
+  struct Case {
+    const char* what;
+    Json changes;
+    std::string heading;
+    std::string customerLine;  // "" for none
+  };
+  const std::vector<Case> cases{
+      {"table", Json::object(), "- BAHCE 3 -", ""},
+      {"package", Json{{"tableName", ""}, {"customerName", "Ayla Demir"}}, "- PAKET #42 -", "Ayla Demir"},
+      {"platform order", Json{{"tableName", ""}, {"vendorName", "YemekSepeti"}, {"checkNo", 0}},
+       "- PAKET #12 -", ""},
+      {"quick sale", Json{{"tableName", ""}}, "- HIZLI SATIS #42 -", ""},
+      {"quick sale without numbers", Json{{"tableName", ""}, {"checkNo", 0}, {"orderNo", 0}},
+       "- HIZLI SATIS -", ""},
+  };
+  for (const Case& c : cases) {
+    Json o = order(1, 2);
+    for (auto it = c.changes.begin(); it != c.changes.end(); ++it) o[it.key()] = it.value();
+    PrintOrder p = read(o);
+    for (kitchen::Variant v : {kitchen::Variant::small58, kitchen::Variant::medium80}) {
+      const Slip s = decode(kitchen::slip(p, v));
+      EXPECT_TRUE(s.has(c.heading)) << c.what;
+      EXPECT_FALSE(s.has("-  -")) << c.what;
+      if (!c.customerLine.empty()) {
+        EXPECT_TRUE(s.has(c.customerLine)) << c.what;
+      }
+    }
+  }
+}
+
 TEST_F(SlipTemplates, BillItemRowsWrapWordsInTheirColumns) {
   // Every word of the name, unit and note stays whole in its column; the
   // quantity and its unit break between them, never inside "Porsiyon" (on

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "EscPosReader.h"
 #include "FakePrinter.h"
@@ -252,8 +253,6 @@ const std::vector<std::string> kTillGolden{
 
 const std::vector<std::string> kPerfGolden{
     "Kasa Performans Raporu",
-    " /",
-    "0 / 0",
     "Sukru",
     "Nakit                             3       10.50",
     "................................................",
@@ -318,6 +317,11 @@ const std::vector<std::string> kInvGolden{
     "#",
     "Tuz                     1.00        1.00",
     "",
+    "",
+    "",
+    "",
+    "",
+    "",  // the feeds of the cut
     "",
     "",
     "",
@@ -458,11 +462,21 @@ TEST(ReportSlipGoldens, CasePerformanceRoundsHalvesAwayFromZero) {
   EXPECT_EQ(slip.events.front(), "reset");
   EXPECT_EQ(std::count(slip.events.begin(), slip.events.end(), std::string("feed 2")), 0)
       << "no feed before the cut";
-  // No users: the headings, a zero grand total and the cut.
+  // No users: the heading, a zero grand total and the cut. A job's payload
+  // carries no filter: the slip prints no empty " /" and "0 / 0" for it.
   const auto empty = linesOf(casePerformanceSlip(readJson<CaseAndCarrierReports>(rec::Json::object())));
-  EXPECT_EQ(std::vector<std::string>(empty.begin(), empty.begin() + 4),
-            (std::vector<std::string>{"Kasa Performans Raporu", " /", "0 / 0",
+  EXPECT_EQ(std::vector<std::string>(empty.begin(), empty.begin() + 2),
+            (std::vector<std::string>{"Kasa Performans Raporu",
                                       "G.TOPLAM                          0         0.00"}));
+  // A filter that has a range and periods prints them.
+  CaseAndCarrierReports withFilter = readJson<CaseAndCarrierReports>(rec::Json::object());
+  withFilter.parameter.beginDate = makeLocal(2024, 3, 5, 8, 0, 0);
+  withFilter.parameter.endDate = makeLocal(2024, 3, 5, 23, 30, 0);
+  withFilter.parameter.beginPeriodID = 4;
+  withFilter.parameter.endPeriodID = 4;
+  const auto filtered = linesOf(casePerformanceSlip(withFilter));
+  EXPECT_EQ(std::vector<std::string>(filtered.begin() + 1, filtered.begin() + 3),
+            (std::vector<std::string>{"05.03.2024 08:00 / 05.03.2024 23:30", "4 / 4"}));
 }
 
 TEST(ReportSlipGoldens, DynamicReportHorizontalAndVerticalTables) {
@@ -486,11 +500,24 @@ TEST(ReportSlipGoldens, DynamicReportRowsMustFillTheWidth) {
       {{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4), c(4)}}}}}}});
   EXPECT_NO_THROW(
       DynamicReportPrint::slip(rec::readList<dynamic_report>(ok.dump()), escpos::PaperSize::mm80, kNow));
+  // Sizes that do not fill the paper (the server's sales report sent 4 + 4)
+  // are scaled to it: the row prints instead of failing the whole report.
   rec::Json bad = rec::Json::array(
       {{{"table_position", "vertical"}, {"headers", {c(4)}}, {"body", {{{"values", {c(4)}}}}}}});
-  EXPECT_THROW(
-      DynamicReportPrint::slip(rec::readList<dynamic_report>(bad.dump()), escpos::PaperSize::mm80, kNow),
-      escpos::GeneratorError);
+  const auto scaled = linesOf(
+      DynamicReportPrint::slip(rec::readList<dynamic_report>(bad.dump()), escpos::PaperSize::mm80, kNow));
+  EXPECT_NE(std::find_if(scaled.begin(), scaled.end(),
+                         [](const std::string& l) { return l.rfind("x", 0) == 0 && l.find(" x") != l.npos; }),
+            scaled.end());
+  // More cells than twelfths: no row can hold them; the failure says why.
+  rec::Json many = rec::Json::array({{{"headers", rec::Json::array()}}});
+  for (int i = 0; i < 13; ++i) many[0]["headers"].push_back(c(1));
+  try {
+    DynamicReportPrint::slip(rec::readList<dynamic_report>(many.dump()), escpos::PaperSize::mm80, kNow);
+    ADD_FAILURE() << "a row of 13 cells printed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "bir satırda 13 sütun var, kağıda en fazla 12 sütun sığar");
+  }
   // A header without a body row prints across the full width.
   rec::Json lone = rec::Json::array(
       {{{"table_position", "vertical"}, {"headers", {c(4), c(4)}}, {"body", {{{"values", {c(8)}}}}}}});
@@ -504,6 +531,35 @@ TEST(ReportSlipGoldens, DynamicReportRowsMustFillTheWidth) {
   EXPECT_EQ(DynamicReportPrint::paperFor(0), escpos::PaperSize::mm72);
 }
 
+TEST(ReportSlipGoldens, DynamicReportColumnSizesAreFittedToThePaper) {
+  struct Case {
+    std::vector<std::int64_t> sent;
+    std::vector<int> printed;
+  };
+  const std::vector<Case> cases{
+      {{4, 4, 4}, {4, 4, 4}},                    // already 12: as sent
+      {{6, 3, 3}, {6, 3, 3}},                    //
+      {{4, 4}, {6, 6}},                          // 8: scaled up
+      {{3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2}},  // 18: scaled down
+      {{1, 1, 1}, {4, 4, 4}},                    // the option's default of 1
+      {{0, -2, 2}, {3, 3, 6}},                   // below 1 counts as 1
+      {{12, 12}, {6, 6}},                        // each within 1..12, too many together
+      {{10, 1, 1}, {10, 1, 1}},                  //
+      {{20, 1, 1}, {10, 1, 1}},                  // a size above 12; none below 1
+      {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, std::vector<int>(12, 1)},
+      {{7}, {12}},  // one cell: the whole line
+      {{}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<int> got = DynamicReportPrint::fittedWidths(c.sent);
+    EXPECT_EQ(got, c.printed) << ::testing::PrintToString(c.sent);
+    if (!got.empty()) {
+      EXPECT_EQ(std::accumulate(got.begin(), got.end(), 0), 12);
+    }
+  }
+  EXPECT_THROW(DynamicReportPrint::fittedWidths(std::vector<std::int64_t>(13, 1)), std::runtime_error);
+}
+
 TEST(ReportSlipGoldens, InventoryCountGroupedByFirstOccurrenceOfItsCategory) {
   loadTurkish();
   session().editUser()->user.name = "Ayşe";
@@ -512,7 +568,9 @@ TEST(ReportSlipGoldens, InventoryCountGroupedByFirstOccurrenceOfItsCategory) {
       InventoryCountReports::slip(rec::readList<InventoryCountReport>(invJson().dump()), "Ana Depo", kNow));
   session().setUser(AuthenticatedUser());
   EXPECT_EQ(linesOf(slip), kInvGolden);
-  for (const auto& e : slip.events) EXPECT_EQ(e.rfind("cut", 0), std::string::npos) << "no cut";
+  // Torn off after its five empty lines, as every report slip is.
+  ASSERT_FALSE(slip.events.empty());
+  EXPECT_EQ(slip.events.back(), "cut partial");
   EXPECT_TRUE(slip.lines[7].segments[0].bold);  // "#Icecek"
 }
 
@@ -533,8 +591,16 @@ TEST(ReportSlipGoldens, TillPageSlip) {
   EXPECT_EQ(lines[9], "Gelir / Tedarikci");
   EXPECT_EQ(lines[10], "Kasa acilisi");
   EXPECT_EQ(lines[11], std::string(42, '-'));
-  // Every transaction, approved or not.
+  // Every transaction, approved or not; one not approved says so on its
+  // line, since the totals below count only approved ones.
   EXPECT_NE(std::find(lines.begin(), lines.end(), "reddedildi"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Gelir / Tedarikci (ONAY BEKLIYOR)"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Gider / Tedarikci (REDDEDILDI)"), lines.end());
+  EXPECT_EQ(std::count_if(
+                lines.begin(), lines.end(),
+                [](const std::string& l) { return l.find("(ONAY") != l.npos || l.find("(RED") != l.npos; }),
+            2)
+      << "approved movements carry no state";
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Yemek Kart        100.00"), lines.end())
       << "names cut to 10";
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "x"), lines.end()) << "a one-character note is left out";

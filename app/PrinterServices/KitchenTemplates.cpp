@@ -275,6 +275,17 @@ void itemBlock(Bytes& b, Generator& gen, const Layout& k, OrdersItem& item, std:
 
 }  // namespace
 
+std::string orderHeading(const PrintOrder& o) {
+  if (!o.tableName.empty()) return o.tableName;
+  // No table: a package (a customer, an address or a platform) or a quick
+  // sale, with its check number when the job has one.
+  const bool package = !o.customerName.empty() || !o.customerAddress.empty() || !o.vendorName.empty();
+  std::string head = label(package ? "paket" : "hizli_satis");
+  const int number = o.checkNo > 0 ? o.checkNo : o.orderNo;
+  if (number > 0) head += " #" + std::to_string(number);
+  return head;
+}
+
 Bytes slip(PrintOrder& o, Variant v) {
   if (!o.dateTime) throw std::runtime_error("the order has no dateTime");
   const Layout k = layoutOf(v);
@@ -283,8 +294,11 @@ Bytes slip(PrintOrder& o, Variant v) {
   b += gen.beep(1, 9);
   b += gen.text(fold(o.printerName), st(true, C, 2, 2, std::nullopt));
   b += gen.emptyLines(1);
-  b += gen.text("- " + caps(o.tableName) + " -", st(true, C, 2, 2, A));
-  if (k.customerLine && !o.customerName.empty()) b += gen.text(fold(o.customerName), st(false, C, 2, 2, A));
+  b += gen.text("- " + caps(orderHeading(o)) + " -", st(true, C, 2, 2, A));
+  // A package's customer tells it apart; a table's slip names it where the
+  // layout has the line.
+  if ((k.customerLine || o.tableName.empty()) && !o.customerName.empty())
+    b += gen.text(fold(o.customerName), st(false, C, 2, 2, A));
   b += gen.emptyLines(1);
   const std::string time = returnOrderTime(*o.dateTime);
   const Style dateStyle = st(true, L, 1, 1, A);

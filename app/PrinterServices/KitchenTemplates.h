@@ -4,6 +4,8 @@
 // completely in memory; sending it is the order job's matter (OrderPrint.h).
 #pragma once
 
+#include <string>
+
 #include "Models/Print/PrintOrder.h"
 #include "platform/escpos/Generator.h"
 
@@ -16,6 +18,10 @@ enum class Variant { small58, small72, medium72, large72, small80, medium80, lar
 // Large, anything else Small.
 Variant variantOf(const PrintOrder& order);
 escpos::PaperSize paperOf(Variant v);
+// What heads the slip between its dashes: the table's name, or for an order
+// without a table "Paket" (a customer, an address or a platform) or "Hızlı
+// Satış", then " #" and its check number (its order number when it has none).
+std::string orderHeading(const PrintOrder& order);
 const char* nameOf(Variant v);
 
 // The whole slip: reset, a 450 ms beep, the order's lines, feed `minSlipY`

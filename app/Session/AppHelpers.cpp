@@ -151,6 +151,17 @@ QString reserveFreeName(const QString& folder, const QString& name) {
   return {};
 }
 
+bool contentMatchesType(const QString& fileName, const QByteArray& head) {
+  const QString type = QFileInfo(fileName).suffix().toLower();
+  if (type == QLatin1String("xlsx") || type == QLatin1String("xlsm") || type == QLatin1String("ods"))
+    return head.startsWith(QByteArray("PK\x03\x04", 4));
+  if (type == QLatin1String("xls") || type == QLatin1String("xlsb"))
+    return head.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) ||
+           head.startsWith(QByteArray("PK\x03\x04", 4));
+  if (type == QLatin1String("pdf")) return head.startsWith("%PDF");
+  return true;
+}
+
 QCoro::Task<QString> downloadToDocuments(std::string address) {
   const QUrl url(QString::fromStdString(address));
   const std::optional<QString> name = downloadFileName(url, QDateTime::currentMSecsSinceEpoch());

@@ -12,6 +12,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -65,6 +66,11 @@ std::optional<QString> downloadFileName(const QUrl& address, qint64 nowMs);
 // Whether a file of that name may be opened with its default application:
 // spreadsheets and PDF documents only.
 bool isOpenableDownload(const QString& fileName);
+// Whether a file's first bytes are those of its type (by the name's
+// extension): a zip for .xlsx/.xlsm/.ods, the compound-file mark for
+// .xls/.xlsb, "%PDF" for .pdf; any content for .csv. A file that fails it is
+// not opened: it would only fail in the spreadsheet program.
+bool contentMatchesType(const QString& fileName, const QByteArray& head);
 // The folder downloads are saved in: the user's documents folder unless a
 // test set another.
 QString documentsFolder();

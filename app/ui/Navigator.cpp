@@ -26,6 +26,9 @@ class Barrier final : public QWidget {
       page_->setGeometry(QRect(0, height() - h, width(), h));
       return;
     }
+    // A dialog never runs past the screen: a minimum larger than it gives way.
+    if (page_->minimumWidth() > width() || page_->minimumHeight() > height())
+      page_->setMinimumSize(page_->minimumSize().boundedTo(size()));
     QSize hint = page_->sizeHint().expandedTo(page_->minimumSizeHint());
     hint = hint.boundedTo(size()).expandedTo(QSize(5, 5));
     page_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));

@@ -509,7 +509,7 @@ inline std::vector<Stop> stops() {
              QStringLiteral("caseCard_hesap_alma"), QStringLiteral("@TakePaymentTransactionState"),
              QStringLiteral("takeChooseUser"), QStringLiteral("@ChooseReconalizationUserState"),
              QStringLiteral("row:takeUserChoose:0"), QStringLiteral("@TakePaymentTransactionState"),
-             QStringLiteral("takeClose")},
+             QStringLiteral("takeClose"), QStringLiteral("dialogYes")},
             QStringLiteral("ReconciliationsUserCodeSendState")),
        QStringLiteral("admin/1234"), QString(), QStringLiteral("/demo/hand-over-code")},
       {QStringLiteral("till-approval-push"),

@@ -30,15 +30,24 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("openerAnswers");
-    QTest::newRow("spreadsheet") << "/files/ciro.xlsx" << true << true;
-    QTest::newRow("pdf") << "/files/rapor.pdf" << true << true;
-    QTest::newRow("program") << "/files/setup.exe" << false << true;
-    QTest::newRow("no opener for the type") << "/files/ciro.csv" << true << false;
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray zip("PK\x03\x04\x14\x00\x06\x00 sheet", 16);
+    QTest::newRow("spreadsheet") << "/files/ciro.xlsx" << true << true << zip;
+    QTest::newRow("pdf") << "/files/rapor.pdf" << true << true << QByteArray("%PDF-1.4 rapor");
+    QTest::newRow("program") << "/files/setup.exe" << false << true << QByteArray("MZ");
+    QTest::newRow("no opener for the type") << "/files/ciro.csv" << true << false << QByteArray("a;b");
+    // A file named a spreadsheet that is none is not handed to the program
+    // that would only fail on it; the failure says what was downloaded.
+    QTest::newRow("spreadsheet that is none")
+        << "/files/satis.xlsx" << false << true << QByteArray("24 bytes of no spreadsheet");
+    QTest::newRow("old spreadsheet") << "/files/eski.xls" << true << true
+                                     << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 x", 10);
   }
   void onlySpreadsheetsAndPdfAreOpened() {
     QFETCH(QString, path);
     QFETCH(bool, opened);
     QFETCH(bool, openerAnswers);
+    QFETCH(QByteArray, body);
     QTemporaryDir docs;
     Utulity::setDocumentsFolder(docs.path());
     QStringList handed;
@@ -50,9 +59,9 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     QVERIFY(office.start());
     office.route(
         "GET", path,
-        [](const FakeRequest&, const FakeSession*) {
+        [body](const FakeRequest&, const FakeSession*) {
           FakeReply r;
-          r.body = "data";
+          r.body = body;
           r.contentType = "application/octet-stream";
           return r;
         },
@@ -71,6 +80,10 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     const bool success = opened && openerAnswers;
     QCOMPARE(error.isEmpty(), success);
     if (success) QCOMPARE(saved, target);
+    if (QTest::currentDataTag() == QByteArray("spreadsheet that is none"))
+      QCOMPARE(error,
+               QStringLiteral("Dosya indirildi ancak geçerli bir XLSX dosyası değil (26 bayt), açılmadı: ") +
+                   target);
     Utulity::setFileOpener({});
     Utulity::setDocumentsFolder({});
   }

@@ -79,6 +79,17 @@ class ApprovalsTest : public uitest::ScreenTest {
     return page;
   }
 
+  // Answers the hand-over's question (whose till, how much) with `button`;
+  // answers its text, "<no question>" when none came.
+  QString answerHandOver(const char* button = "dialogYes") {
+    if (!QTest::qWaitFor([&] { return topDialog(nav_.get()) && dialogButton(nav_.get(), button); },
+                         uitest::kWaitMs))
+      return QStringLiteral("<no question>");
+    const QString text = labelText(topDialog(nav_.get()), QStringLiteral("dialogText"));
+    dialogButton(nav_.get(), button)->click();
+    return text;
+  }
+
   // Opens the take-account page and picks user 2 in the picker.
   MyTakePaymentTransaction* openTakeAccountFor(int userId) {
     auto* page = new MyTakePaymentTransaction();
@@ -451,7 +462,19 @@ class ApprovalsTest : public uitest::ScreenTest {
     QCOMPARE(labelText(page, QStringLiteral("takeValue_teslim_edilecek_tutar")), QStringLiteral("55.00"));
     QCOMPARE(labelText(page, QStringLiteral("takeValue_toplam")), QStringLiteral("100.00"));
 
+    // One tap hands nothing over: the question names whose till and the cash
+    // it hands over; "Hayır" sends nothing.
     page->takeButton()->click();
+    const QString question = answerHandOver("dialogNo");
+    QVERIFY2(question.contains(QStringLiteral("hesabı kapatılsın mı?")) &&
+                 question.endsWith(QStringLiteral("Teslim edilecek tutar: 55.00")) &&
+                 question.contains(QString::fromStdString(page->reconciliation()->userName)),
+             qPrintable(question));
+    QTRY_VERIFY(page->takeButton()->isEnabled());
+    QCOMPARE(count("/api/takepaymenttransaction/TakeReconciliations"), std::size_t(0));
+
+    page->takeButton()->click();
+    QCOMPARE(answerHandOver(), question);
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), l10n::text("hesap_kapatilmistir"));
     const rec::Json sent = bodies("/api/takepaymenttransaction/TakeReconciliations").at(0);
@@ -485,6 +508,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     office_->script("/api/takepaymenttransaction/TakeReconciliations",
                     FakeBackOffice::invalid("Gün kapalı", 200), 1);
     page->takeButton()->click();
+    QVERIFY(answerHandOver().endsWith(QStringLiteral("Teslim edilecek tutar: -40.00")));
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Gün kapalı"));
     QCOMPARE(count("/api/takepaymenttransaction/GetMyReconciliations"), std::size_t(1));
@@ -514,6 +538,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     QVERIFY(page);
 
     page->takeButton()->click();
+    QVERIFY(answerHandOver() != QStringLiteral("<no question>"));
     ReconciliationsUserCodeSend* codes = nullptr;
     QTRY_VERIFY((codes = dynamic_cast<ReconciliationsUserCodeSend*>(nav_->top())) != nullptr);
     QTRY_COMPARE(count("/api/cashier/ReconciliationsUserCodeSend"), std::size_t(1));
@@ -539,6 +564,7 @@ class ApprovalsTest : public uitest::ScreenTest {
 
     // Opened again: a new code request; the codes go as typed.
     page->takeButton()->click();
+    QVERIFY(answerHandOver() != QStringLiteral("<no question>"));
     QTRY_VERIFY((codes = dynamic_cast<ReconciliationsUserCodeSend*>(nav_->top())) != nullptr);
     QTRY_COMPARE(count("/api/cashier/ReconciliationsUserCodeSend"), std::size_t(2));
     codes->giverField()->setText(QString::fromStdString(approvals_->giverCode));

@@ -371,6 +371,84 @@ class CouriersTest : public uitest::ScreenTest {
     QVERIFY(session().packageReminder().empty());
   }
 
+  // The pop-up on the stations' screens: its confirm and reject bar stays in
+  // view (it asked for 640 px and sat below a 600 or 720 px screen).
+  void thePopUpFitsTheScreenWithItsActions_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1024x600") << 1024 << 600;
+    QTest::newRow("1280x720") << 1280 << 720;
+    QTest::newRow("800x480") << 800 << 480;
+  }
+  void thePopUpFitsTheScreenWithItsActions() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    nav_->resize(width, height);
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    nav_->push(popUp);
+    QTRY_VERIFY(popUp->isVisible());
+    const QRect screen = nav_->rect();
+    QVERIFY2(screen.contains(QRect(popUp->mapTo(nav_.get(), QPoint(0, 0)), popUp->size())),
+             qPrintable(QStringLiteral("pop-up %1x%2 on %3x%4")
+                            .arg(popUp->width())
+                            .arg(popUp->height())
+                            .arg(width)
+                            .arg(height)));
+    for (const char* name : {"orderReject", "orderConfirm"}) {
+      auto* b = popUp->findChild<QToolButton*>(name);
+      QVERIFY(b && b->isVisible());
+      const QRect at(b->mapTo(nav_.get(), QPoint(0, 0)), b->size());
+      QVERIFY2(screen.contains(at) && b->height() >= 40, name);
+    }
+  }
+
+  // The time runs out while the user answers the reasons of a rejection: the
+  // platform has confirmed the order, and the pop-up says so instead of
+  // closing with the reasons silently.
+  void timeRunningOutDuringARejectSaysThePlatformConfirmed() {
+    couriers_->details[77] = onlineOrder();
+    couriers_->cancelCategories = rec::Json::parse(R"([
+      {"id": 1, "name": "Restoran", "vendorOrderCancelReasons": [
+        {"id": 11, "categoryID": 1, "vendorID": 2, "name": "Ürün kalmadı", "vendorCancelID": "R-11"}]}])");
+    NewPackageOrderDetail::setClock([] { return kCreated + 119s; });  // one second left
+    session().setPackageReminder({"YS-77"});
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    std::optional<QVariant> answer;
+    bool done = false;
+    uitest::awaitInto(nav_->push(popUp), &answer, &done);
+    QCOMPARE(popUp->remainingSeconds, 1);
+    popUp->findChild<QToolButton*>("orderReject")->click();
+    QVERIFY(answerDialog("dialogYes"));
+    QTRY_VERIFY(popUp->reasonsDialog() && nav_->top() == popUp->reasonsDialog());
+    QPointer<Page> reasons = popUp->reasonsDialog();
+    // The count ends while the reasons are open: they close, the notice says why.
+    QTRY_VERIFY(!reasons || reasons->isClosed());
+    QVERIFY(!done);
+    QCOMPARE(nextMessage(),
+             QStringLiteral("Onay süresi doldu: sipariş platform tarafından otomatik onaylandı."));
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toLongLong(), 77);
+    QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(0));
+    QVERIFY(session().packageReminder().empty());
+  }
+
+  // The same while the question "... ret ediyorsunuz emin misiniz?" is up.
+  void timeRunningOutDuringTheQuestionSaysSoToo() {
+    NewPackageOrderDetail::setClock([] { return kCreated + 120s; });  // no time left
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    std::optional<QVariant> answer;
+    bool done = false;
+    uitest::awaitInto(nav_->push(popUp), &answer, &done);
+    popUp->findChild<QToolButton*>("orderConfirm")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) != nullptr);
+    QTRY_COMPARE(uitest::labelText(uitest::topDialog(nav_.get()), "dialogText"),
+                 QStringLiteral("Onay süresi doldu: sipariş platform tarafından otomatik onaylandı."));
+    QVERIFY(!done);
+    uitest::closeMessage(nav_.get());
+    QTRY_VERIFY(done);
+    QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(0));
+  }
+
   // ---- the courier page -------------------------------------------------------------------
 
   void tabsCountsAndTheLatestLoad() {

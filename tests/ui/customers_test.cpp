@@ -611,6 +611,44 @@ class CustomersTest : public uitest::ScreenTest {
     QCOMPARE(out->value<Customers>().id, 0);
   }
 
+  // The order's customer search (Select mode): two edits of one customer
+  // from one search. The second starts from what the first saved; it wiped
+  // the first edit (an e-mail) when the list kept the record of the search.
+  void aCustomerEditedTwiceFromOneSearchKeepsBothEdits() {
+    Customers record;
+    record.customerMode = CustomerMode::Select;
+    record.openAddresses = true;
+    auto* page = new CustomerSearch(record);
+    std::optional<QVariant> out;
+    bool done = false;
+    awaitInto(nav_->push(page), &out, &done);
+    page->searchField()->setText(QStringLiteral("Mehmet"));
+    QTRY_COMPARE(page->found().size(), 1u);
+    const std::int64_t id = page->found()[0].id;
+    auto edit = [&](const char* field, const QString& text) {
+      child<QPushButton>(page, "customerEdit_0")->click();
+      QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
+      auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
+      QVERIFY(uitest::settleRunner());
+      child<QLineEdit>(editor, field)->setText(text);
+      child<QAbstractButton>(editor, "customerSave")->click();
+      QTRY_VERIFY(page->addressDialog() != nullptr);  // Select mode: the addresses are asked next
+      nav_->pop();
+      QTRY_VERIFY(page->addressDialog() == nullptr);
+      QCOMPARE(nav_->top(), page);
+    };
+    edit("customerEmail", QStringLiteral("mehmet@example.com"));
+    QCOMPARE(QString::fromStdString(page->found()[0].email), QStringLiteral("mehmet@example.com"));
+    edit("customerCity", QStringLiteral("İstanbul"));
+    const auto saves = office_->requestsTo("/api/Customer/updatecustomer");
+    QCOMPARE(saves.size(), 2u);
+    const Json second = saves[1].json();
+    QCOMPARE(second.value("email", std::string()), std::string("mehmet@example.com"));
+    QCOMPARE(second.value("invoiceCity", std::string()), std::string("İstanbul"));
+    QCOMPARE(customers_->byId(id)->value("email", std::string()), std::string("mehmet@example.com"));
+    QVERIFY(!done);
+  }
+
   void customerAddressPopUpConfirmsOneAndEditsInPlace() {
     Customers c;
     c.id = 41;

@@ -61,7 +61,7 @@ class DeliveryNoteTest : public uitest::ScreenTest {
   }
 
  private Q_SLOTS:
-  void initTestCase() { startRunner(); }
+  void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
     session().editUser()->deliveryTag = {tag(1, "Zili çalma"), tag(2, "Bozuk para"), tag(3, "Çatal")};
@@ -69,12 +69,53 @@ class DeliveryNoteTest : public uitest::ScreenTest {
         PaymentType{1, "Nakit", "#1cc88a"}, PaymentType{9, "İndirim", ""},
         PaymentType{10, "X", ""},           PaymentType{11, "Y", ""},
         PaymentType{14, "Z", ""},           PaymentType{2, "Kredi Kartı", "#4e73df"}};
+    session().editUser()->user.discountRate = 100;  // any discount, unless a test says otherwise
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
     session().editUser()->deliveryTag.clear();
     session().editUser()->paymentTypes.clear();
+    session().editUser()->user.discountRate = 0;
+  }
+
+  // The discount of a package or take-away order is held to the user's
+  // right, as at the cashier: a share of the order's total; a user without a
+  // right gives none (a right of 0 gave any discount before).
+  void discountWithinTheUsersRight_data() {
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+    QTest::newRow("no right") << 0.0 << "5"
+                              << "İndirim girme yetkiniz yok";
+    QTest::newRow("above 10 % of 200") << 10.0 << "20,01"
+                                       << "İndirim yetkiniz en fazla %10";
+    QTest::newRow("10 % of 200") << 10.0 << "20"
+                                 << "";
+    QTest::newRow("no discount, no right") << 0.0 << ""
+                                           << "";
+    QTest::newRow("full right") << 100.0 << "200"
+                                << "";
+  }
+  void discountWithinTheUsersRight() {
+    QFETCH(double, rate);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    session().editUser()->user.discountRate = rate;
+    PopUp::DeliveryNote* page = open(DeliveryNoteParameter{}, 200);
+    QVERIFY(opened(page, ""));
+    page->discountField()->setText(typed);
+    if (refusal.isEmpty()) {
+      auto answer = confirm(page);
+      QVERIFY(answer);
+      QCOMPARE(answer->discount_amount, typed.isEmpty() ? 0.0 : typed.toDouble());
+      return;
+    }
+    page->findChild<QToolButton*>("deliveryNoteOk")->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::closeMessage(nav_.get()), refusal);
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(!done_);  // the pop-up stays; nothing is sent
   }
 
   void composition_data() {

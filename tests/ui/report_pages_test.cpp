@@ -532,6 +532,23 @@ class ReportPagesTest : public uitest::ScreenTest {
     }
     QTRY_VERIFY(page->excelButton()->isEnabled());
   }
+
+  // A link that no program of this machine opens ("Bağlantı açılamadı." and
+  // nothing more before) says what could not be opened.
+  void aSpreadsheetLinkNothingOpensSaysWhat() {
+    const QString link = office_->url() + QStringLiteral("/files/urun_durum_raporu.xlsx");
+    reports_->excelLink = link.toStdString();
+    Utulity::setUrlLauncher([](const QUrl&) { return false; });
+    auto* page = new order_status_report();
+    nav_->push(page);
+    QTRY_COMPARE(office_->requestsTo("/api/report/order_status_report").size(), 1u);
+    page->excelButton()->click();
+    QTRY_VERIFY(topDialog(nav_.get()));
+    QCOMPARE(closeMessage(nav_.get()),
+             l10n::text("baglanti_acilamadi") +
+                 QStringLiteral(" Bu bilgisayarda bağlantıyı açacak bir program yok: ") + link);
+    QTRY_VERIFY(page->excelButton()->isEnabled());
+  }
 };
 
 QTEST_MAIN(ReportPagesTest)

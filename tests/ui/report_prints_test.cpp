@@ -112,14 +112,15 @@ class ReportPrintsTest : public uitest::ScreenTest {
     useNetworkPrinter(fakeprinter::closedPort());
     auto result = start(reportprint::caseReport(nav_->top(), Reconciliations{}, {}));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Rapor yazıdırılamadı"));
+    QCOMPARE(closeMessage(nav_.get()),
+             QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı veya rapor hazırlanamadı"));
     QTRY_VERIFY(result->has_value());
     QCOMPARE(QString::fromStdString(**result), QStringLiteral("false"));
   }
 
   // ---- dynamic report
 
-  void dynamicReportPrintsAndABrokenRowSendsNothingButIsShown() {
+  void dynamicReportPrintsScaledRowsAndAnUnprintableOneSaysWhy() {
     dynamic_report table;
     table.title = "Satışlar";
     table.headers = {cell("Ürün", 8), cell("Tutar", 4)};
@@ -133,11 +134,28 @@ class ReportPrintsTest : public uitest::ScreenTest {
     const auto lines = lineTexts(printer_.received());
     QVERIFY(std::find(lines.begin(), lines.end(), "SATISLAR") != lines.end());
 
-    const QByteArray before = printer_.received();
-    table.body[0].values.pop_back();  // adds up to 8
+    // The server's sizes that do not add up to 12 (the sales report's) are
+    // fitted to the paper: the report prints.
+    QByteArray before = printer_.received();
+    table.body[0].values = {cell("Kola", 4), cell("45.00", 4)};  // adds up to 8
+    auto scaled = start(reportprint::dynamicReport(nav_->top(), {table}));
+    QTRY_VERIFY(scaled->has_value());
+    QVERIFY(**scaled);
+    QVERIFY(!topDialog(nav_.get()));
+    QTRY_VERIFY(printer_.received().size() > before.size());
+    const auto scaledLines = lineTexts(printer_.received().mid(before.size()));
+    QVERIFY(std::find_if(scaledLines.begin(), scaledLines.end(), [](const std::string& l) {
+              return l.rfind("Kola", 0) == 0 && l.find("45.00") != std::string::npos;
+            }) != scaledLines.end());
+
+    // A row of 13 cells fits no paper: nothing is sent and the user reads why.
+    before = printer_.received();
+    table.body[0].values.clear();
+    for (int i = 0; i < 13; ++i) table.body[0].values.push_back(cell("x", 1));
     auto broken = start(reportprint::dynamicReport(nav_->top(), {table}));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Rapor yazıdırılamadı"));
+    QCOMPARE(closeMessage(nav_.get()),
+             QStringLiteral("Rapor yazdırılamadı: bir satırda 13 sütun var, kağıda en fazla 12 sütun sığar"));
     QTRY_VERIFY(broken->has_value());
     QVERIFY(!**broken);
     QCOMPARE(printer_.received(), before);
@@ -147,7 +165,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
     useNetworkPrinter(fakeprinter::closedPort());
     auto r = start(reportprint::dynamicReport(nav_->top(), {}));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Rapor yazıdırılamadı"));
+    QVERIFY(
+        closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
     QTRY_VERIFY(r->has_value());
     QVERIFY(!**r);
   }
@@ -178,7 +197,8 @@ class ReportPrintsTest : public uitest::ScreenTest {
     useNetworkPrinter(fakeprinter::closedPort());
     auto failed = start(reportprint::inventoryCount(nav_->top(), {a}, "Ana Depo"));
     QTRY_VERIFY(topDialog(nav_.get()));
-    QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Rapor yazıdırılamadı"));
+    QVERIFY(
+        closeMessage(nav_.get()).startsWith(QStringLiteral("Rapor yazdırılamadı: yazıcıya bağlanılamadı")));
     QTRY_VERIFY(failed->has_value());
     QVERIFY(!**failed);
   }

@@ -399,6 +399,23 @@ class TillPagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/CaseTransaction/resendconfirmation").size(), 2u);
   }
 
+  // A movement that waits for an approval elsewhere (an income waits for the
+  // approver's phone) says so on its row; it counts in no figure until then.
+  void aPendingMovementSaysItWaitsForApproval() {
+    till_->addTransaction(userId_, 2, 1, 50, 0, "Kasa avansi");
+    till_->addTransaction(userId_, 1, 1, 20, 1, "Onaylı");
+    till_->addTransaction(userId_, 1, 1, 10, 2, "Red");
+    auto* page = openMovements();
+    QTRY_VERIFY(page->reconciliation().has_value());
+    QMap<int, QString> said;
+    for (QToolButton* b : page->findChildren<QToolButton*>(QStringLiteral("tillResend")))
+      said[b->property("isApprove").toInt()] = b->text();
+    QCOMPARE(said.value(0), l10n::text("onay_bekliyor"));
+    QCOMPARE(said.value(2), l10n::text("reddedildi"));
+    QCOMPARE(said.value(1), QString());  // the check mark says it
+    QCOMPARE(value(page, "toplam_nakit_tahsilatlar"), QStringLiteral("0.00"));
+  }
+
   // "yazdir" asks the back office to print with the filters' body.
   void printSendsTheFilters() {
     auto* page = openMovements();

@@ -292,11 +292,26 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
 // the package list and announces it to every station as the back office
 // does ("ReceiveMessage", a message of type 2 with the order's detail), so
 // that the new-order pop-up opens. Answers the order's id.
+// Its confirm and reject ("/api/order/OrderConfirmation") answer on it: a
+// confirmed order stays new for the kitchen and the courier, a rejected one
+// is cancelled and leaves the kitchen display.
 static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, OrderRoutes& orders,
-                                  CustomerRoutes& customers) {
+                                  CustomerRoutes& customers, CourierRoutes& couriers) {
+  couriers.answered = [&orders](const rec::Json& row) {
+    const std::int64_t id = row.value("id", std::int64_t{0});
+    if (rec::Json* sale = orders.anySale(id)) {
+      (*sale)["isVendorConfirm"] = row["isVendorConfirm"];
+      (*sale)["vendorDeliveryStatusID"] = row["vendorDeliveryStatusID"];
+    }
+    if (row.value("vendorDeliveryStatusID", 0) == 6) {
+      // Never cooked: the rejected order is no sale of the day.
+      orders.sales.erase(id);
+      orders.closedSales.erase(id);
+    }
+  };
   office.route(
       "POST", "/demo/platform-order",
-      [&office, &floor, &orders, &customers](const FakeRequest&, const FakeSession*) {
+      [&office, &floor, &orders, &customers, &couriers](const FakeRequest&, const FakeSession*) {
         const rec::Json* customer = customers.customers.empty() ? nullptr : &customers.customers.front();
         const std::int64_t customerId = customer ? customer->value("id", std::int64_t{0}) : 0;
         const std::int64_t addressId = customer ? customer->value("addressID", std::int64_t{0}) : 0;
@@ -318,8 +333,16 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
         row["vendorOrderID"] = "PLT-" + std::to_string(id);
         row["isVendorConfirm"] = nullptr;
         floor.putVendorOrder(row);
+        // A kebab menu of the catalogue, as the platform's menu maps it.
+        const rec::Json* product = nullptr;
+        for (const rec::Json& p : office.seed().products)
+          if (p.value("id", std::int64_t{0}) == 801) product = &p;
         const rec::Json line{
-            {"name", "Paket sipariş"}, {"quantity", 1.0}, {"amount", amount}, {"categoryID", 0}};
+            {"name", product ? product->value("name", std::string()) : std::string("Paket sipariş")},
+            {"productID", product ? 801 : 0},
+            {"quantity", 1.0},
+            {"amount", amount},
+            {"categoryID", product ? product->value("categoryID", std::int64_t{0}) : 0}};
         orders.addSale(rec::Json{
             {"id", id},
             {"checkNo", row.value("checkNo", 0)},
@@ -348,6 +371,7 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
                                {"paymentRequestTypeName", ""},
                                {"checksVendor", orders.anySale(id) ? *orders.anySale(id) : row},
                                {"autoConfirmTimeOut", 120}};
+        couriers.details[id] = detail;  // what confirm and reject answer on
         const rec::Json message{{"id", 0},
                                 {"messageType", 2},
                                 {"subject", "Yeni platform siparişi"},
@@ -588,6 +612,6 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
     perf.density = demofigures::orderDensity(office, orders);
   };
-  addDemoPlatformOrders(office, floor, orders, customers);
+  addDemoPlatformOrders(office, floor, orders, customers, couriers);
   addDemoHandOverCodeSwitch(office);
 }

@@ -156,11 +156,29 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, Floor
   office.route("POST", "/api/order/OrderConfirmation", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     state->confirmations.push_back(body);
-    auto it = state->details.find(idOf(body, "checksID"));
-    if (it == state->details.end()) return refused(QStringLiteral("Sipariş bulunamadı"));
-    Json& detail = it->second;
-    if (detail.contains("checksVendor") && detail["checksVendor"].is_object())
-      detail["checksVendor"]["isVendorConfirm"] = body.value("isConfirm", false);
+    const std::int64_t id = idOf(body, "checksID");
+    auto it = state->details.find(id);
+    Json* row = state->floor ? state->orderById(id) : nullptr;
+    if (it == state->details.end() && !row) return refused(QStringLiteral("Sipariş bulunamadı"));
+    const bool confirm = body.value("isConfirm", false);
+    if (row && row->contains("isVendorConfirm") && (*row)["isVendorConfirm"].is_boolean())
+      return refused(QStringLiteral("Sipariş zaten yanıtlanmış"));
+    if (it != state->details.end()) {
+      Json& detail = it->second;
+      if (detail.contains("checksVendor") && detail["checksVendor"].is_object())
+        detail["checksVendor"]["isVendorConfirm"] = confirm;
+    }
+    if (row) {
+      // The platform's answer: a confirmed order goes on to the kitchen and
+      // the courier; a rejected one is cancelled with its reason.
+      (*row)["isVendorConfirm"] = confirm;
+      if (!confirm) {
+        (*row)["vendorDeliveryStatusID"] = 6;
+        (*row)["cancelReason"] = body.value("reason", std::string());
+      }
+      if (state->answered) state->answered(*row);
+      if (state->pushOnChange) state->pushVendorStatus();
+    }
     return FakeBackOffice::ok(nullptr);
   });
 

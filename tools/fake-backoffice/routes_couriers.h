@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct CourierRoutes {
   rec::Json cancelCategories = rec::Json::array();  // `VendorOrderCancelCategory` list
   std::vector<rec::Json> confirmations;             // bodies of "/api/order/OrderConfirmation"
   bool pushOnChange = true;
+  // Called with a vendor order of the floor after its confirmation or
+  // rejection changed it (the demo updates the order's sale).
+  std::function<void(const rec::Json& row)> answered;
 
   // The rows the page works on: the floor's vendor orders, else `orders`.
   rec::Json& list();

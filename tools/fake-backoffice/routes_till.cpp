@@ -290,5 +290,22 @@ TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
                  if ((*t)["isApprove"] != 0) return FakeBackOffice::invalid("Talep beklemede değil", 200);
                  return FakeBackOffice::ok(true);
                });
+
+  // The push of an approval request, as the back office sends it to the
+  // approver's phone; scripts/approve.sh hands it to a station.
+  office.route(
+      "POST", "/demo/till-approval",
+      [state](const FakeRequest&, const FakeSession*) {
+        const rec::Json* newest = nullptr;
+        for (const rec::Json& t : state->transactions)
+          if (t.value("isApprove", -1) == 0 && t.value("transactionTypeID", 0) == 2) newest = &t;
+        if (!newest)
+          for (const rec::Json& t : state->transactions)
+            if (t.value("isApprove", -1) == 0) newest = &t;
+        if (!newest) return FakeBackOffice::invalid("Onay bekleyen kasa hareketi yok", 200);
+        return FakeBackOffice::ok(rec::Json{{"screen", "CaseTransactionRequestConfirmation"},
+                                            {"value", std::to_string(newest->value("id", 0))}});
+      },
+      true);
   return *state;
 }

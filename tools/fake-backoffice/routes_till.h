@@ -20,6 +20,12 @@
 //        with `print`, queues a "ReconciliationsPrint" job of that reconciliation
 // POST /api/CaseTransaction/resendconfirmation  a `CaseTransaction`: true for a
 //        pending transaction of the session's user, a validation message otherwise
+// POST /demo/till-approval (no session; a command on this machine sends it,
+//        scripts/approve.sh): the approval request the back office pushes to
+//        the approver's phone, for the newest pending transaction (an income:
+//        the expense list approves expenses): {"screen":
+//        "CaseTransactionRequestConfirmation", "value": "<id>"}; refused when
+//        none waits
 #pragma once
 
 #include <QDateTime>

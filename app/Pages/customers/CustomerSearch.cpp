@@ -213,7 +213,13 @@ QCoro::Task<> CustomerSearchState::_openEditCustomer(int index) {
   if (!v || !v->canConvert<Customers>()) co_return;
   const Customers saved = v->value<Customers>();
   if (record_.customerMode == CustomerMode::Select) {
-    if (saved.id > 0) openAddress(saved);
+    if (saved.id <= 0) co_return;
+    // The list holds the saved record from now on: the next edit starts
+    // from it, not from what the search found before.
+    for (Customers& c : found_)
+      if (c.id == saved.id) c = saved;
+    redraw();
+    openAddress(saved);
   } else {
     co_await Search();
   }

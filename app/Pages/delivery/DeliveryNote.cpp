@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "Data/DiscountRight.h"
 #include "Data/Money.h"
 #include "Models/Parameters.h"
 #include "Pages/widgets/ActionFrame.h"
@@ -320,6 +321,12 @@ QCoro::Task<> DeliveryNote::confirm() {
       co_return;
     }
     discount = money::roundMoney(*d);
+    // The same right as at the cashier: a share of what the order owes.
+    if (const std::optional<std::string> why =
+            discountright::refusal(discount, orderTotal_, session().user().user.discountRate)) {
+      co_await Dialogs::messageDialog(QString::fromStdString(*why), DialogIcon::Info, this);
+      co_return;
+    }
   }
 
   OptDateTime scheduled = parameter_.scheduledDeliveryTime;

@@ -20,6 +20,7 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -90,7 +91,6 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   setObjectName(QStringLiteral("newPackageOrderDetail"));
   setKind(Kind::Dialog);
   setBarrierDismissible(false);
-  setMinimumSize(560, 640);
   setStyleSheet(QStringLiteral("NewPackageOrderDetailState { background: white; }"));
   setAttribute(Qt::WA_StyledBackground);
 
@@ -200,6 +200,12 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
 
 NewPackageOrderDetailState::~NewPackageOrderDetailState() = default;
 
+QSize NewPackageOrderDetailState::sizeHint() const {
+  // The size it wants; the navigator fits it to a smaller screen, where the
+  // order's lines scroll and the bottom bar stays in view.
+  return {560, 640};
+}
+
 QString NewPackageOrderDetailState::countdownText() const {
   if (!counting_ && orderDetail.checksVendor.isVendorConfirm.has_value())
     return QStringLiteral("Siparişiniz otomatik onaylanmıştır");
@@ -226,12 +232,65 @@ void NewPackageOrderDetailState::tick() {
   tickTask_ = 0;
   if (!mounted() || !counting_) return;
   if (remainingSeconds <= 0) {
+    if (requesting_) {
+      // A request of the user is under way: its answer decides.
+      timedOut_ = true;
+      return;
+    }
+    if (answering()) {
+      timeUpWhileAnswering();
+      return;
+    }
     closeWith(true);  // no request: the platform confirms the order by itself
     return;
   }
   --remainingSeconds;
   countdown_->setText(countdownText());
   if (runner_) arm();
+}
+
+bool NewPackageOrderDetailState::answering() const {
+  if (reasons_ && !reasons_->isClosed()) return true;
+  for (const QPointer<Page>& d : dialogs_)
+    if (d && !d->isClosed()) return true;
+  return false;
+}
+
+void NewPackageOrderDetailState::closeDialogs() {
+  std::vector<QPointer<Page>> dialogs;
+  dialogs.swap(dialogs_);
+  if (reasons_) dialogs.push_back(reasons_);
+  for (const QPointer<Page>& d : dialogs)
+    if (d && !d->isClosed()) d->back();
+}
+
+void NewPackageOrderDetailState::timeUpWhileAnswering() {
+  // The user was answering (a question, the reasons, a notice) when the time
+  // ran out: the platform has confirmed the order by itself, and the page
+  // says so before it closes, so that no answer is dropped silently.
+  stopCountdown();
+  timedOut_ = false;
+  closeDialogs();
+  ui::spawn(this, timeUpNotice(), "NewPackageOrderDetail.timeUp");
+}
+
+QCoro::Task<> NewPackageOrderDetailState::timeUpNotice() {
+  QPointer<NewPackageOrderDetailState> self(this);
+  busy_ = true;  // nothing more to answer
+  if (item0_) item0_->setEnabled(false);
+  if (item1_) item1_->setEnabled(false);
+  co_await notice(l10n::text("siparis_otomatik_onaylandi"));
+  if (!self || !self->mounted()) co_return;
+  self->closeWith(true);
+}
+
+// A request of the user ended without closing the page: when the time ran
+// out meanwhile, the platform has confirmed the order.
+bool NewPackageOrderDetailState::endRequest() {
+  requesting_ = false;
+  if (!timedOut_) return false;
+  timeUpWhileAnswering();
+  return true;
 }
 
 void NewPackageOrderDetailState::stopCountdown() {
@@ -248,11 +307,7 @@ void NewPackageOrderDetailState::dispose() {
   const std::string& id = orderDetail.checksVendor.vendorOrderID;
   std::erase(*session().editPackageReminder(), id);
   // The page's own dialogs go with it.
-  std::vector<QPointer<Page>> dialogs;
-  dialogs.swap(dialogs_);
-  if (reasons_) dialogs.push_back(reasons_);
-  for (const QPointer<Page>& d : dialogs)
-    if (d && !d->isClosed()) d->back();
+  closeDialogs();
 }
 
 void NewPackageOrderDetailState::closeWith(bool withId) {
@@ -315,15 +370,18 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   body.isConfirm = true;
   body.reason = "";
   busy_ = true;
+  requesting_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
   if (!mounted()) co_return;
   self->busy_ = false;
   self->item1_->setEnabled(true);
   if (!r.ok()) {
+    if (self->endRequest()) co_return;
     co_await self->notice(qs(r.firstMessage()));  // the page stays and keeps counting
     co_return;
   }
+  self->requesting_ = false;
   // Confirmed: the count has nothing left to do.
   self->stopCountdown();
   co_await self->notice(QStringLiteral("Siparişiniz Onaylanmıştır"));
@@ -342,9 +400,11 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   body.orderStep = order.vendorDeliveryStatusID;
   body.checksID = 0;
   busy_ = true;
+  requesting_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
   if (!mounted()) co_return;
   self->busy_ = false;
+  if (self->endRequest()) co_return;
   if (!r.result) {
     // No reasons to offer: a refusal says why, otherwise nothing opens.
     if (!r.ok()) co_await self->notice(qs(r.firstMessage()));
@@ -416,15 +476,18 @@ QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReas
   body.isConfirm = false;
   body.reason = reason.vendorCancelID;
   busy_ = true;
+  requesting_ = true;
   if (button) button->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
   self->busy_ = false;
   if (!r.ok()) {
+    if (self->endRequest()) co_return;
     co_await self->notice(qs(r.firstMessage()));  // the reasons dialog stays open
     co_return;
   }
+  self->requesting_ = false;
   self->stopCountdown();
   if (self->reasons_) self->reasons_->back();
   self->closeWith(true);

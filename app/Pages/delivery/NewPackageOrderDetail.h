@@ -11,6 +11,10 @@
 // runs from the order's creation time (read once, at the start, from an
 // injectable clock) and ticks every second; it ends with the page, and so do
 // the page's own dialogs (the questions, the notices and the reasons dialog).
+// When the time runs out while the user answers (a question, the reasons, a
+// notice), those close and the page says that the platform confirmed the
+// order by itself before it closes; a request under way is answered first.
+// The pop-up asks for 560x640 and fits a smaller screen, its bar in view.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +71,7 @@ class NewPackageOrderDetailState final : public Page {
   QCoro::Task<> cancelCarrierOrder();
   // The reasons dialog while it is open.
   Page* reasonsDialog() const { return reasons_; }
+  QSize sizeHint() const override;
 
  protected:
   void afterFirstFrame() override;
@@ -76,6 +81,12 @@ class NewPackageOrderDetailState final : public Page {
   void arm();
   void stopCountdown();
   void closeWith(bool withId);
+  // Whether one of the page's dialogs (a question, the reasons, a notice) is open.
+  bool answering() const;
+  void closeDialogs();
+  void timeUpWhileAnswering();
+  QCoro::Task<> timeUpNotice();
+  bool endRequest();
   QCoro::Task<> ask(bool confirm);
   QCoro::Task<> reject(couriers::VendorOrderCancelReasons reason, QPointer<QWidget> button);
   QCoro::Task<> notice(QString text);
@@ -85,6 +96,8 @@ class NewPackageOrderDetailState final : public Page {
 
   bool counting_ = false;
   bool busy_ = false;
+  bool requesting_ = false;  // a request of the user is under way
+  bool timedOut_ = false;    // the time ran out while it was
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId tickTask_ = 0;
   QLabel* countdown_ = nullptr;

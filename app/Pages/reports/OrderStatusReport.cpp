@@ -184,7 +184,9 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
     co_return;
   }
   if (!Utulity::openLink(url)) {
-    const QString message = l10n::text("baglanti_acilamadi");
+    // Says what could not be opened: no program of this machine took the link.
+    const QString message = l10n::text("baglanti_acilamadi") +
+                            QStringLiteral(" Bu bilgisayarda bağlantıyı açacak bir program yok: ") + link;
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }

@@ -11,6 +11,7 @@
 #include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Data/SlipText.h"
+#include "Data/TillFigures.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/widgets/NotAvailable.h"
@@ -213,12 +214,17 @@ void CaseReportState::redraw() {
          l10n::text("tutar")},
         rows, [&r](int row, int c, QWidget* parent) -> QWidget* {
           if (c == 6) {
-            auto* icon = new QLabel(parent);
-            const bool approved = r.caseTransaction[static_cast<std::size_t>(row)].isApprove == 1;
-            icon->setObjectName(approved ? QStringLiteral("caseTransactionApproved")
-                                         : QStringLiteral("caseTransactionPending"));
-            icons::set(icon, approved ? Icon::Check : Icon::Remove, 20, Qt::black);
-            return icon;
+            const int state = r.caseTransaction[static_cast<std::size_t>(row)].isApprove;
+            if (state == till::kApproved) {
+              auto* icon = new QLabel(parent);
+              icon->setObjectName(QStringLiteral("caseTransactionApproved"));
+              icons::set(icon, Icon::Check, 20, Qt::black);
+              return icon;
+            }
+            // Not approved: counted in no figure, and the row says why.
+            QLabel* l = reportui::text(parent, QStringLiteral("caseTransactionPending"),
+                                       l10n::text(state == till::kPending ? "onay_bekliyor" : "reddedildi"));
+            return l;
           }
           if (c == 7) {
             QLabel* l = reportui::text(

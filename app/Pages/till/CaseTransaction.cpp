@@ -435,6 +435,13 @@ void MyCaseTransactionState::redraw() {
                  : ct.isApprove == till::kApproved ? Icon::Check
                                                    : Icon::Close,
                  24, palette::kText);
+      // A movement not approved says so: it counts in no sum until its
+      // approver (at the back office or on a phone) decides.
+      if (ct.isApprove != till::kApproved) {
+        status->setText(l10n::text(ct.isApprove == till::kPending ? "onay_bekliyor" : "reddedildi"));
+        status->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        status->setStyleSheet(QStringLiteral("font-size: 8pt;"));
+      }
       status->setAutoRaise(true);
       connect(status, &QToolButton::clicked, this, [this, ct, status] {
         // One request at a time per row.

@@ -134,6 +134,20 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   }
   taking_ = true;
   take_->setEnabled(false);
+  // Handing a till over is asked first, naming whose till and the cash it
+  // hands over, as an order's discard is.
+  const QString whose = reconciliation_->userName.empty()
+                            ? qs(chosenUser_.name + " " + chosenUser_.surname).trimmed()
+                            : qs(reconciliation_->userName);
+  const QString question = l10n::text("hesap_kapatilsin_mi")
+                               .arg(whose, qs(till::fixed2(till::figures(*reconciliation_).handOver())));
+  const bool yes = co_await Dialogs::YesNoDialog(question, this);
+  if (!self) co_return;
+  if (!yes || !self->mounted()) {
+    taking_ = false;
+    take_->setEnabled(true);
+    co_return;
+  }
   if (session().user().branch.isRequestReconciliationsCode) {
     co_await GetCode();
   } else {

@@ -8,17 +8,21 @@
 #include "PrinterServices/Reports/DynamicReportPrint.h"
 #include "PrinterServices/Reports/InventoryCountReports.h"
 #include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 namespace reportprint {
 
 namespace {
 
-QCoro::Task<void> tell(QPointer<QWidget> page) {
+// "Rapor yazdırılamadı: " and why, on the page that printed.
+QCoro::Task<void> tell(QPointer<QWidget> page, std::string why) {
   if (!page) {
-    qInfo() << "report not printed; its page is closed";
+    qInfo().noquote() << "report not printed; its page is closed:" << QString::fromStdString(why);
     co_return;
   }
-  co_await Dialogs::messageDialog(QStringLiteral("Rapor yazıdırılamadı"), DialogIcon::Info, page.data());
+  QString text = l10n::text("rapor_yazdirilamadi");
+  if (!why.empty()) text += QStringLiteral(": ") + QString::fromStdString(why);
+  co_await Dialogs::messageDialog(text, DialogIcon::Info, page.data());
 }
 
 }  // namespace
@@ -28,14 +32,17 @@ QCoro::Task<std::string> caseReport(QWidget* page, Reconciliations reconciliatio
   QPointer<QWidget> caller(page);
   const std::string result =
       co_await CaseReportPrint().caseReportPrint(std::move(reconciliation), std::move(headerLines));
-  if (result != "ok") co_await tell(caller);
+  if (result == "false")
+    co_await tell(caller, "yazıcıya bağlanılamadı veya rapor hazırlanamadı");
+  else if (result != "ok")
+    co_await tell(caller, "yazıcı veriyi almadı");
   co_return result;
 }
 
 QCoro::Task<bool> dynamicReport(QWidget* page, std::vector<dynamic_report> tables) {
   QPointer<QWidget> caller(page);
   const reportslip::PagePrintResult r = co_await DynamicReportPrint().print(std::move(tables));
-  if (!r.ok()) co_await tell(caller);
+  if (!r.ok()) co_await tell(caller, r.why());
   co_return r.ok();
 }
 
@@ -44,7 +51,7 @@ QCoro::Task<bool> inventoryCount(QWidget* page, std::vector<InventoryCountReport
   QPointer<QWidget> caller(page);
   const reportslip::PagePrintResult r =
       co_await InventoryCountReports::print(std::move(rows), std::move(warehouseName));
-  if (!r.ok()) co_await tell(caller);
+  if (!r.ok()) co_await tell(caller, r.why());
   co_return r.ok();
 }
 

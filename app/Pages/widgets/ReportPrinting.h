@@ -1,8 +1,8 @@
 // The report prints that pages start without waiting: the till report of
 // the case report page, the dynamic and sales report tables, the stock
 // count. Each prints on the user's own printer and, when the slip could not
-// be built, addressed, connected or sent, shows "Rapor yazıdırılamadı" on
-// the calling page (when it is still open).
+// be built, addressed, connected or sent, shows "Rapor yazdırılamadı" and
+// why on the calling page (when it is still open).
 //
 //   app::runReported(reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
 #pragma once

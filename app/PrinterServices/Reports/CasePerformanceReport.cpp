@@ -22,8 +22,12 @@ escpos::Bytes casePerformanceSlip(const CaseAndCarrierReports& report) {
   out += gen.reset();
   out += gen.beep(1, 1);
   out += gen.text(slipout::label("kasa_performans_raporu"), heading);
-  out += gen.text(DateToString(filter.beginDate) + " / " + DateToString(filter.endDate), heading);
-  out += gen.text(std::to_string(filter.beginPeriodID) + " / " + std::to_string(filter.endPeriodID), sub);
+  // The filter's range and periods when the payload carries them; a print
+  // job without them prints no empty " / " and "0 / 0".
+  if (filter.beginDate || filter.endDate)
+    out += gen.text(DateToString(filter.beginDate) + " / " + DateToString(filter.endDate), heading);
+  if (filter.beginPeriodID != 0 || filter.endPeriodID != 0)
+    out += gen.text(std::to_string(filter.beginPeriodID) + " / " + std::to_string(filter.endPeriodID), sub);
   double grandTotal = 0;
   std::int64_t grandChecks = 0;
   for (const Case& user : report.case_) {

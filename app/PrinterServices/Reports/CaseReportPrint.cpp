@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QString>
 
+#include "Data/TillFigures.h"
 #include "PrinterServices/Reports/ReportSending.h"
 #include "PrinterServices/Reports/ReportText.h"
 #include "PrinterServices/SlipOutput.h"
@@ -56,8 +57,13 @@ escpos::Bytes CaseReportPrint::slip(Reconciliations r, const std::vector<std::st
     out += gen.text(padRight(dateToStringWithouthHour(t.createDate), 18) +
                         padRight(fold(t.paymentTypeName), 18) + fixed(t.amount),
                     plain);
-    out += gen.text(fold(t.transactionTypeName) + " / " + padRight(fold(t.caseTransactionItemTypeName), 8),
-                    plain);
+    // A movement not approved counts in no total below: its line says so.
+    std::string line = fold(t.transactionTypeName) + " / " + padRight(fold(t.caseTransactionItemTypeName), 8);
+    if (t.isApprove == till::kPending)
+      line += " " + fold("(ONAY BEKLİYOR)");
+    else if (t.isApprove != till::kApproved)
+      line += " " + fold("(REDDEDİLDİ)");
+    out += gen.paragraph(line, plain);
     if (!t.name.empty()) out += gen.text(fold(t.name), plain);
     out += dashLine();
   }

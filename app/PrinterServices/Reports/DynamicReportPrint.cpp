@@ -2,6 +2,9 @@
 
 #include <QDebug>
 #include <QString>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
@@ -19,12 +22,19 @@ Align alignOf(std::int64_t align) {
 }
 
 escpos::Column cell(const dynamic_report_cell& c, const Style& style) {
-  return {slipout::fold(c.value_str), static_cast<int>(c.option.column_size),
-          style.aligned(alignOf(c.option.align))};
+  // The size as the server sent it (within int), fitted to the paper by addRow.
+  const int size = static_cast<int>(std::clamp<std::int64_t>(c.option.column_size, 0, 1000));
+  return {slipout::fold(c.value_str), size, style.aligned(alignOf(c.option.align))};
 }
 
-void addRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<escpos::Column>& columns) {
-  if (!columns.empty()) out += gen.row(columns);
+void addRow(escpos::Bytes& out, escpos::Generator& gen, std::vector<escpos::Column> columns) {
+  if (columns.empty()) return;
+  std::vector<std::int64_t> sizes;
+  sizes.reserve(columns.size());
+  for (const escpos::Column& c : columns) sizes.push_back(c.width);
+  const std::vector<int> fitted = DynamicReportPrint::fittedWidths(sizes);
+  for (std::size_t i = 0; i < columns.size(); ++i) columns[i].width = fitted[i];
+  out += gen.row(columns);
 }
 
 void cellsRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dynamic_report_cell>& cells,
@@ -35,6 +45,55 @@ void cellsRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dyna
 }
 
 }  // namespace
+
+std::vector<int> DynamicReportPrint::fittedWidths(const std::vector<std::int64_t>& sizes) {
+  const std::size_t n = sizes.size();
+  if (n == 0) return {};
+  if (n > 12)
+    throw std::runtime_error("bir satırda " + std::to_string(n) +
+                             " sütun var, kağıda en fazla 12 sütun sığar");
+  // A size below 1 counts as 1; sizes that already fill the paper stay.
+  std::vector<double> wanted;
+  double sum = 0;
+  bool fits = true;
+  for (std::int64_t s : sizes) {
+    const double w = static_cast<double>(std::max<std::int64_t>(s, 1));
+    wanted.push_back(w);
+    sum += w;
+    fits = fits && s >= 1 && s <= 12;
+  }
+  std::vector<int> out(n, 1);
+  if (fits && sum == 12) {
+    for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<int>(sizes[i]);
+    return out;
+  }
+  // Scaled to twelve: each its floor of the share (at least 1), the rest to
+  // the largest remainders, first come first served on a tie.
+  std::vector<double> remainder(n, 0);
+  int total = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double share = wanted[i] * 12.0 / sum;
+    out[i] = std::max(1, static_cast<int>(std::floor(share)));
+    remainder[i] = share - std::floor(share);
+    total += out[i];
+  }
+  while (total < 12) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < n; ++i)
+      if (remainder[i] > remainder[best]) best = i;
+    ++out[best];
+    remainder[best] = -1;  // at most one extra each round
+    ++total;
+    if (std::all_of(remainder.begin(), remainder.end(), [](double r) { return r < 0; }))
+      std::fill(remainder.begin(), remainder.end(), 0.0);
+  }
+  while (total > 12) {  // the minimums of 1 took too much: the widest give way
+    const auto widest = std::max_element(out.begin(), out.end());
+    --*widest;
+    --total;
+  }
+  return out;
+}
 
 escpos::PaperSize DynamicReportPrint::paperFor(int columnSizeId) {
   if (columnSizeId == 1) return escpos::PaperSize::mm58;
@@ -90,12 +149,13 @@ QCoro::Task<reportslip::PagePrintResult> DynamicReportPrint::print(std::vector<d
   auto target = reportslip::pagePrinter();
   escpos::Bytes bytes;
   try {
-    if (!target) throw std::runtime_error("the user's printer has no usable address");
+    if (!target) throw std::runtime_error(reportslip::kNoPrinterAddress);
     bytes = slip(tables, paperFor(static_cast<int>(session().user().billPrinter.printerColumnSizeID)),
                  localNow());
   } catch (const std::exception& e) {
     qInfo().noquote() << "report not printed:" << QString::fromStdString(e.what());
     result.built = false;
+    result.reason = e.what();
     co_return result;
   }
   result.delivery =

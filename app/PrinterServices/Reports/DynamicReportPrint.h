@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "Models/Reports/DynamicReport.h"
@@ -21,10 +22,15 @@ class DynamicReportPrint {
   // This slip's paper: column-size id 1 is 58 mm, 2 is 80 mm, any other 72 mm.
   static escpos::PaperSize paperFor(int columnSizeId);
 
-  // The slip. Every printed row's cell widths (twelfths) must add up to 12,
-  // else escpos::GeneratorError. A vertical table's header without a body
-  // row prints alone across the full width; a row without cells prints
-  // nothing.
+  // The widths (twelfths of the paper) a row of cells of these sizes prints
+  // in: as sent when each is 1..12 and they add up to 12, else scaled to add
+  // up to 12 (each at least 1). Throws std::runtime_error, saying why, for a
+  // row of more than 12 cells.
+  static std::vector<int> fittedWidths(const std::vector<std::int64_t>& sizes);
+
+  // The slip. Every printed row's cell sizes are fitted to the paper
+  // (fittedWidths). A vertical table's header without a body row prints
+  // alone across the full width; a row without cells prints nothing.
   static escpos::Bytes slip(const std::vector<dynamic_report>& tables, escpos::PaperSize paper,
                             LocalDateTime now);
 

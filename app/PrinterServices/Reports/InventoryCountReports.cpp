@@ -42,6 +42,7 @@ escpos::Bytes InventoryCountReports::slip(const std::vector<InventoryCountReport
     }
   }
   out += gen.emptyLines(5);
+  out += gen.cut(escpos::CutMode::partial);  // the count is torn off as every report is
   return out;
 }
 
@@ -51,11 +52,12 @@ QCoro::Task<reportslip::PagePrintResult> InventoryCountReports::print(std::vecto
   auto target = slipout::userPrinter(std::chrono::seconds(5));
   escpos::Bytes bytes;
   try {
-    if (!target) throw std::runtime_error("the user's printer has no usable address");
+    if (!target) throw std::runtime_error(reportslip::kNoPrinterAddress);
     bytes = slip(rows, warehouseName, localNow());
   } catch (const std::exception& e) {
     qInfo().noquote() << "stock count not printed:" << QString::fromStdString(e.what());
     result.built = false;
+    result.reason = e.what();
     co_return result;
   }
   result.delivery =

@@ -29,4 +29,15 @@ std::optional<escpos::PrinterTarget> pagePrinter() {
   return slipout::networkTarget(p.ipAddress, timeout);
 }
 
+std::string PagePrintResult::why() const {
+  if (!built) return reason.empty() ? std::string("rapor hazırlanamadı") : reason;
+  if (!delivery.connected)
+    return delivery.error.empty() ? std::string("yazıcıya bağlanılamadı")
+                                  : "yazıcıya bağlanılamadı (" + delivery.error + ")";
+  if (!delivery.sent)
+    return delivery.error.empty() ? std::string("yazıcı veriyi almadı")
+                                  : "yazıcı veriyi almadı (" + delivery.error + ")";
+  return {};
+}
+
 }  // namespace reportslip

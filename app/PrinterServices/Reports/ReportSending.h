@@ -29,9 +29,15 @@ std::optional<escpos::PrinterTarget> pagePrinter();
 
 // What a page's print came to.
 struct PagePrintResult {
-  bool built = true;  // false: the slip could not be built or addressed
+  bool built = true;   // false: the slip could not be built or addressed
+  std::string reason;  // why it was not built
   escpos::DeliveryOutcome delivery;
   bool ok() const { return built && delivery.ok(); }
+  // Why it did not print, for the user: the reason it was not built, else
+  // the printer's own error (or that it could not be reached).
+  std::string why() const;
 };
+
+inline constexpr const char* kNoPrinterAddress = "kullanıcının yazıcısının kullanılabilir bir adresi yok";
 
 }  // namespace reportslip
