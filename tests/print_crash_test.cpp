@@ -257,7 +257,8 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
         EXPECT_EQ(printed, 1u) << at << "slip " << i + 1 << " printed " << printed << " times";
     }
     EXPECT_TRUE(s.queue->queued().empty()) << at << "the job is still queued: not confirmed";
-    EXPECT_EQ(s.queue->completions, std::vector<std::int64_t>{kJob}) << at << "the job was not confirmed once";
+    EXPECT_EQ(s.queue->completions, std::vector<std::int64_t>{kJob})
+        << at << "the job was not confirmed once";
     if (::testing::Test::HasFailure())
       std::printf("--- child output (%s)\n%s\n", step.name, s.log.constData());
   }
