@@ -12,6 +12,7 @@
 
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/cash_register_api.h"
+#include "Data/DiscountRight.h"
 #include "Data/RestApi.h"
 #include "Models/DeletePaymentParameter.h"
 #include "Models/ProductPriceTag.h"
@@ -35,7 +36,7 @@ QString amountRefusal(const QString& text) {
   return l10n::text(Cashier::amountRefusalKey(text.toStdString()));
 }
 
-constexpr const char* kNoDiscountRight = "İndirim girme yetkiniz yok";
+using discountright::kNoDiscountRight;
 constexpr const char* kNoSelection = "Seçili ürün yok";
 constexpr const char* kVoided = "İptal edildi";
 constexpr const char* kDivideQuestion =
@@ -421,9 +422,8 @@ QCoro::Task<> CashierState::discountFor() {
   }
   // The user's right is a share of what the check still owes.
   const double rate = session().user().user.discountRate;
-  if (!Cashier::discountAllowed(*amount, balance.remainingAmount, rate)) {
-    co_await Dialogs::messageDialog(l10n::text("indirim_yetkisi_asildi") + QString::number(rate),
-                                    DialogIcon::Info, this);
+  if (const std::optional<std::string> why = discountright::refusal(*amount, balance.remainingAmount, rate)) {
+    co_await Dialogs::messageDialog(QString::fromStdString(*why), DialogIcon::Info, this);
     co_return;
   }
   PaymentParameter p;
