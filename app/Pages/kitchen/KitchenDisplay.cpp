@@ -386,7 +386,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     }
   } else {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID, o.serviceTypeName))) +
+      const QString total = qs(ordertext::shortest(kitchen::rowCount(kitchenDisplay, o))) +
                             QStringLiteral(" x ") + qs(o.serviceTypeName);
       QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));
