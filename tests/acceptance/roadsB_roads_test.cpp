@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 #include <QtTest>
+#include <algorithm>
 
 #include "AppBench.h"
 #include "FakeBackOffice.h"
@@ -59,8 +60,8 @@ class RoadsBTest : public uitest::RunnerTest {
   day::AppDriver& app() { return *app_; }
   FakeBackOffice& office() { return *bench_.office; }
 
-  bool startStation(day::StationProcess& s, const QString& user) {
-    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl())) return false;
+  bool startStation(day::StationProcess& s, const QString& user, const QString& password) {
+    if (!s.start(user, password, office().url(), office().hubUrl())) return false;
     auto first = s.readAnswer();
     if (first)
       qInfo().noquote() << "station" << user << "on"
@@ -109,13 +110,18 @@ class RoadsBTest : public uitest::RunnerTest {
   void road1_aCallAndAPlatformOrderReachOnlyTheStationsThatTakeThem() {
     ROAD("1 (a call and a platform order on stations that do not take them)");
     STEP("the waiter's and the kitchen's stations log in");
-    QVERIFY2(startStation(waiter_, QStringLiteral("garson1")),
+    QVERIFY2(startStation(waiter_, QStringLiteral("garson1"), QStringLiteral("1111")),
              qPrintable(where() + "garson1's station did not log in"));
-    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")),
+    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")),
              qPrintable(where() + "mutfak's station did not log in"));
     const QString waiterTop = waiter_.top();
     const QString kitchenTop = kitchen_.top();
-    CHECK(waiterTop.startsWith(QLatin1String("HomeState")), "the waiter's station on Home, saw " + waiterTop);
+    // The waiter's station rests on Home or on its PIN pad (the waiter works with one).
+    if (!waiterTop.startsWith(QLatin1String("HomeState")) && !waiterTop.startsWith(QLatin1String("PinPad"))) {
+      const auto dialog = waiter_.waitTexts(QStringLiteral("dialogText"), 1);
+      QFAIL(qPrintable(where() + "the waiter's station on Home or its PIN pad, saw " + waiterTop + " " +
+                       (dialog ? dialog->join(" ") : QString())));
+    }
     CHECK(kitchenTop.contains(QLatin1String("Kitchen")),
           "the kitchen display on mutfak's station, saw " + kitchenTop);
 
@@ -158,8 +164,10 @@ class RoadsBTest : public uitest::RunnerTest {
         }
     CHECK(app().settleOn<HomeState>(), "back on Home after the call list");
     CHECK(demoCommand(QStringLiteral("/demo/platform-order")), "the demo back office sent no platform order");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("newPackageOrderDetail"); }),
-          "the new platform order's pop-up on the administrator's station (the package service)");
+    // (A notice that this machine has no sound may lie over it.)
+    WAIT_FOR(std::any_of(app().nav()->pages().begin(), app().nav()->pages().end(),
+                         [](Page* p) { return p->objectName() == QLatin1String("newPackageOrderDetail"); }),
+             "the new platform order's pop-up on the administrator's station (the package service)");
     for (day::StationProcess* s : {&waiter_, &kitchen_}) {
       const QString shown = popUpOn(*s, QStringLiteral("newOrderBottomBar"));
       CHECK(shown.isEmpty(), "a platform order popped up where the user takes none: " + shown);
