@@ -18,7 +18,8 @@ constexpr int kKeySpace = 4;
 
 double unitsOf(const QString& key) {
   if (key == QLatin1String("Space")) return 5.0;
-  if (key == QLatin1String("Back") || key == QLatin1String("Clear")) return 1.5;
+  if (key == QLatin1String("Back")) return 1.5;
+  if (key == QLatin1String("Clear")) return 2.5;  // room for "Temizle"
   return 1.0;
 }
 }  // namespace

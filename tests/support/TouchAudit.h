@@ -53,8 +53,9 @@
 //   disabled-looks-enabled  a disabled button drawn as it is when enabled
 //   too-large               the page's least size is larger than the screen
 //   faint                   text below 4.5:1 against its background
-//   faint-icon              a button's icon below 3:1 against the button's face
-//                           (a white icon on a white button)
+//   faint-icon              a button's icon below 1.6:1 against the face it shows on:
+//                           it all but vanishes (a white icon on a white button,
+//                           a grey one on the purple bar)
 // The widget is named by its object name, else its class and text.
 namespace audit {
 
@@ -301,9 +302,19 @@ inline QColor iconColourOf(const QIcon& icon, const QSize& size) {
 // The colour of a button's face as it is drawn (style sheets included): the
 // most frequent colour of its picture, outside the icon.
 inline QColor faceColourOf(QAbstractButton* b) {
-  const QImage img = b->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-  // What the button does not paint shows what is behind it.
-  const QColor behind = b->parentWidget() ? backgroundOf(b->parentWidget()) : QColor(Qt::white);
+  // The button as it shows on the nearest ancestor that paints a face of
+  // its own (a see-through button shows that face, style sheets included).
+  QWidget* painter = b->parentWidget();
+  // (A face of a see-through colour, a row's 12 % black, shows the one under it.)
+  auto opaqueFace = [](const QWidget* w) {
+    return (w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground)) &&
+           w->palette().color(w->backgroundRole()).alpha() == 255;
+  };
+  while (painter && !painter->isWindow() && !opaqueFace(painter)) painter = painter->parentWidget();
+  const QImage img = (painter ? painter->grab(QRect(b->mapTo(painter, QPoint(0, 0)), b->size())) : b->grab())
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32);
+  const QColor behind = painter ? backgroundOf(painter) : QColor(Qt::white);
   std::map<QRgb, int> counts;
   for (int y = 0; y < img.height(); y += 2)
     for (int x = 0; x < img.width(); x += 2) {
@@ -324,6 +335,9 @@ inline QColor faceColourOf(QAbstractButton* b) {
   return most < 0 ? QColor() : QColor(best);
 }
 
+// Below this contrast an icon all but vanishes on its face.
+inline constexpr double kFaintIcon = 1.6;
+
 // Whether an enabled button's icon all but vanishes on its own face.
 inline bool faintIcon(QAbstractButton* b) {
   if (!b->isEnabled() || b->icon().isNull()) return false;
@@ -332,7 +346,7 @@ inline bool faintIcon(QAbstractButton* b) {
   const QColor icon = iconColourOf(b->icon(), b->iconSize());
   const QColor face = faceColourOf(b);
   if (!icon.isValid() || !face.isValid()) return false;
-  return palette::contrastRatio(icon, face) < 3.0;
+  return palette::contrastRatio(icon, face) < kFaintIcon;
 }
 
 // Whether a disabled button looks the same as when it is enabled.

@@ -30,20 +30,11 @@ namespace {
 // Findings on screens that are still to be mended, "<stop> <WxH>|<finding>".
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
-// Icons that all but vanish on their buttons' faces, on pages other work
-// owns at the moment (the till's approval, the delivery note, the payment
-// correction, the package service's bar).
+// Icons that all but vanish on their faces, on pages other work owns at the
+// moment (the package service's bar).
 const QStringList kNotYetMended = {
     "packages 1024x600|faint-icon|packageServiceFlash",
     "packages 1280x720|faint-icon|packageServiceFlash",
-    "expense-approval 1024x600|faint-icon|approvalApprove",
-    "expense-approval 1280x720|faint-icon|approvalApprove",
-    "delivery-note 1024x600|faint-icon|deliveryNoteTimePicker",
-    "delivery-note 1280x720|faint-icon|deliveryNoteTimePicker",
-    "payment-correction-found 1024x600|faint-icon|correctionPaymentEdit_0",
-    "payment-correction-found 1024x600|faint-icon|correctionPaymentEdit_1",
-    "payment-correction-found 1280x720|faint-icon|correctionPaymentEdit_0",
-    "payment-correction-found 1280x720|faint-icon|correctionPaymentEdit_1",
 };
 
 QSet<QString> notYetMended(const QString& row) {

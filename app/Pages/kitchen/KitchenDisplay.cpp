@@ -496,7 +496,9 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   elapsed->setWordWrap(false);
   auto* bell = new QToolButton(foot);
   bell->setObjectName(QStringLiteral("bellButton"));
-  icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)));
+  // A darker shade of the card's colour: a bright orange bell all but
+  // vanished on the grey foot.
+  icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)).darker(170));
   bell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   bell->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }")
                           .arg(kLightGrey, qs(shade.strong)));
