@@ -352,6 +352,22 @@ TEST_F(DemoStoreTest, ASaleMovedToAnotherTableTakesItsTimeAndPaxAlong) {
   EXPECT_TRUE(told) << "the floors are told";
 }
 
+// Two tables merged: the sale lists both checks, numbered 1 and 2 (the
+// check chooser tells them apart), and the merged table is free.
+TEST_F(DemoStoreTest, AMergedTableNumbersItsChecksOneAfterTheOther) {
+  ApiResult first =
+      postRaw("/api/order/new", newOrder(113, 1, Json::array({orderLine(301, "Adana Kebap", 280.0)})));
+  ASSERT_TRUE(first.ok()) << first.firstMessage();
+  ApiResult second = postRaw("/api/order/new", newOrder(114, 1, Json::array({orderLine(302, "Kola", 40.0)})));
+  ASSERT_TRUE(second.ok()) << second.firstMessage();
+  post("/api/table/MergeTableByChecksID", Json{{"fromChecksID", second.id}, {"toChecksID", first.id}});
+  const Json sale = post("/api/order/get", Json{{"tableID", 113}, {"checksID", first.id}});
+  std::vector<std::int64_t> numbers;
+  for (const Json& c : sale["check"]) numbers.push_back(c["checkNo"].get<std::int64_t>());
+  EXPECT_EQ(numbers, (std::vector<std::int64_t>{1, 2}));
+  EXPECT_EQ(tableOf(post("/api/table/getall", Json::object()), 114)["tableStatusID"], 1);
+}
+
 // ---- figures summed from what the demo did
 
 namespace {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "HostMain.h"
 #include "HostWindow.h"
 #include "QtMessageQueue.h"
 #include "TerminationWatcher.h"
@@ -165,6 +166,26 @@ TEST(WindowScale, OriginAndSizeFollowTheScreensDpi) {
     EXPECT_EQ(Win32Window::Scale(10, c.dpi), c.y);
     EXPECT_EQ(Win32Window::Scale(1280, c.dpi), c.width);
     EXPECT_EQ(Win32Window::Scale(720, c.dpi), c.height);
+  }
+}
+
+TEST(WindowPlace, KeepsItsSizeWhereTheScreenHoldsItElseFillsTheAvailableArea) {
+  struct Case {
+    const char* screen;
+    QRect available;
+    QRect expected;
+  };
+  const std::vector<Case> cases = {
+      {"full HD", QRect(0, 0, 1920, 1040), QRect(10, 10, 1280, 720)},
+      {"exactly large enough", QRect(0, 0, 1290, 730), QRect(10, 10, 1280, 720)},
+      {"1024x600 terminal", QRect(0, 0, 1024, 600), QRect(0, 0, 1024, 600)},
+      {"1280x720 with a task bar", QRect(0, 0, 1280, 680), QRect(0, 0, 1280, 680)},
+      {"1366x768 with a task bar on the left", QRect(60, 0, 1306, 728), QRect(60, 0, 1306, 728)},
+      {"no screen", QRect(), QRect(10, 10, 1280, 720)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EXPECT_EQ(FitWindow(c.available), c.expected);
   }
 }
 

@@ -89,6 +89,39 @@ TEST(KitchenRules, SummaryRowPerCategoryProductAndPortion) {
   EXPECT_DOUBLE_EQ(kitchen::productCount(d, "Izgara", 201, "Porsiyon"), 2.0);
 }
 
+// Lines without a product id (the single line of each platform order, a
+// separator) are not one dish: each keeps a row of its own with its own
+// quantity, beside the product rows, which still sum by product.
+TEST(KitchenRules, LinesWithoutAProductIdKeepRowsOfTheirOwn) {
+  const KitchenDisplay d = rec::read<KitchenDisplay>(R"({"checks": [
+   {"id": 1, "vendorTypeID": 4, "orderItems": [
+    {"id": 11, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 0, "quantity": 1, "productName": "Paket sipariş", "categoryName": ""}]},
+   {"id": 2, "vendorTypeID": 4, "orderItems": [
+    {"id": 21, "orderItemStatusID": 0, "user_id": 3, "checksID": 2, "productID": 0, "quantity": 2, "productName": "Paket sipariş", "categoryName": ""}]},
+   {"id": 3, "vendorTypeID": 1, "orderItems": [
+    {"id": 31, "orderItemStatusID": 0, "user_id": 3, "checksID": 3, "productID": 201, "quantity": 1, "productName": "Köfte", "categoryName": "Ana"},
+    {"id": 32, "orderItemStatusID": 0, "user_id": 3, "checksID": 3, "productID": 0, "quantity": 1, "productName": "-----", "categoryName": ""},
+    {"id": 33, "orderItemStatusID": 0, "user_id": 3, "checksID": 3, "productID": 201, "quantity": 2, "productName": "Köfte", "categoryName": "Ana"},
+    {"id": 34, "orderItemStatusID": 1, "user_id": 3, "checksID": 3, "productID": 0, "quantity": 1, "productName": "İptal", "categoryName": ""}]}]})");
+  const kitchen::Summary s = kitchen::summarize(d);
+  struct Row {
+    std::int64_t id;
+    std::string name;
+    double count;
+  };
+  std::vector<Row> rows;
+  for (const auto& o : s.items) rows.push_back({o.id, o.productName, kitchen::rowCount(d, o)});
+  ASSERT_EQ(rows.size(), 4u);
+  const Row expected[] = {
+      {11, "Paket sipariş", 1.0}, {21, "Paket sipariş", 2.0}, {31, "Köfte", 3.0}, {32, "-----", 1.0}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].id, expected[i].id) << i;
+    EXPECT_EQ(rows[i].name, expected[i].name) << i;
+    EXPECT_DOUBLE_EQ(rows[i].count, expected[i].count) << rows[i].name;
+  }
+  EXPECT_EQ(s.keys, (std::vector<std::string>{"", "Ana"}));
+}
+
 TEST(KitchenRules, MissingListsAndEmptyCategory) {
   KitchenDisplay d = rec::read<KitchenDisplay>(R"({"checks": null})");
   EXPECT_TRUE(d.checks.empty());

@@ -34,7 +34,9 @@ std::vector<Chip> lastOrderChips(const Customers& call) {
 }
 
 std::string callerLine(const Customers& call) {
-  std::string line = call.id > 0 ? call.name + " " + call.surname : call.gsm;
+  // A name kept whole in `name` (the surname empty) gets no trailing blank.
+  std::string line =
+      call.id > 0 ? (call.surname.empty() ? call.name : call.name + " " + call.surname) : call.gsm;
   if (!call.tableName.empty()) line += " / " + call.tableName;
   return line;
 }
@@ -80,6 +82,12 @@ Customers newCallerRecord(const Customers& call) {
   c.surname.clear();
   c.id = -1;
   return c;
+}
+
+void becomeKnown(Customers& call, const Customers& saved) {
+  call.id = saved.id;
+  call.name = saved.name;
+  call.surname = saved.surname;
 }
 
 TableInfo callListOrderInfo(const Branch& branch, std::int64_t priceTag, const Customers& customer) {

@@ -60,6 +60,10 @@ Customers orderRecordFor(const Customers& call);
 // The record the customer editor gets for an unknown caller: a new customer
 // (id -1) in Select mode with the caller's number.
 Customers newCallerRecord(const Customers& call);
+// The call of an unknown caller once the caller was saved as `saved`: it
+// takes the customer's id, name and surname (the call's number, line and
+// time stay), so its row reads as a known caller's.
+void becomeKnown(Customers& call, const Customers& saved);
 // The order context of a package order started from the call list: the
 // branch's package-service table, the price tag handed in (the table's when
 // it is 0) and the customer's first address.

@@ -31,6 +31,12 @@ Summary summarize(const KitchenDisplay& display) {
   for (const Checks& c : display.checks) {
     for (const OrderItem& line : c.orderItems) {
       if (!line.pending()) continue;
+      // A line without a product (a platform order's single line, a
+      // separator) is a row of its own: nothing else is the same dish.
+      if (line.productID == 0) {
+        s.items.push_back(line);
+        continue;
+      }
       // One row per category, product and portion: the key the row's count sums by.
       const bool known = std::any_of(s.items.begin(), s.items.end(), [&](const OrderItem& o) {
         return o.categoryName == line.categoryName && o.productID == line.productID &&
@@ -88,6 +94,11 @@ double productCount(const KitchenDisplay& display, const std::string& category, 
           o.serviceTypeName == serviceTypeName)
         total += o.quantity;
   return total;
+}
+
+double rowCount(const KitchenDisplay& display, const OrderItem& row) {
+  if (row.productID == 0) return row.quantity;
+  return productCount(display, row.categoryName, row.productID, row.serviceTypeName);
 }
 
 int cardColumns(int width) {

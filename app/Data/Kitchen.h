@@ -31,7 +31,8 @@ inline constexpr const char* kCancelPackage = "CANCEL_PACKAGE";        // 4
 
 struct Summary {
   // The pending lines, one per product id and service type name (the first
-  // met in check and line order).
+  // met in check and line order); a line without a product id (0) is an
+  // entry of its own.
   std::vector<OrderItem> items;
   // The summary boxes: the cancel tags present, then the categories of
   // `items` in the order they first occur.
@@ -52,6 +53,10 @@ std::vector<OrderItem> itemsOf(const Summary& summary, const std::string& catego
 // type, over every open check. Cancelled checks do not count.
 double productCount(const KitchenDisplay& display, const std::string& category, std::int64_t productId,
                     const std::string& serviceTypeName);
+
+// The quantity shown on a summary row: the product's count, or for a line
+// without a product id the line's own quantity.
+double rowCount(const KitchenDisplay& display, const OrderItem& row);
 
 // ---- cards -------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "localization/AppLocalizations.h"
 
@@ -67,6 +68,34 @@ QCoro::Task<ApiResult> saveCount(const std::vector<InventoryCountReport>& rows, 
 
 QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* context) {
   co_return co_await RestApi().post(demand.toJson(), kDemandSave, context);
+}
+
+dynamic_report demandSlip(const InventoryDemand& demand) {
+  auto cell = [](std::string text, std::int64_t columns, std::int64_t align, bool bold = false) {
+    dynamic_report_cell c;
+    c.value_str = std::move(text);
+    c.option.column_size = columns;
+    c.option.align = align;
+    c.option.bold = bold;
+    return c;
+  };
+  dynamic_report slip;
+  slip.title = "Depo Ürün Talebi";
+  slip.headers = {cell("Ürün", 7, 1, true), cell("Miktar", 3, 2, true), cell("Birim", 2, 1, true)};
+  for (const InventoryAndProductList& row : demand.inventoryList) {
+    const bool transaction = row.hasTransactionUnit() && row.demandTransactionUnitQuantity > 0;
+    const double quantity = transaction ? row.demandTransactionUnitQuantity : row.demandBaseUnitQuantity;
+    const std::string unit = (transaction ? row.transactionUnitName : row.baseUnitName).value_or("");
+    dynamic_report_body line;
+    line.values = {cell(row.name, 7, 1), cell(ordertext::shortest(quantity), 3, 2), cell(unit, 2, 1)};
+    slip.body.push_back(std::move(line));
+  }
+  if (demand.note && !demand.note->empty()) {
+    dynamic_report_body note;
+    note.values = {cell("Not: " + *demand.note, 12, 1)};
+    slip.footer.push_back(std::move(note));
+  }
+  return slip;
 }
 
 std::string unreadableText() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Models/ApiResult.h"
+#include "Models/Reports/DynamicReport.h"
 #include "Models/Stock/InventoryAndProductCategory.h"
 #include "Models/Stock/InventoryAndProductList.h"
 #include "Models/Stock/InventoryCountReport.h"
@@ -68,6 +69,12 @@ QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* contex
 template <class T>
 std::string failureText(const ListAnswer<T>& a);
 std::string unreadableText();
+
+// The printed form of a saved demand: a table titled "Depo Ürün Talebi" with
+// one row per demanded product (name, quantity in the unit the row was asked
+// in, unit) and the note, if any, as its last row; the columns fill the
+// paper's twelve parts.
+dynamic_report demandSlip(const InventoryDemand& demand);
 
 // A typed quantity: the whole text as a decimal number (white space around
 // it ignored; an optional sign and exponent). `commaIsPoint` reads every

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
@@ -17,7 +18,8 @@ constexpr int kKeySpace = 4;
 
 double unitsOf(const QString& key) {
   if (key == QLatin1String("Space")) return 5.0;
-  if (key == QLatin1String("Back") || key == QLatin1String("Clear")) return 1.5;
+  if (key == QLatin1String("Back")) return 1.5;
+  if (key == QLatin1String("Clear")) return 2.5;  // room for "Temizle"
   return 1.0;
 }
 }  // namespace
@@ -28,11 +30,12 @@ AlphanumericKeyboardState::AlphanumericKeyboardState(QLineEdit* field, QWidget* 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  // The Turkish Q layout: Ğ Ü after P, Ş İ after L, Ö Ç after M.
   const QList<QStringList> rows{
       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"},
-      {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P"},
-      {"A", "S", "D", "F", "G", "H", "J", "K", "L"},
-      {"Z", "X", "C", "V", "B", "N", "M", "*", "!"},
+      {"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "Ğ", "Ü"},
+      {"A", "S", "D", "F", "G", "H", "J", "K", "L", "Ş", "İ"},
+      {"Z", "X", "C", "V", "B", "N", "M", "Ö", "Ç", "*", "!"},
       {"Space", "Back", "Clear"},
   };
   for (const QStringList& row : rows) column->addLayout(_buildRow(row));
@@ -49,7 +52,11 @@ QHBoxLayout* AlphanumericKeyboardState::_buildRow(const QStringList& keys) {
 
 QPushButton* AlphanumericKeyboardState::_buildKey(const QString& key) {
   const bool back = key == QLatin1String("Back");
-  const QString label = back ? QString() : key;
+  // The keys keep their names; the space and clear keys read in Turkish.
+  const QString label = back                            ? QString()
+                        : key == QLatin1String("Space") ? QStringLiteral("Boşluk")
+                        : key == QLatin1String("Clear") ? QStringLiteral("Temizle")
+                                                        : key;
   auto* b = new QPushButton(label, this);
   b->setObjectName(QStringLiteral("key_") + key);
   b->setProperty("keyName", key);
@@ -102,8 +109,9 @@ bool AlphanumericKeyboardState::_onPhysicalKey(const QKeyEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   // Keys of the number block change nothing, digits included.
   if (event->modifiers() & Qt::KeypadModifier) return false;
-  static const QRegularExpression allowed(QStringLiteral("^[A-Z0-9 ]$"));
-  const QString label = event->text().toUpper();
+  // Letters as capitals of the user's language (Turkish i is İ, ı is I).
+  static const QRegularExpression allowed(QStringLiteral("^[A-Z0-9 ÇĞİÖŞÜ]$"));
+  const QString label = displayUpper(event->text());
   if (label.size() == 1 && allowed.match(label).hasMatch()) {
     _onKeyTap(label);
     return true;

@@ -1,7 +1,8 @@
-// The on-screen keyboard under the input dialog's field: digits, capitals A–Z,
-// "*", "!", Space, Back (⌫) and Clear. It edits the bound field's text directly
-// and, while it has the focus, takes letters, digits, space and Backspace from a
-// physical keyboard (letters as capitals).
+// The on-screen keyboard under the input dialog's field: digits, the capitals
+// of the Turkish Q layout (A–Z with Ç Ğ İ Ö Ş Ü), "*", "!", Space ("Boşluk"),
+// Back (⌫) and Clear ("Temizle"). It edits the bound field's text directly
+// and, while it has the focus, takes letters, digits, space and Backspace from
+// a physical keyboard (letters as capitals of the user's language).
 #pragma once
 
 #include <QPointer>

@@ -214,7 +214,8 @@ QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context) {
   co_return answer && answer->toBool();
 }
 
-QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context) {
+QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context,
+                                                    QString placeholder) {
   Navigator* nav = navigatorOf(context);
   if (!nav) co_return std::nullopt;
   auto* page = new DialogPage(DialogPage::Outside::Cancel);
@@ -226,6 +227,7 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   page->column->addWidget(titleLabel);
   auto* field = new QLineEdit(initialText);
   field->setObjectName(QStringLiteral("dialogInput"));
+  field->setPlaceholderText(placeholder);
   field->setStyleSheet(sheet::fontSize(session().fontSizeDialog() + 10));
   page->column->addWidget(field);
   auto* keyboard = new AlphanumericKeyboard(field);

@@ -61,7 +61,9 @@ QCoro::Task<bool> YesNoDialog(QString question, QWidget* context);
 QCoro::Task<QString> inputDialog(QString title, QString initialText, QWidget* context);
 // The same dialog for texts where any word is a valid answer (a note may be
 // "cancel"): the typed text for "tamam", nothing for "iptal" or a tap outside.
-QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context);
+// `placeholder`: the grey hint the empty field shows (not part of the text).
+QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initialText, QWidget* context,
+                                                    QString placeholder = {});
 
 // A sink for messages that background work reports about a page (the back
 // office's answer to a label print): each text opens a message dialog with

@@ -872,14 +872,12 @@ class RestaurantDayTest : public uitest::RunnerTest {
     entered_.deliveries += 1;
     CHECK(goHome(), "back on Home");
 
-    STEP("the call on the print station");
-    // Every logged-in station is told of the call; the one at the till
-    // shows the call list and goes back to its Home page.
-    WAIT_FOR(kasa_.top().contains(QStringLiteral("/callerList")),
-             "the call list on kasa, kasa shows " + kasa_.top());
-    CHECK(kasa_.click(QStringLiteral("callerListBarBack")), "no back arrow on kasa's call list");
-    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")),
-             "kasa back on Home, kasa shows " + kasa_.top());
+    STEP("no call on the print station");
+    // Every logged-in station is told of the call; kasa's user has no
+    // caller-ID line, so the till's Home page is not covered by it.
+    CHECK(!kasa_.waitTexts(QStringLiteral("callerLine_0"), 1, {}, {}, 1500),
+          "a call list on kasa, whose user takes no calls: " + kasa_.lastSeen());
+    WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa on Home, kasa shows " + kasa_.top());
   }
 
   // From Home: the floor (answered in `pos`), the occupied table's Order

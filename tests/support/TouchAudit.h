@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGlyphRun>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +28,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,9 @@
 //   disabled-looks-enabled  a disabled button drawn as it is when enabled
 //   too-large               the page's least size is larger than the screen
 //   faint                   text below 4.5:1 against its background
+//   faint-icon              a button's icon below 1.6:1 against the face it shows on:
+//                           it all but vanishes (a white icon on a white button,
+//                           a grey one on the purple bar)
 // The widget is named by its object name, else its class and text.
 namespace audit {
 
@@ -273,6 +279,76 @@ inline bool fullyShown(const QWidget* w, const QWidget* window, const QSize& scr
   return seen == full;
 }
 
+// The colour an icon is drawn in: the mean of its opaque pixels (the app's
+// icons are one colour); invalid for an icon without opaque pixels.
+inline QColor iconColourOf(const QIcon& icon, const QSize& size) {
+  const QImage img =
+      icon.pixmap(size.isEmpty() ? QSize(24, 24) : size).toImage().convertToFormat(QImage::Format_ARGB32);
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.alpha() < 200) continue;
+      r += c.red();
+      g += c.green();
+      b += c.blue();
+      ++n;
+    }
+  if (n == 0) return {};
+  return QColor(int(r / n), int(g / n), int(b / n));
+}
+
+// The colour of a button's face as it is drawn (style sheets included): the
+// most frequent colour of its picture, outside the icon.
+inline QColor faceColourOf(QAbstractButton* b) {
+  // The button as it shows on the nearest ancestor that paints a face of
+  // its own (a see-through button shows that face, style sheets included).
+  QWidget* painter = b->parentWidget();
+  // (A face of a see-through colour, a row's 12 % black, shows the one under it.)
+  auto opaqueFace = [](const QWidget* w) {
+    return (w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground)) &&
+           w->palette().color(w->backgroundRole()).alpha() == 255;
+  };
+  while (painter && !painter->isWindow() && !opaqueFace(painter)) painter = painter->parentWidget();
+  const QImage img = (painter ? painter->grab(QRect(b->mapTo(painter, QPoint(0, 0)), b->size())) : b->grab())
+                         .toImage()
+                         .convertToFormat(QImage::Format_ARGB32);
+  const QColor behind = painter ? backgroundOf(painter) : QColor(Qt::white);
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) {
+      const QColor c = img.pixelColor(x, y);
+      const double a = c.alphaF();
+      const QColor seen = QColor::fromRgbF(float(c.redF() * a + behind.redF() * (1 - a)),
+                                           float(c.greenF() * a + behind.greenF() * (1 - a)),
+                                           float(c.blueF() * a + behind.blueF() * (1 - a)));
+      ++counts[seen.rgb()];
+    }
+  QRgb best = 0;
+  int most = -1;
+  for (const auto& [rgb, n] : counts)
+    if (n > most) {
+      best = rgb;
+      most = n;
+    }
+  return most < 0 ? QColor() : QColor(best);
+}
+
+// Below this contrast an icon all but vanishes on its face.
+inline constexpr double kFaintIcon = 1.6;
+
+// Whether an enabled button's icon all but vanishes on its own face.
+inline bool faintIcon(QAbstractButton* b) {
+  if (!b->isEnabled() || b->icon().isNull()) return false;
+  // A line edit's own clear button is drawn by Qt over the field.
+  if (qobject_cast<QLineEdit*>(b->parentWidget())) return false;
+  const QColor icon = iconColourOf(b->icon(), b->iconSize());
+  const QColor face = faceColourOf(b);
+  if (!icon.isValid() || !face.isValid()) return false;
+  return palette::contrastRatio(icon, face) < kFaintIcon;
+}
+
 // Whether a disabled button looks the same as when it is enabled.
 inline bool looksEnabled(QAbstractButton* b) {
   if (b->isEnabled() || !b->parentWidget() || !b->parentWidget()->isEnabled()) return false;
@@ -345,6 +421,7 @@ inline QStringList findings(QWidget* window, Page* top, const std::vector<Primar
       text = withoutMnemonics(b->text());
       clipped = buttonClipped(b);
       if (looksEnabled(b)) add(QStringLiteral("disabled-looks-enabled"), name);
+      if (faintIcon(b)) add(QStringLiteral("faint-icon"), name);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       for (int i = 0; i < c->count(); ++i) text += c->itemText(i) + QLatin1Char(' ');
       clipped = comboClipped(c);

@@ -108,10 +108,12 @@ class AdminMenusTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("menu_yetkiniz_yok"));
     QTRY_COMPARE(nav_->top(), stock);
 
-    // With 125 the count page opens; the stock reports tile never opens anything.
+    // With 125 the count page opens; the stock reports tile, not in this
+    // build, says so.
     session().editUser()->userRole.push_back(menu(125));
-    QVERIFY(!stock->tap(2));
-    QCOMPARE(nav_->top(), stock);
+    QVERIFY(stock->tap(2));
+    QCOMPARE(closeMessage(nav_.get()), AppLocalizations::of("ekran_mevcut_degil"));
+    QTRY_COMPARE(nav_->top(), stock);
     QVERIFY(stock->tap(0));
     QTRY_VERIFY(dynamic_cast<Stocktaking*>(nav_->top()) != nullptr);
 

@@ -36,6 +36,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "routes_admin.h"
 #include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -464,6 +465,10 @@ class AdminPagesTest : public uitest::ScreenTest {
     QCOMPARE(body["userType"], Json(5));
     QCOMPARE(body["restaurantOrderCopyQuantity"], Json(3));
     QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    // The list comes back saying the save went through.
+    QLabel* saved = nav_->findChild<QLabel*>(QStringLiteral("userSavedNoticeText"));
+    QVERIFY(saved);
+    QCOMPARE(saved->text(), l10n::text("kullanici_kaydedildi"));
   }
 
   void cancelAndBackReloadTheList() {
@@ -652,12 +657,15 @@ class AdminPagesTest : public uitest::ScreenTest {
     LoginRegisteredUser mine =
         remembered::entryFor(session().user().user, "Demo Lokanta", "Merkez", "gizli 1");
     QVERIFY(remembered::store(SettingsStore::instance(), {other, mine}));
+    session().editUser()->user.surname = "Yılmaz";
 
     auto* page = new UserProfile();
     nav_->push(page);
     QTRY_COMPARE(page->registeredUsers().size(), 2u);
     QVERIFY(page->rememberSwitch()->isChecked());
-    QCOMPARE(uitest::labelText(page, "profileValue_0"), QStringLiteral("Ayşe"));
+    // "Ad Soyad" reads the name and the surname.
+    QCOMPARE(uitest::labelText(page, "profileValue_0"), QStringLiteral("Ayşe Yılmaz"));
+    session().editUser()->user.surname.clear();
     QCOMPARE(uitest::labelText(page, "profileLabel_4"), QStringLiteral("Yazıcı Sunucusu"));
     QCOMPARE(uitest::labelText(page, "profileValue_4"), AppLocalizations::of(QStringLiteral("hayir")));
 
@@ -725,6 +733,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     DualScreenTemplate_DataUpload::setPort(device.port());
     ProgramLauncher::setProgramFolder(cwd.path());
     auto launcher = std::make_shared<TimedLauncher>();
+    launcher->existing << ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram));
     ProgramLauncher::setInstance(launcher);
 
     auto* page = new UserProfile();
@@ -763,11 +772,20 @@ class AdminPagesTest : public uitest::ScreenTest {
     QVERIFY(!session().isActiveDualScreen());
     QCOMPARE(SettingsStore::instance().getBool("isActiveDualScreen"), std::optional<bool>(false));
 
-    // A set-up run that fails (or runs past its time) opens no picker.
+    // A set-up run that fails (or runs past its time) opens no picker; the
+    // switch stays off and says why.
     launcher->failing << ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram));
     page->dualScreenSwitch()->click();
-    QVERIFY(uitest::settleRunner());
-    QCOMPARE(nav_->top(), static_cast<Page*>(page));
+    QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("dialogText")));
+    QCOMPARE(uitest::closeMessage(nav_.get()), l10n::text("ikinci_ekran_programi_yanit_vermedi"));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QVERIFY(!page->dualScreenSwitch()->isChecked());
+
+    // No set-up program beside the app: said too.
+    launcher->existing.clear();
+    page->dualScreenSwitch()->click();
+    QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("dialogText")));
+    QCOMPARE(uitest::closeMessage(nav_.get()), l10n::text("ikinci_ekran_programi_yok"));
     QVERIFY(!page->dualScreenSwitch()->isChecked());
     QVERIFY(QDir::setCurrent(saved));
   }
@@ -782,6 +800,7 @@ class AdminPagesTest : public uitest::ScreenTest {
     QTemporaryDir folder;
     ProgramLauncher::setProgramFolder(folder.path());
     auto launcher = std::make_shared<HeldLauncher>();
+    launcher->existing << ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram));
     ProgramLauncher::setInstance(launcher);
     session().setIsActiveExpandedOrderScreen(false);
 

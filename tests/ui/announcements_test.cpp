@@ -72,10 +72,20 @@ class AnnouncementsTest : public uitest::ScreenTest {
     for (QLabel* t : titles) QCOMPARE(t->textFormat(), Qt::PlainText);
     QVERIFY(labelText(list, "announcementEntryDate").startsWith(QStringLiteral("17.12.2026 09:30")));
 
-    // A tap on an entry's title opens nothing.
-    QTest::mouseClick(titles[0], Qt::LeftButton);
-    QTest::qWait(50);
-    QCOMPARE(nav_->top(), list);
+    // A tap anywhere on an entry's row (here its title) opens it, as its
+    // envelope does.
+    QLabel* firstTitle = nullptr;
+    for (QLabel* t : titles)
+      if (t->text() == QStringLiteral("Yeni menü")) firstTitle = t;
+    QVERIFY(firstTitle);
+    QTest::mouseClick(firstTitle, Qt::LeftButton);
+    QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()) != nullptr);
+    QCOMPARE(static_cast<AnnouncementPage*>(nav_->top())->id(), first);
+    static_cast<AnnouncementPage*>(nav_->top())->okButton()->click();
+    QTRY_COMPARE(nav_->top(), list);
+    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 2u);
+    QTRY_VERIFY(list->openButtons().size() == 2);
+    buttons = list->openButtons();
 
     buttons[0]->click();
     QTRY_VERIFY(dynamic_cast<AnnouncementPage*>(nav_->top()) != nullptr);
@@ -87,7 +97,7 @@ class AnnouncementsTest : public uitest::ScreenTest {
 
     reader->okButton()->click();
     QTRY_COMPARE(nav_->top(), list);
-    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 2u);
+    QTRY_COMPARE(office_->requestsTo("/api/announcement/all").size(), 3u);
     QTRY_COMPARE(list->openButtons().value(0) ? list->openButtons()[0]->property("isRead").toBool() : false,
                  true);
   }

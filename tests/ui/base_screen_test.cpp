@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 
+#include "Auth/PermissionControl.h"
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
 #include "HubFlood.h"
@@ -175,6 +177,12 @@ QStringList dialogTexts(QWidget* root) {
   return out;
 }
 
+MenuModel packageServiceMenu() {
+  MenuModel m;
+  m.menuID = MenuId::PackageService;
+  return m;
+}
+
 int countPages(Navigator* nav, const QString& name) {
   int n = 0;
   for (Page* p : nav->pages())
@@ -266,6 +274,10 @@ class BaseScreenTest : public uitest::ScreenTest {
     session().editUser()->user.userName = "kasa";
     session().editUser()->user.companyID = 1;
     session().editUser()->user.branchID = 2;
+    // A cashier's station: it takes the calls of caller-ID line 1 and, with
+    // the package service, the platform orders.
+    session().editUser()->user.callerID = "1,";
+    session().editUser()->userRole = {packageServiceMenu()};
     session().setIsSplashShown(false);
     session().setIsCallerListOpen(false);
     session().editCurrentPage()->clear();
@@ -613,6 +625,55 @@ class BaseScreenTest : public uitest::ScreenTest {
     QTest::qWait(100);
     QCOMPARE(opened_.packageOrders.size(), std::size_t(1));
     QCOMPARE(host_->sounds().size(), std::size_t(1));
+  }
+
+  // Calls and platform orders pop up only where the user takes them: the
+  // kitchen display, the order-ready board and a waiter without a caller-ID
+  // line are never covered by them, and no sound plays there.
+  void callsAndPlatformOrdersReachOnlyTheStationsThatTakeThem_data() {
+    QTest::addColumn<QString>("callerID");
+    QTest::addColumn<bool>("packageRole");
+    QTest::addColumn<bool>("takesCalls");
+    QTest::addColumn<bool>("takesOrders");
+    QTest::newRow("cashier with line 1 and the package service") << "1," << true << true << true;
+    QTest::newRow("dispatcher with two lines") << "11,1," << true << true << true;
+    QTest::newRow("waiter: no line, no package service") << "" << false << false << false;
+    QTest::newRow("kitchen display: a list of blanks") << " , ," << false << false << false;
+    QTest::newRow("phone desk: a line, no package service") << "2," << false << true << false;
+    QTest::newRow("package desk without a line") << "" << true << false << true;
+  }
+  void callsAndPlatformOrdersReachOnlyTheStationsThatTakeThem() {
+    QFETCH(QString, callerID);
+    QFETCH(bool, packageRole);
+    QFETCH(bool, takesCalls);
+    QFETCH(bool, takesOrders);
+    session().editUser()->user.callerID = callerID.toStdString();
+    session().editUser()->userRole.clear();
+    if (packageRole) session().editUser()->userRole.push_back(packageServiceMenu());
+    BaseScreen* home = startHome();
+    QVERIFY(listening(session().hubConnection()));
+    host_->calls.clear();
+
+    Customers caller;
+    caller.gsm = "05321112233";
+    caller.tableName = "Salon Hattı";
+    home->onReceiveMessage(argsOf(messaging(ProcessTypes::Call, caller.toJson().dump())));
+    home->onReceiveMessage(argsOf(messaging(
+        ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", vendorDetail("V-77", std::nullopt)), 5)));
+    if (takesCalls) QTRY_VERIFY(opened_.callerLists);
+    if (takesOrders) QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(1));
+    if (!takesCalls || !takesOrders) QTest::qWait(150);  // what is not to come
+    QCOMPARE(opened_.callerLists > 0, takesCalls);
+    QCOMPARE(session().callers().size(), std::size_t(takesCalls ? 1 : 0));
+    QCOMPARE(opened_.packageOrders.size(), std::size_t(takesOrders ? 1 : 0));
+    QCOMPARE(session().packageReminder().size(), std::size_t(takesOrders ? 1 : 0));
+    std::vector<std::string> sounds;
+    if (takesCalls) sounds.push_back("sound/3.mp3");
+    if (takesOrders) sounds.push_back("sound/5.mp3");
+    std::vector<std::string> heard = host_->sounds();
+    std::sort(heard.begin(), heard.end());
+    std::sort(sounds.begin(), sounds.end());
+    QCOMPARE(heard, sounds);
   }
 
   void messagesReachTheHomePageThroughTheHub() {

@@ -105,7 +105,9 @@ class BusinessDayTest : public uitest::ScreenTest {
     QVERIFY(press("dialogYes"));
     QTRY_VERIFY(topDialog(nav_.get()) && topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput"));
     auto* input = topDialog(nav_.get())->findChild<QLineEdit*>("dialogInput");
-    QCOMPARE(input->text(), l10n::text("notunuz"));
+    // An empty field with "notunuz" as its hint: nothing to erase first.
+    QCOMPARE(input->text(), QString());
+    QCOMPARE(input->placeholderText(), l10n::text("notunuz"));
     input->setText(QStringLiteral("cancel"));
     QVERIFY(press("dialogOk"));
 

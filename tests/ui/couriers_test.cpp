@@ -216,6 +216,10 @@ class CouriersTest : public uitest::ScreenTest {
   // ---- the online-order pop-up --------------------------------------------------------------
 
   void anOnlineOrderMessageOpensOnePopUpWithItsCountdown() {
+    // This station's user takes package orders: the role grants the package service.
+    MenuModel packages;
+    packages.menuID = 49;
+    session().editUser()->userRole = {packages};
     auto* home = new BaseScreen;
     home->initState();
     nav_->push(home);

@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "Data/CallerRules.h"
 #include "FakeBackOffice.h"
 #include "Pages/customers/CallerDevices.h"
 #include "Pages/customers/CallerHistory.h"
@@ -217,6 +218,7 @@ class IncomingCallsTest : public uitest::ScreenTest {
     session().editUser()->user.guid = "u-kasa";
     session().editUser()->user.companyID = office_->seed().companyId();
     session().editUser()->user.companyGuid = office_->seed().companyGuid().toStdString();
+    session().editUser()->user.callerID = "1,";  // this station takes the calls of line 1
     session().editUser()->branch.packageServiceTable.id = 6;
     session().editUser()->branch.packageServiceTable.productPriceTagID = 9;
     session().setIsCallerListOpen(false);
@@ -350,6 +352,10 @@ class IncomingCallsTest : public uitest::ScreenTest {
     const std::int64_t id = topAs<PopUp_CustomerAddress>(nav_.get())->customer().id;
     QVERIFY(id > 0);
     QCOMPARE(session().callers().at(0).id, id);
+    // The call reads as the customer just saved, not " / Salon Hattı".
+    QCOMPARE(session().callers().at(0).name, std::string("Zeynep Ak"));
+    QCOMPARE(QString::fromStdString(callers::callerLine(session().callers().at(0))),
+             QStringLiteral("Zeynep Ak / Salon Hattı"));
     QCOMPARE(session().selectedCallCustomer().id, id);
     const std::int64_t addressId =
         topAs<PopUp_CustomerAddress>(nav_.get())->customer().customerAddress.at(0).id;

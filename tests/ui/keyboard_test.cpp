@@ -17,6 +17,7 @@ class KeyboardTest : public QObject {
     QTest::newRow("back") << "ABC" << QStringList{"Back"} << "AB";
     QTest::newRow("back on empty") << "" << QStringList{"Back", "Back"} << "";
     QTest::newRow("clear") << "ABC" << QStringList{"Clear", "Z"} << "Z";
+    QTest::newRow("turkish letters") << "" << QStringList{"Ş", "İ", "Ğ", "Ü", "Ö", "Ç", "I"} << "ŞİĞÜÖÇI";
   }
   void onScreenKeys() {
     QFETCH(QString, start);
@@ -52,7 +53,11 @@ class KeyboardTest : public QObject {
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b"
                                << "" << int(Qt::NoModifier);
     QTest::newRow("turkish letter") << int(Qt::Key_unknown) << "ş"
-                                    << "X" << int(Qt::NoModifier);
+                                    << "XŞ" << int(Qt::NoModifier);
+    QTest::newRow("turkish capital") << int(Qt::Key_unknown) << "Ğ"
+                                     << "XĞ" << int(Qt::NoModifier);
+    QTest::newRow("another alphabet") << int(Qt::Key_unknown) << "ж"
+                                      << "X" << int(Qt::NoModifier);
     QTest::newRow("star") << int(Qt::Key_Asterisk) << "*"
                           << "X" << int(Qt::NoModifier);
     QTest::newRow("arrow") << int(Qt::Key_Left) << ""
@@ -80,6 +85,16 @@ class KeyboardTest : public QObject {
     QCOMPARE(field.text(), QStringLiteral("X"));
     kb._onPhysicalKey(&press);
     QCOMPARE(field.text(), result);
+  }
+
+  // The keys read in Turkish; their names stay what the dialog uses.
+  void theKeysReadInTurkish() {
+    QLineEdit field;
+    AlphanumericKeyboard kb(&field);
+    QCOMPARE(kb.keyButton(QStringLiteral("Space"))->text(), QStringLiteral("Boşluk"));
+    QCOMPARE(kb.keyButton(QStringLiteral("Clear"))->text(), QStringLiteral("Temizle"));
+    for (const char* letter : {"Ç", "Ğ", "I", "İ", "Ö", "Ş", "Ü"})
+      QVERIFY2(kb.keyButton(QString::fromUtf8(letter)), letter);
   }
 
   void keyPressesReachTheFocusedKeyboard() {

@@ -23,6 +23,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "main.h"
 #include "platform/TaskRunner.h"
 #include "routes_actions.h"
 #include "routes_orders.h"
@@ -263,6 +264,89 @@ class OrderPageTest : public uitest::ScreenTest {
     QCOMPARE(entryCalls_[0].info.adultQuantity, 3);
     QCOMPARE(entryCalls_[0].info.childQuantity, 1);
     QVERIFY(!done);
+  }
+
+  // A refund, treat or waste reloads the sale: on a two-check table the page
+  // stays on the check the user chose; only when that check is gone does the
+  // chooser come again.
+  void aReloadStaysOnTheChosenCheck() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(103, "Salon 3", 2), &answer, &done);
+    QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+    top()->findChildren<QToolButton*>("chooseCheckPick")[1]->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->checkId, std::int64_t(8002));
+
+    app::runReported(page->getChecks(), "test: reload");
+    QTRY_COMPARE(office_->requestsTo("/api/order/get").size(), 2u);
+    QTRY_VERIFY(uitest::settleRunner());
+    QCOMPARE(top(), static_cast<Page*>(page));  // no chooser
+    QCOMPARE(page->checkId, std::int64_t(8002));
+    QCOMPARE(page->checkNo, std::int64_t(2));
+    QCOMPARE(page->checksId, std::int64_t(7001));
+
+    // The chosen check went (paid on its own): the user chooses again.
+    rec::Json& checks = (*orders_->saleById(7001))["check"];
+    checks.erase(checks.begin() + 1);
+    rec::Json other = checks[0];
+    other["id"] = 8009;
+    other["checkNo"] = 3;
+    checks.push_back(other);
+    app::runReported(page->getChecks(), "test: reload");
+    QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+    QVERIFY(!done);
+  }
+
+  // Another station's change reaches an open Order page through the hub's
+  // "TableStatus": a new order shows at once; a sale paid elsewhere is said
+  // and the page left, so the stale 720.00 is never paid again here.
+  void anotherStationsChangesReachTheOpenPage() {
+    QVERIFY(connectAppHub(QStringLiteral("order-page")));
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(105, "Salon 5", 2), &answer, &done);
+    QTRY_COMPARE(page->checkId, std::int64_t(8003));
+    const QString totalBefore = page->totalAmount()->text();
+    const std::size_t ordersBefore = page->checks.check.at(0).orders.size();
+
+    rec::Json& sale = *orders_->saleById(7002);
+    rec::Json more = sale["check"][0]["orders"][0];
+    more["id"] = 9901;
+    sale["check"][0]["orders"].push_back(more);
+    orders_->pushTableStatus();
+    QTRY_COMPARE(page->checks.check.at(0).orders.size(), ordersBefore + 1);
+    QVERIFY(page->totalAmount()->text() != totalBefore);
+    QCOMPARE(page->checkId, std::int64_t(8003));
+    QCOMPARE(top(), static_cast<Page*>(page));
+
+    orders_->closeSale(7002);
+    orders_->pushTableStatus();
+    QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("dialogText")));
+    QCOMPARE(closeMessage(), AppLocalizations::of("adisyon_baska_istasyonda_kapatildi"));
+    QTRY_VERIFY(done);
+    QVERIFY(cashierCalls_.empty());
+    QTRY_COMPARE(releases(105), 1u);
+    dropAppHub();
+  }
+
+  // Nothing to pay or print on a table without a check: the message says so
+  // instead of asking to wait for a load that has ended.
+  void payAndPrintOnATableWithoutACheckSayWhy() {
+    grant({2, 3});
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(101, "Salon 1", 1), &answer, &done);
+    QTRY_COMPARE(entryCalls_.size(), 1u);  // order entry left without an order
+    QTRY_VERIFY(page->loaded());
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    for (const char* button : {"orderPay", "orderPrintBill"}) {
+      page->findChild<QToolButton*>(button)->click();
+      QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("dialogText")));
+      QCOMPARE(closeMessage(), AppLocalizations::of("masada_acik_adisyon_yok"));
+    }
+    QVERIFY(cashierCalls_.empty());
+    QVERIFY(office_->requestsTo("/api/table/PrintBillV2").empty());
   }
 
   void quickSaleNewOrderOpensTheCashier_data() {

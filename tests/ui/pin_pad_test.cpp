@@ -15,6 +15,7 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/TaskRunner.h"
+#include "ui/LocalizedText.h"
 
 namespace {
 
@@ -121,8 +122,14 @@ class PinPadTest : public uitest::RunnerTest {
     QCOMPARE(pad->pin(), QString());
     QCOMPARE(session().user().user.name, std::string("Garson"));
     QCOMPARE(session().userCredentials(), std::string("s-garson"));
+    // The pad says why the digits went; the next digit takes the notice away.
+    auto* message = pad->findChild<QLabel*>(QStringLiteral("pinMessage"));
+    QVERIFY(message && message->isVisible());
+    QCOMPARE(message->text(), l10n::text("pin_hatali"));
     // The user types again and gets in.
-    type("1111");
+    type("1");
+    QVERIFY(!message->isVisible());
+    type("111");
     QVERIFY(pad->isClosed());
     QCOMPARE(session().user().user.name, std::string("Ali"));
   }

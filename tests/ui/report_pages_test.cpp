@@ -429,6 +429,15 @@ class ReportPagesTest : public uitest::ScreenTest {
     nav_->push(settings);
     QVERIFY(settings->tap(2));
     QTRY_VERIFY(dynamic_cast<CashRegisterPageState*>(nav_->top()) != nullptr);
+
+    // "Stok Raporları" is not in this build: its tap says so, nothing is swallowed.
+    session().editUser()->userRole = {menu(125)};
+    auto* stock = new Inventory();
+    nav_->push(stock);
+    QVERIFY(stock->tap(2));
+    QTRY_VERIFY(nav_->findChild<QLabel*>(QStringLiteral("dialogText")));
+    QCOMPARE(uitest::plainOf(nav_->findChild<QLabel*>(QStringLiteral("dialogText"))->text()),
+             AppLocalizations::of("ekran_mevcut_degil"));
   }
 
   // The query of every branch (dates at midnight, period ids 0) and of one

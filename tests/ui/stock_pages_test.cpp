@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 
 #include "Data/Stock.h"
 #include "EscPosReader.h"
@@ -57,6 +59,15 @@ class StockPagesTest : public uitest::ScreenTest {
     return label ? uitest::plainOf(label->text()) : QStringLiteral("<no dialog>");
   }
   // Types into a field as the user does (textEdited), after a tap.
+  std::unique_ptr<fakeprinter::FakePrinter> printer_;
+  // What the user's printer printed, line by line.
+  std::vector<std::string> printedLines() const {
+    const QByteArray bytes = printer_->received();
+    const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    for (const auto& l : slip.lines) lines.push_back(l.text());
+    return lines;
+  }
   static void typeInto(QLineEdit* field, const QString& t) {
     field->setFocus();
     QTest::keyClicks(field, t);
@@ -86,11 +97,20 @@ class StockPagesTest : public uitest::ScreenTest {
     session().setUser(AuthenticatedUser());
     session().editUser()->branch.id = 1;
     session().editUser()->branch.warehouseID = 1;
+    // The user's own printer: a saved demand prints on it.
+    printerManager.tcp().setSettleTime(std::chrono::milliseconds(20));
+    printer_ = std::make_unique<fakeprinter::FakePrinter>();
+    QVERIFY(printer_->listen(0));
+    Printer& own = session().editUser()->billPrinter;
+    own.printerConnectionTypeID = 2;
+    own.ipAddress = "127.0.0.1:" + std::to_string(printer_->port());
+    own.printerColumnSizeID = 3;
     showNavigator(1000, 700);
   }
   void cleanup() {
     nav_.reset();
     disconnectOffice();
+    printer_.reset();
   }
 
   // ---- stocktaking
@@ -405,7 +425,10 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(picker->warehouses().size(), std::size_t(2));
     QCOMPARE(bodiesTo(stock::kWarehouseGets).size(), std::size_t(1));
     QList<QToolButton*> picks;
-    QTRY_COMPARE((picks = uitest::visibleChildren<QToolButton>(picker, "pickWarehouse")).size(), 3);
+    // Only the two other warehouses: no "Seçiniz" row is offered as one.
+    QTRY_COMPARE((picks = uitest::visibleChildren<QToolButton>(picker, "pickWarehouse")).size(), 2);
+    for (QLabel* name : uitest::visibleChildren<QLabel>(picker, "warehouseName"))
+      QVERIFY(name->text() != l10n::text("seciniz"));
     for (QToolButton* b : picks) QVERIFY(b->property("warehouseId").toLongLong() != 1);
     for (QToolButton* b : picks)
       if (b->property("warehouseId").toLongLong() == 3) b->click();
@@ -427,6 +450,22 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(topText(), QStringLiteral("Kaydedildi"));
     QCOMPARE(stock_->demands.size(), std::size_t(1));
     QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
+    // "KAYDET & YAZDIR" (its "&" shown, not taken as a shortcut) also prints.
+    QCOMPARE(popup->saveButton()->text().replace(QStringLiteral("&&"), QStringLiteral("&")),
+             QStringLiteral("KAYDET & YAZDIR"));
+    {
+      const std::vector<std::string> lines = printedLines();
+      const auto has = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+      };
+      QVERIFY2(has("TALEBI") && has("Ayran"), qPrintable(QString::fromStdString([&] {
+                 std::string all;
+                 for (const auto& l : lines) all += l + "\n";
+                 return all;
+               }())));
+      QVERIFY(has("Acil"));
+    }
     const Json demand = stock_->demands[0];
     QCOMPARE(demand["note"], Json("Acil\nikinci satır"));
     QCOMPARE(demand["sourceWarehouseID"], Json(1));
@@ -444,14 +483,39 @@ class StockPagesTest : public uitest::ScreenTest {
     uitest::closeMessage(nav_.get());
     QCOMPARE(office_->requestsTo(stock::kDemandSave).size(), std::size_t(1));
 
-    // The picker's back arrow: an empty warehouse named "seciniz"; the rows
-    // are read for warehouse 0 and a send is refused for want of a target.
+    // The picker's back arrow chooses nothing: the warehouse and its rows stay.
+    const std::size_t reads = bodiesTo(stock::kProducts).size();
     page->warehouseButton()->click();
     QTRY_VERIFY((picker = dynamic_cast<ChooseWarehouseState*>(nav_->top())));
     picker->findChild<QToolButton*>("chooseWarehouseBarBack")->click();
-    QTRY_COMPARE(page->selectedWarehouse().name.value_or(""), l10n::text("seciniz").toStdString());
-    QCOMPARE(page->selectedWarehouse().id, 0);
-    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(0));
+    QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+    QCOMPARE(page->selectedWarehouse().id, 3);
+    QCOMPARE(bodiesTo(stock::kProducts).size(), reads);
+
+    // Another warehouse while quantities are typed: asked first; "no" keeps
+    // them, "yes" reads the other warehouse's rows.
+    demandRow(page, 11)->findChild<QToolButton*>("rowPlus")->click();
+    for (bool agree : {false, true}) {
+      QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+      QVERIFY(uitest::settleRunner());  // the last choice's run has ended
+      page->warehouseButton()->click();
+      QTRY_VERIFY((picker = dynamic_cast<ChooseWarehouseState*>(nav_->top())));
+      QTRY_COMPARE(uitest::visibleChildren<QToolButton>(picker, "pickWarehouse").size(), 2);
+      for (QToolButton* b : uitest::visibleChildren<QToolButton>(picker, "pickWarehouse"))
+        if (b->property("warehouseId").toLongLong() == 2) b->click();
+      QTRY_COMPARE(topText(), l10n::text("girilen_miktarlar_silinsin_mi"));
+      QAbstractButton* answer = nav_->top()->findChild<QAbstractButton*>(agree ? "dialogYes" : "dialogNo");
+      QVERIFY(answer);
+      answer->click();
+      if (!agree) {
+        QTRY_COMPARE(nav_->top(), static_cast<Page*>(page));
+        QCOMPARE(page->selectedWarehouse().id, 3);
+        QCOMPARE(page->productList()[0]->demandTransactionUnitQuantity, 1.0);
+        QCOMPARE(bodiesTo(stock::kProducts).size(), reads);
+      }
+    }
+    QTRY_COMPARE(page->selectedWarehouse().id, 2);
+    QCOMPARE(bodiesTo(stock::kProducts).back()["wareHouseID"], Json(2));
   }
 
   // A refused save in the pop-up is shown; the button works again.
@@ -532,20 +596,17 @@ class StockPagesTest : public uitest::ScreenTest {
     QCOMPARE(third->errorText(), QString());
   }
 
-  // The picker's first row answers an empty warehouse named "depolar"; a
-  // failed read shows its reason above the first row.
+  // A failed read shows its reason and offers nothing to pick; the back
+  // arrow answers no warehouse.
   void pickerFirstRowAndFailure() {
     office_->script(stock::kWarehouseGets, FakeBackOffice::invalid("Depo listesi yok", 200));
     auto* picker = new ChooseWarehouse(Warehouse());
     auto future = nav_->push(picker);
     QTRY_COMPARE(picker->errorText(), QStringLiteral("Depo listesi yok"));
-    auto picks = uitest::visibleChildren<QToolButton>(picker, "pickWarehouse");
-    QCOMPARE(picks.size(), 1);
-    picks[0]->click();
+    QCOMPARE(uitest::visibleChildren<QToolButton>(picker, "pickWarehouse").size(), 0);
+    picker->findChild<QToolButton*>("chooseWarehouseBarBack")->click();
     QTRY_VERIFY(future.done());
-    const Warehouse w = future.value()->value<Warehouse>();
-    QCOMPARE(w.id, 0);
-    QCOMPARE(w.name.value_or(""), l10n::text("depolar").toStdString());
+    QVERIFY(!future.value().has_value());
   }
 };
 

@@ -30,7 +30,12 @@ namespace {
 // Findings on screens that are still to be mended, "<stop> <WxH>|<finding>".
 // A mended screen's lines are taken out; none is ever added to pass a test.
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
-const QStringList kNotYetMended = {};
+// Icons that all but vanish on their faces, on pages other work owns at the
+// moment (the package service's bar).
+const QStringList kNotYetMended = {
+    "packages 1024x600|faint-icon|packageServiceFlash",
+    "packages 1280x720|faint-icon|packageServiceFlash",
+};
 
 QSet<QString> notYetMended(const QString& row) {
   QSet<QString> out;
@@ -306,6 +311,35 @@ class TouchSizesTest : public uitest::ScreenTest {
              qPrintable(again.join(QLatin1Char('\n'))));
     QVERIFY2(!again.contains(QStringLiteral("disabled-looks-enabled|restingButton")),
              qPrintable(again.join(QLatin1Char('\n'))));
+
+    // A white icon on a white round button vanishes; the same button with a
+    // deep-purple icon, and a white icon on the purple bar, are seen.
+    const QString round =
+        QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 24px; }");
+    auto* vanishing = new QToolButton(page);
+    vanishing->setObjectName(QStringLiteral("whiteOnWhite"));
+    vanishing->setFixedSize(48, 48);
+    vanishing->setStyleSheet(round);
+    icons::set(vanishing, Icon::Print, 24, Qt::white);
+    auto* seen = new QToolButton(page);
+    seen->setObjectName(QStringLiteral("purpleOnWhite"));
+    seen->setFixedSize(48, 48);
+    seen->setStyleSheet(round);
+    icons::set(seen, Icon::Print, 24, QColor(0x67, 0x3A, 0xB7));
+    auto* onBar = new QToolButton(page);
+    onBar->setObjectName(QStringLiteral("whiteOnPurple"));
+    onBar->setFixedSize(48, 48);
+    onBar->setStyleSheet(QStringLiteral("QToolButton { background: #673AB7; border: none; }"));
+    icons::set(onBar, Icon::Print, 24, Qt::white);
+    for (QWidget* w : std::initializer_list<QWidget*>{vanishing, seen, onBar}) column->insertWidget(1, w);
+    QTRY_VERIFY(vanishing->isVisible() && seen->isVisible() && onBar->isVisible());
+    const QStringList icons = audit::findings(nav_.get(), page, stop.primary, stop.appBar, QSize(1024, 600));
+    QVERIFY2(icons.contains(QStringLiteral("faint-icon|whiteOnWhite")),
+             qPrintable(icons.join(QLatin1Char('\n'))));
+    QVERIFY2(!icons.contains(QStringLiteral("faint-icon|purpleOnWhite")),
+             qPrintable(icons.join(QLatin1Char('\n'))));
+    QVERIFY2(!icons.contains(QStringLiteral("faint-icon|whiteOnPurple")),
+             qPrintable(icons.join(QLatin1Char('\n'))));
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "routes_actions.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 #include "routes_floor.h"
@@ -340,8 +341,13 @@ ActionRoutes& addActionRoutes(FakeBackOffice& office, OrderRoutes& orders, bool 
                  Json* from = state->orders->saleById(fromId);
                  Json* to = state->orders->saleById(toId);
                  if (!from || !to || fromId == toId) return refused(QStringLiteral("Adisyon bulunamadı"));
+                 // The checks brought over are numbered after the target's own,
+                 // so that the merged sale lists 1, 2, ... and never two "1".
+                 std::int64_t lastNo = 0;
+                 for (const auto& c : (*to)["check"]) lastNo = std::max(lastNo, idOf(c, "checkNo"));
                  for (auto c : (*from)["check"]) {
                    c["checksID"] = toId;
+                   c["checkNo"] = ++lastNo;
                    (*to)["check"].push_back(c);
                  }
                  changed(*to);

@@ -68,6 +68,7 @@ ProductsPageState::ProductsPageState() {
   auto* cancel = new QToolButton(this);
   cancel->setObjectName(QStringLiteral("productsSearchCancel"));
   icons::set(cancel, Icon::Cancel, 24, QColor(0x75, 0x75, 0x75));
+  cancel->setAutoRaise(true);  // the grey icon on the search row's white, not on a grey face
   connect(search_, &QLineEdit::textChanged, this, [this](const QString& t) { onSearchTextChanged(t); });
   connect(cancel, &QToolButton::clicked, this, [this] { search_->clear(); });
   searchRow->addWidget(searchIcon);

@@ -60,7 +60,7 @@ QString UserState::title(const Users& u) {
 
 std::vector<std::pair<QString, QString>> UserState::getProperties(const Users& u) {
   return {
-      {QStringLiteral("CallerID : "), qs(u.callerID)},
+      {QStringLiteral("Arayan Numara Hatları : "), qs(u.callerID)},
       {QStringLiteral("Cep : "), qs(u.gsm)},
       {QStringLiteral("PinPad : "), u.isActivePinPad ? QStringLiteral("Aktif") : QStringLiteral("Pasif")},
       {QStringLiteral("Pin : "), u.pin.empty() ? QString() : QString::fromUtf8(kPinMask)},

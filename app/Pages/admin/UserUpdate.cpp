@@ -16,6 +16,7 @@
 
 #include "Data/RestApi.h"
 #include "Data/SlipText.h"
+#include "Pages/widgets/SnackBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Palette.h"
@@ -23,6 +24,7 @@
 #include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
@@ -294,6 +296,8 @@ QCoro::Task<> UserUpdateState::update_user() {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
+  // Saved: the list comes back with a word that it went through.
+  snack::notice(navigator(), QStringLiteral("userSavedNotice"), l10n::text("kullanici_kaydedildi"));
   finish();
 }
 

@@ -320,7 +320,9 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
   call.id = saved.id;
   {
     auto edit = session().editCallers();
-    if (Customers* live = callers::findCall(*edit, key)) live->id = saved.id;
+    // The row now stands for the customer just saved: it reads the
+    // customer's name, not a blank in front of the line's name.
+    if (Customers* live = callers::findCall(*edit, key)) callers::becomeKnown(*live, saved);
   }
   nav = Navigator::of(this);
   if (!nav) co_return;

@@ -310,7 +310,8 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   if (!self) co_return;
   std::optional<QString> note;
   if (sure && self->mounted())
-    note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
+    // "Notunuz" is the field's hint, not a note the user would have to erase.
+    note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), QString(), this, l10n::text("notunuz"));
   if (!self) co_return;
   if (note && self->mounted()) co_await gunislem(*note);
   if (!self) co_return;

@@ -386,7 +386,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     }
   } else {
     for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = qs(ordertext::shortest(get_product_count(key, o.productID, o.serviceTypeName))) +
+      const QString total = qs(ordertext::shortest(kitchen::rowCount(kitchenDisplay, o))) +
                             QStringLiteral(" x ") + qs(o.serviceTypeName);
       QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));
@@ -496,7 +496,9 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   elapsed->setWordWrap(false);
   auto* bell = new QToolButton(foot);
   bell->setObjectName(QStringLiteral("bellButton"));
-  icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)));
+  // A darker shade of the card's colour: a bright orange bell all but
+  // vanished on the grey foot.
+  icons::set(bell, Icon::Notifications, 28, QColor(qs(shade.strong)).darker(170));
   bell->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   bell->setStyleSheet(QStringLiteral("QToolButton { background: %1; color: %2; border: none; }")
                           .arg(kLightGrey, qs(shade.strong)));

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -117,8 +118,12 @@ void AnnouncementsState::redraw() {
       divider->setStyleSheet(sheet::text(palette::kDivider));
       rowsLayout_->addWidget(divider);
     }
+    // The whole row opens the announcement, as its envelope does.
     auto* entry = new QWidget(rows_);
     entry->setObjectName(QStringLiteral("announcementEntry"));
+    entry->setCursor(Qt::PointingHandCursor);
+    entry->setProperty("announcementId", static_cast<qlonglong>(a.id));
+    entry->installEventFilter(this);
     auto* row = new QHBoxLayout(entry);
     auto* texts = new QVBoxLayout();
     auto* title = new QLabel(qs(a.title), entry);
@@ -152,10 +157,26 @@ void AnnouncementsState::redraw() {
   }
 }
 
+bool AnnouncementsState::eventFilter(QObject* watched, QEvent* event) {
+  // A tap on a row (its title, its date) opens it; the envelope is a button
+  // of its own.
+  if (event->type() == QEvent::MouseButtonRelease &&
+      watched->objectName() == QLatin1String("announcementEntry")) {
+    const auto* e = static_cast<QMouseEvent*>(event);
+    auto* entry = static_cast<QWidget*>(watched);
+    if (e->button() == Qt::LeftButton && entry->rect().contains(e->position().toPoint())) {
+      const std::int64_t id = entry->property("announcementId").toLongLong();
+      ui::spawn(this, openReader(id), "Announcements.openReader");
+      return true;
+    }
+  }
+  return Page::eventFilter(watched, event);
+}
+
 QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
   QPointer<AnnouncementsState> self(this);
   Navigator* nav = Navigator::of(this);
-  if (!nav) co_return;
+  if (!nav || nav->top() != this) co_return;  // one reader at a time
   co_await nav->push(new AnnouncementPage(id, Announcement()));
   if (!self || !self->mounted()) co_return;
   co_await getannouncement();

@@ -46,6 +46,8 @@ class AnnouncementsState final : public Page {
 
  protected:
   void afterFirstFrame() override;
+  // A tap on an entry's row opens it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void redraw();

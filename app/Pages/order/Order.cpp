@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Auth/PermissionControl.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
+#include "Models/MessagingData.h"
 #include "Models/Parameters.h"
 #include "Pages/cashier/CashierRoutes.h"
 #include "Pages/order/ChooseCheck.h"
@@ -21,6 +23,7 @@
 #include "Pages/order/OrderCheckList.h"
 #include "Pages/order/PaxSheet.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
+#include "Pages/widgets/SnackBar.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/DualScreen.h"
 #include "Session/Session.h"
@@ -38,6 +41,13 @@ namespace {
 
 constexpr const char* kWaitText = "Lütfen yüklenmesini bekleyin ve tekrar deneyiniz";
 
+// Why there is no check to print or pay: the sale is still loading, or the
+// table has no open check at all.
+QString noCheckText(bool loaded, const Checks& sale) {
+  if (loaded && sale.id == 0) return l10n::text("masada_acik_adisyon_yok");
+  return QString::fromUtf8(kWaitText);
+}
+
 bool permitted(int number) {
   return PermissionControl().isPermission(session().user().userRole, number);
 }
@@ -52,6 +62,14 @@ QToolButton* barButton(Icon icon, const char* key, const QString& name, QWidget*
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   b->setStyleSheet(sheet::barToolButtons(fg));
   return b;
+}
+
+// The check of that id in the sale; null when it is not there (or id 0).
+const Check* checkOf(const Checks& sale, std::int64_t id) {
+  if (id == 0) return nullptr;
+  for (const Check& c : sale.check)
+    if (c.id == id) return &c;
+  return nullptr;
 }
 
 }  // namespace
@@ -131,6 +149,19 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   for (QToolButton* b : {printButton_, payButton_, toTableButton_, newOrderButton_})
     bottomRow->addWidget(b, 1);
   column->addWidget(bottom);
+
+  // Another station's change of a table (an order, a payment, a closed
+  // check) reaches the page through the hub; the handler goes with the page.
+  QPointer<OrderState> self(this);
+  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
+    if (!self || !self->mounted()) return;
+    try {
+      if (MessagingData::fromArguments(args).ProcessType == ProcessTypes::TableStatus)
+        self->hubRefresh_.request();
+    } catch (const std::exception& e) {
+      qWarning().noquote() << "order page: hub message dropped:" << e.what();
+    }
+  });
 
   redraw();
 }
@@ -213,13 +244,18 @@ QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
 
 QCoro::Task<> OrderState::getChecks() {
   const OrderPageValues before = values();
+  // A reload after a refund, treat or waste stays on the check the user chose.
+  keptCheck_ = loaded_ ? before.checkId : 0;
   checksId = 0;
   checkId = 0;
   OrderChecksParameter body;
   body.tableID = tableInfo.tableId;
   body.checksID = tableInfo.checksId;
+  loading_ = true;
+  ++loadGeneration_;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
   if (isClosed()) co_return;
+  loading_ = false;
   if (!r.ok()) {
     co_await loadFailed(loadFailureText(r), before);
     co_return;
@@ -255,8 +291,15 @@ QCoro::Task<> OrderState::getChecks() {
 QCoro::Task<> OrderState::getCheckComplate() {
   QPointer<OrderState> self(this);
   checkNo = 0;
+  const std::int64_t kept = std::exchange(keptCheck_, 0);
   switch (decideAfterLoad(checks, permitted(Permission::SetPax))) {
     case OrderNext::ChooseCheck: {
+      if (const Check* same = checkOf(checks, kept)) {
+        checkId = same->id;
+        checksId = same->checksID;
+        checkNo = same->checkNo;
+        break;
+      }
       redraw();
       Navigator* nav = navigator();
       if (!nav) co_return;
@@ -294,6 +337,57 @@ QCoro::Task<> OrderState::getCheckComplate() {
       redraw();
       co_await navigateNewOrder();
       co_return;
+  }
+  redraw();
+}
+
+QCoro::Task<> OrderState::refreshFromHub() {
+  if (!loaded_ || loading_ || entryOpen_ || cashierOpen_ || printing_ || isClosed()) co_return;
+  QPointer<OrderState> self(this);
+  OrderChecksParameter body;
+  body.tableID = tableInfo.tableId;
+  body.checksID = tableInfo.checksId;
+  const unsigned generation = ++loadGeneration_;
+  // No overlay: the user did not ask for it and keeps working meanwhile.
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get");
+  if (!self || isClosed() || generation != loadGeneration_ || loading_ || entryOpen_ || cashierOpen_)
+    co_return;
+  if (!r.ok()) co_return;  // a failed refresh keeps what is shown
+  Checks loaded;
+  if (r.result) {
+    try {
+      loaded = rec::read<Checks>(*r.result);
+    } catch (const std::exception& e) {
+      qWarning().noquote() << "order page: refreshed sale not readable:" << e.what();
+      co_return;
+    }
+  }
+  const bool wasOpen = checks.id > 0 && !checks.closeDate;
+  const bool goneNow = loaded.id == 0 || loaded.closeDate.has_value() || loaded.id != checks.id;
+  if (!wasOpen) co_return;  // a table without a sale: its own decision comes on the next visit
+  if (goneNow) {
+    // Closed (paid, merged, deleted) on another station: what is shown can
+    // no longer be paid or ordered on.
+    Navigator* nav = navigator();
+    if (!nav || nav->top() != this) co_return;
+    co_await showMessage(l10n::text("adisyon_baska_istasyonda_kapatildi"),
+                         static_cast<int>(DialogIcon::Info));
+    if (!self || isClosed()) co_return;
+    actionBack();
+    co_return;
+  }
+  const std::int64_t chosen = checkId;
+  checks = std::move(loaded);
+  tableInfo.checkNo = checks.checkNo;
+  tableInfo.checksId = checks.id;
+  if (const Check* same = checkOf(checks, chosen)) {
+    checkId = same->id;
+    checksId = same->checksID;
+    checkNo = same->checkNo;
+  } else if (checks.check.size() == 1) {
+    checkId = checks.check.front().id;
+    checksId = checks.check.front().checksID;
+    checkNo = checks.check.front().checkNo;
   }
   redraw();
 }
@@ -394,7 +488,7 @@ void OrderState::kisisayisiguncelle(bool newOrderAfter) {
 // ------------------------------------------------------------------ bottom bar
 
 QCoro::Task<ApiResult> OrderState::PrintBill(PrintBillParameter parameter) {
-  if (checkId == 0) co_return ApiResult::failure(kWaitText);
+  if (checkId == 0) co_return ApiResult::failure(noCheckText(loaded_, checks).toStdString());
   co_return co_await RestApi().post(parameter.toJson(), "/api/table/PrintBillV2", this);
 }
 
@@ -420,6 +514,8 @@ QCoro::Task<> OrderState::printBill() {
     co_await showMessage(QString::fromStdString(r.firstMessage()), static_cast<int>(DialogIcon::Info));
     co_return;
   }
+  // The bill goes to the printer: the user learns it went through.
+  snack::notice(navigator(), QStringLiteral("billPrintedNotice"), l10n::text("hesap_yazdirildi"));
   actionBack();
 }
 
@@ -434,7 +530,7 @@ QCoro::Task<> OrderState::takePayment() {
     co_return;
   }
   if (checksId == 0) {
-    co_await showMessage(QString::fromUtf8(kWaitText), static_cast<int>(DialogIcon::Info));
+    co_await showMessage(noCheckText(loaded_, checks), static_cast<int>(DialogIcon::Info));
     co_return;
   }
   if (cashierOpen_) co_return;  // a second tap while the cashier page opens

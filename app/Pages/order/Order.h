@@ -33,6 +33,9 @@
 #include "Models/Print/Printer.h"
 #include "Models/TableInfo.h"
 #include "ui/Navigator.h"
+#ifndef Q_MOC_RUN
+#include "ui/Coalesce.h"
+#endif
 
 class OrderCheckList;
 class QLabel;
@@ -56,8 +59,16 @@ class OrderState final : public Page {
 
   // ---- operations (also used by the pax sheet, the action menu and the
   // swipe actions)
-  // Reloads the sale and runs the decision.
+  // Reloads the sale and runs the decision. On a sale of several checks the
+  // check chooser comes only when the check chosen before is gone.
   QCoro::Task<> getChecks();
+  // Reloads the sale quietly when the back office says a table changed (the
+  // hub's "TableStatus"), so that a page left open on one station shows what
+  // another station did; a sale closed elsewhere is said and the page left.
+  // Nothing happens while order entry, the cashier page or a load runs.
+  QCoro::Task<> refreshFromHub();
+  // The refreshes the hub asked for: one in flight, at most one queued.
+  const ui::Coalescer& hubRefreshes() const { return hubRefresh_; }
   // Whether the sale was loaded once (a failed first load leaves the page).
   bool loaded() const { return loaded_; }
   // The decision after a load.
@@ -105,10 +116,14 @@ class OrderState final : public Page {
   void openMenu();
 
   bool released_ = false;
-  bool entryOpen_ = false;    // order entry is open (or opening)
-  bool cashierOpen_ = false;  // the cashier page is open (or opening)
-  bool printing_ = false;     // a bill print request runs
-  bool loaded_ = false;       // the sale was loaded once
+  bool entryOpen_ = false;       // order entry is open (or opening)
+  bool cashierOpen_ = false;     // the cashier page is open (or opening)
+  bool printing_ = false;        // a bill print request runs
+  bool loaded_ = false;          // the sale was loaded once
+  bool loading_ = false;         // getChecks runs
+  unsigned loadGeneration_ = 0;  // the latest load; an older answer is dropped
+  std::int64_t keptCheck_ = 0;   // the check chosen before a reload
+  ui::Coalescer hubRefresh_{this, [this] { return refreshFromHub(); }, "Order.refreshFromHub"};
   OrderCheckList* list_ = nullptr;
   QLabel* title_ = nullptr;
   QPushButton* checkLabel_ = nullptr;

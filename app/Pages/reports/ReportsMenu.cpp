@@ -65,9 +65,9 @@ InventoryState::InventoryState()
               {QStringLiteral("depo_urun_talebi"), MenuId::StockPages, Icon::Inventory,
                QStringLiteral("#E53935"),
                [](TileMenu* m) { m->pushPage(wing::StockRoutes::current().warehouseProductDemandPage()); }},
-              // Shown, but opens nothing.
+              // Not in this build: a tap says so rather than doing nothing.
               {QStringLiteral("stok_raporlari"), MenuId::StockPages, Icon::List, QStringLiteral("#4CAF50"),
-               nullptr},
+               [](TileMenu* m) { m->pushPage(nullptr); }},
           }) {
   setObjectName(QStringLiteral("inventoryMenu"));
 }

@@ -11,6 +11,7 @@
 
 #include "Data/Cashier.h"
 #include "Data/RestApi.h"
+#include "Data/StationDuties.h"
 #include "Models/CaseTransaction/CaseTransaction.h"
 #include "Models/Customers.h"
 #include "Models/Message.h"
@@ -343,6 +344,12 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
         co_await handleMessageRecord(std::move(m));
         break;
       case ProcessTypes::Call: {
+        // Only a station whose user takes calls shows them (the kitchen
+        // display and the order-ready board are never covered by a caller).
+        if (!duties::takesCalls(session().user().user)) {
+          console("ReceiveMessage Call: this station's user takes no calls, dropped");
+          break;
+        }
         Customers caller = rec::read<Customers>(m.Values.value_or(""));
         caller.arrivedAt = localNow();
         session().editCallers()->push_back(std::move(caller));
@@ -392,6 +399,11 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
     co_return;
   }
   if (msg.messageType != 2) co_return;
+  // A new platform order is for the stations whose user takes package orders.
+  if (!duties::takesPlatformOrders(session().user().userRole)) {
+    console("ReceiveMessage Message: a platform order, this station's user takes none, dropped");
+    co_return;
+  }
   VendorOrderDetail detail = rec::read<VendorOrderDetail>(msg.data);
   const std::string orderId = detail.checksVendor.vendorOrderID;
   if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) !=

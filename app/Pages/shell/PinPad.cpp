@@ -22,6 +22,8 @@
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
+#include "style/Sheets.h"
+#include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -133,6 +135,15 @@ PinPad::PinPad(QWidget* parent) : Page(parent) {
                             .arg(2 * fontB.size));
   column->addWidget(field_);
 
+  // Says why four digits were cleared: the PIN is nobody's.
+  message_ = new QLabel(columnBox);
+  message_->setObjectName(QStringLiteral("pinMessage"));
+  message_->setTextFormat(Qt::PlainText);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setStyleSheet(sheet::errorText());
+  message_->hide();
+  column->addWidget(message_);
+
   keyPad_ = new KeyPad([this] { return pin_; }, [this](const QString& t) { onPinChanged(t); }, columnBox);
   column->addWidget(keyPad_);
   column->addStretch(1);
@@ -174,6 +185,7 @@ QCoro::Task<> PinPad::loadBranchLogo() {
 void PinPad::onPinChanged(const QString& text) {
   pin_ = text;
   field_->setText(text);
+  if (!text.isEmpty()) message_->hide();
   if (text.size() < 4) return;
   const std::string typed = text.toStdString();
   for (const AuthenticatedUser& candidate : session().servantUsers()) {
@@ -186,4 +198,6 @@ void PinPad::onPinChanged(const QString& text) {
   }
   pin_.clear();
   field_->clear();
+  message_->setText(l10n::text("pin_hatali"));
+  message_->show();
 }

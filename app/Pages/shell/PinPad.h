@@ -70,5 +70,6 @@ class PinPad final : public Page {
   QString pin_;
   QLineEdit* field_ = nullptr;
   QLabel* branch_ = nullptr;
+  QLabel* message_ = nullptr;  // "pin_hatali" after a PIN that is nobody's
   KeyPad* keyPad_ = nullptr;
 };

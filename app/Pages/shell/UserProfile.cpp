@@ -19,6 +19,7 @@
 #include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/AppBar.h"
+#include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -125,7 +126,7 @@ void UserProfileState::redraw() {
                                 l10n::text("yazici_sunucusu"),  QStringLiteral("Tanımlı Kullanıcı"),
                                 QStringLiteral("İkinci Ekran"), QStringLiteral("Siparişte Geniş Ekran")};
   for (int i = 0; i < labels_.size(); ++i) labels_[i]->setText(labelTexts[i]);
-  values_[0]->setText(qs(u.name));
+  values_[0]->setText((qs(u.name) + QLatin1Char(' ') + qs(u.surname)).trimmed());
   values_[1]->setText(qs(u.userName));
   values_[2]->setText(qs(u.email));
   values_[3]->setText(qs(u.branchName));
@@ -194,7 +195,8 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   settingUp_ = true;
   redraw();
   std::optional<RunResult> run;
-  if (!request.program.isEmpty()) {
+  const bool found = !request.program.isEmpty() && ProgramLauncher::instance().exists(request.program);
+  if (found) {
     QCoro::Task<std::optional<RunResult>> running =
         ProgramLauncher::instance().runLater(std::move(request), kDualScreenSetupMs);
     run = co_await std::move(running);
@@ -204,6 +206,11 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
     if (!run) qInfo().noquote() << "dual screen: the set-up run did not end";
     settingUp_ = false;
     redraw();
+    // The switch falls back to off: the user learns why.
+    if (!run && self->mounted())
+      co_await Dialogs::messageDialog(
+          l10n::text(found ? "ikinci_ekran_programi_yanit_vermedi" : "ikinci_ekran_programi_yok"),
+          DialogIcon::Info, this);
     co_return;
   }
   nav = Navigator::of(this);

@@ -91,13 +91,12 @@ void ChooseWarehouseState::redraw() {
     line->addWidget(pick, 1);
     rowsLayout_->addWidget(row);
   };
-  addRow(l10n::text("seciniz"), true, 0,
-         [this] { finish(QVariant::fromValue(Warehouse::named(l10n::text("depolar").toStdString()))); });
+  // Only warehouses are offered: no "Seçiniz" row that would pick none.
   for (std::size_t i = 0; i < warehouses_.size(); ++i) {
     const Warehouse& w = warehouses_[i];
     // A warehouse without a name shows its number.
     const QString text = w.name ? QString::fromStdString(*w.name) : QStringLiteral("#%1").arg(w.id);
-    addRow(text, i % 2 == 1, static_cast<qlonglong>(w.id), [this, i] {
+    addRow(text, i % 2 == 0, static_cast<qlonglong>(w.id), [this, i] {
       if (i >= warehouses_.size()) return;
       selectedWarehouse_ = warehouses_[i];
       SubesSecim();
@@ -111,7 +110,8 @@ void ChooseWarehouseState::SubesSecim() {
 }
 
 bool ChooseWarehouseState::onBackRequested() {
-  finish(QVariant::fromValue(Warehouse::named(l10n::text("seciniz").toStdString())));
+  // Back chooses nothing: the demand keeps its warehouse and its quantities.
+  back();
   return false;
 }
 

@@ -4,9 +4,9 @@
 //   auto v = co_await Navigator::of(this)->push(new ChooseWarehouse(Warehouse{}));
 //   if (v && v->canConvert<Warehouse>()) Warehouse w = v->value<Warehouse>();
 //
-// Answers: the warehouse whose row button was pressed; from the first row
-// an empty warehouse named "depolar", from the back arrow one named
-// "seciniz" (both id 0); nothing when it is closed otherwise.
+// Answers the warehouse whose row button was pressed; nothing from the back
+// arrow or when it is closed otherwise (no placeholder is offered as a
+// warehouse).
 #pragma once
 
 #include <QMetaType>

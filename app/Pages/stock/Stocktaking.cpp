@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/OrderTotals.h"
 #include "Data/Stock.h"
@@ -20,12 +21,14 @@
 #include "main.h"
 #include "style/Sheets.h"
 #include "ui/Dialogs.h"
+#include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
 
 namespace {
 
 const char* const kRowProperty = "countRow";
+constexpr int kFieldHeight = 35;
 
 }  // namespace
 
@@ -44,9 +47,10 @@ StocktakingState::StocktakingState() {
   box->setObjectName(QStringLiteral("stocktakingChoices"));
   box->setAttribute(Qt::WA_StyledBackground, true);
   box->setStyleSheet(sheet::surface(QStringLiteral("QWidget#stocktakingChoices")));
-  box->setFixedHeight(30);
+  // High enough for the drop-downs' text (a 30 px box clipped it).
+  box->setMinimumHeight(40);
   auto* boxRow = new QHBoxLayout(box);
-  boxRow->setContentsMargins(6, 0, 6, 0);
+  boxRow->setContentsMargins(6, 2, 6, 2);
   categoryBox_ = new QComboBox(box);
   categoryBox_->setObjectName(QStringLiteral("stocktakingCategory"));
   categoryBox_->setFrame(false);
@@ -56,12 +60,12 @@ StocktakingState::StocktakingState() {
   boxRow->addWidget(categoryBox_, 1);
   boxRow->addWidget(warehouseBox_, 1);
   bar.row->addWidget(box, 1);
+  // Round white buttons with deep-purple icons (an icon in the bar's white
+  // would vanish on them).
   const QString round =
-      QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 20px; }");
-  print_ = stockui::iconButton(Icon::Print, QStringLiteral("stocktakingPrint"), bar.bar,
-                               static_cast<::AppBar*>(bar.bar)->foreground());
-  save_ = stockui::iconButton(Icon::Save, QStringLiteral("stocktakingSave"), bar.bar,
-                              static_cast<::AppBar*>(bar.bar)->foreground());
+      QStringLiteral("QToolButton { background: white; color: #673AB7; border-radius: 24px; }");
+  print_ = stockui::iconButton(Icon::Print, QStringLiteral("stocktakingPrint"), bar.bar, sheet::kDeepPurple);
+  save_ = stockui::iconButton(Icon::Save, QStringLiteral("stocktakingSave"), bar.bar, sheet::kDeepPurple);
   print_->setStyleSheet(round);
   save_->setStyleSheet(round);
   bar.row->addWidget(print_);
@@ -76,8 +80,7 @@ StocktakingState::StocktakingState() {
   });
   connect(warehouseBox_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || index >= static_cast<int>(warehouseItems_.size())) return;
-    selectedWarehouse_ = warehouseItems_[static_cast<std::size_t>(index)];
-    app::runReported(getProducts(), "stocktaking: read");
+    app::runReported(chooseWarehouse(static_cast<std::size_t>(index)), "stocktaking: read");
   });
 
   errorLabel_ = stockui::plainLabel(QString(), QStringLiteral("stocktakingError"), this);
@@ -92,6 +95,9 @@ StocktakingState::StocktakingState() {
                                      QStringLiteral("Stok"), QStringLiteral("S.Stok")});
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->verticalHeader()->hide();
+  // Rows as high as their count field, so that no field covers the next row.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(kFieldHeight + 8);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setStyleSheet(sheet::background(QStringLiteral("QTableWidget"), Qt::white));
@@ -168,6 +174,32 @@ QCoro::Task<> StocktakingState::getWarehouse() {
   co_await getProducts();
 }
 
+bool StocktakingState::hasTypedCounts() const {
+  return std::any_of(countReports_.begin(), countReports_.end(),
+                     [](const InventoryCountReport& r) { return r.update_quantity != r.quantity; });
+}
+
+QCoro::Task<> StocktakingState::chooseWarehouse(std::size_t index) {
+  QPointer<StocktakingState> self(this);
+  if (index >= warehouseItems_.size()) co_return;
+  if (warehouseItems_[index].id == selectedWarehouse_.id) co_return;
+  if (hasTypedCounts()) {
+    // The typed counts are not saved: they go only when the user agrees.
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("girilen_miktarlar_silinsin_mi"), this);
+    if (!self || !self->mounted()) co_return;
+    if (!yes) {
+      // The drop-down shows the warehouse whose counts stay.
+      for (std::size_t i = 0; i < warehouseItems_.size(); ++i)
+        if (warehouseItems_[i].id == selectedWarehouse_.id)
+          warehouseBox_->setCurrentIndex(static_cast<int>(i));
+      co_return;
+    }
+  }
+  if (index >= warehouseItems_.size()) co_return;
+  selectedWarehouse_ = warehouseItems_[index];
+  co_await getProducts();
+}
+
 QCoro::Task<> StocktakingState::getProducts() {
   QPointer<StocktakingState> self(this);
   const unsigned request = ++readRequest_;
@@ -204,7 +236,7 @@ void StocktakingState::rebuildTable() {
     table_->setItem(row, 2, new QTableWidgetItem(qs(ordertext::fixed2(r.quantity))));
     auto* field = new QLineEdit(qs(ordertext::fixed2(r.quantity)));
     field->setObjectName(QStringLiteral("countField"));
-    field->setFixedHeight(35);
+    field->setFixedHeight(kFieldHeight);
     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setProperty(kRowProperty, static_cast<qulonglong>(i));
     field->installEventFilter(this);

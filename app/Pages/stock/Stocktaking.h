@@ -8,7 +8,8 @@
 // side), chooses the first warehouse and reads its count. Every read empties
 // the table first and only the answer to the latest read is shown, so
 // counts typed for one warehouse are never saved for another; save and
-// print wait while a read runs. A field that is tapped (emptied) and left
+// print wait while a read runs. Choosing another warehouse while counts are
+// typed and not saved asks first. A field that is tapped (emptied) and left
 // empty shows the row's count again, the typed one when there is one: a tap
 // never loses a count. A negative or unreadable count is marked and keeps
 // the save and the print back with "miktari_dogru_gir". The page answers
@@ -76,6 +77,11 @@ class StocktakingState final : public Page {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A warehouse chosen in the drop-down: typed counts are dropped only after
+  // the user agrees; otherwise the drop-down goes back.
+  QCoro::Task<> chooseWarehouse(std::size_t index);
+  // Some count differs from the recorded stock (typed and not saved).
+  bool hasTypedCounts() const;
   QCoro::Task<> getCategories();
   QCoro::Task<> getWarehouse();
   void showError(const QString& text);

@@ -338,10 +338,19 @@ QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   choosing_ = false;
   if (!self->mounted() || !answer || !answer->canConvert<Warehouse>()) co_return;
   Warehouse chosen = answer->value<Warehouse>();
-  if (chosen.id != 0 && chosen.id == session().user().branch.warehouseID) {
+  if (chosen.id == 0 || chosen.id == selectedWarehouse_.id) co_return;  // no other warehouse chosen
+  if (chosen.id == session().user().branch.warehouseID) {
     // The branch cannot ask its own warehouse.
     co_await Dialogs::messageDialog(l10n::text("talep_deposu_seciniz"), DialogIcon::Info, this);
     co_return;
+  }
+  // Another warehouse's rows replace these: quantities typed and not yet
+  // sent go only when the user agrees.
+  const bool typed =
+      std::any_of(productList_.begin(), productList_.end(), [](const Row& row) { return row->isDemanded(); });
+  if (typed) {
+    const bool yes = co_await Dialogs::YesNoDialog(l10n::text("girilen_miktarlar_silinsin_mi"), this);
+    if (!self || !self->mounted() || !yes) co_return;
   }
   co_await getProducts(std::move(chosen));
 }

@@ -9,6 +9,7 @@
 
 #include "Data/Stock.h"
 #include "Pages/stock/StockUi.h"
+#include "Pages/widgets/ReportPrinting.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "ui/Dialogs.h"
@@ -30,7 +31,8 @@ WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDema
   note_->setPlainText(note);
   note_->setMinimumHeight(QFontMetrics(note_->font()).lineSpacing() * 6 + 12);
   body->addWidget(note_, 1);
-  save_ = new QPushButton(QStringLiteral("KAYDET & YAZDIR"), this);
+  // "&&": a single "&" would be taken as a shortcut mark and drawn as "_".
+  save_ = new QPushButton(QStringLiteral("KAYDET && YAZDIR"), this);
   save_->setObjectName(QStringLiteral("demandSave"));
   save_->setMinimumHeight(48);
   connect(save_, &QPushButton::clicked, this, [this] { app::runReported(save(), "demand: save"); });
@@ -74,6 +76,15 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
     co_return;
   }
   saved_ = true;
+  if (!self->mounted()) co_return;
+  // Saved, then printed on the user's printer, as the button says; a failed
+  // print is shown by the print itself and the saved demand stays saved.
+  saving_ = true;
+  std::vector<dynamic_report> slip;
+  slip.push_back(stock::demandSlip(demand_));
+  co_await reportprint::dynamicReport(this, std::move(slip));
+  if (!self) co_return;
+  saving_ = false;
   if (!self->mounted()) co_return;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
   if (self && self->mounted()) finish(QVariant(true));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -33,6 +34,17 @@ void show(Navigator* nav, QWidget* bar) {
   TaskRunner::instance().post(2s, [guard] {
     if (guard) guard->deleteLater();
   });
+}
+
+void notice(Navigator* nav, const QString& name, const QString& text) {
+  if (!nav) return;
+  const Bar bar = make(nav, name);
+  auto* label = new QLabel(text, bar.widget);
+  label->setObjectName(name + QStringLiteral("Text"));
+  label->setTextFormat(Qt::PlainText);
+  label->setStyleSheet(QStringLiteral("color: white; font-size: 16pt;"));
+  bar.row->addWidget(label, 1);
+  show(nav, bar.widget);
 }
 
 }  // namespace snack

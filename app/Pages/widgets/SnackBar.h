@@ -22,5 +22,8 @@ struct Bar {
 Bar make(Navigator* nav, const QString& name);
 // Shows the filled bar at the bottom of the layer; it is deleted after 2 s.
 void show(Navigator* nav, QWidget* bar);
+// A bar named `name` with one line of white text (a save or print that went
+// through), shown at once.
+void notice(Navigator* nav, const QString& name, const QString& text);
 
 }  // namespace snack
