@@ -132,7 +132,7 @@ QCoro::Task<> UserState::openForm(std::optional<int> index) {
   QPointer<UserState> self(this);
   Users user = index ? users_[*index] : Users{};
   formOpen_ = true;  // a second tap opens no second form
-  PageFuture closed = nav->push(new UserUpdate(std::move(user)));
+  PageFuture closed = nav->push(this, new UserUpdate(std::move(user)));
   co_await closed;
   if (!self) co_return;
   formOpen_ = false;

@@ -43,7 +43,7 @@ void CallerHistoryState::afterFirstFrame() {
 QCoro::Task<> CallerHistoryState::callhistory() {
   QPointer<CallerHistoryState> self(this);
   const std::string path = callers::kHistoryPath;
-  ApiResult r = co_await RestApi().get(path);
+  ApiResult r = co_await RestApi().ownedBy(this).get(path);
   if (!self || !self->mounted()) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;

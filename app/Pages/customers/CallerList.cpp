@@ -294,7 +294,7 @@ QCoro::Task<> CallerListState::addressButton(int row) {
   QPointer<CallerListState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new PopUp_CustomerAddress(0, call));
+  std::optional<QVariant> v = co_await nav->push(this, new PopUp_CustomerAddress(0, call));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers chosen = v->value<Customers>();
@@ -311,7 +311,7 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
   if (!nav) co_return;
   Customers record = callers::newCallerRecord(call);
   session().setSelectedCallCustomer(record);
-  std::optional<QVariant> edited = co_await nav->push(new EditCustomer(record));
+  std::optional<QVariant> edited = co_await nav->push(this, new EditCustomer(record));
   if (!self || !self->mounted()) co_return;
   if (!edited || !edited->canConvert<Customers>()) co_return;
   Customers saved = edited->value<Customers>();
@@ -324,7 +324,7 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
   }
   nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> picked = co_await nav->push(new PopUp_CustomerAddress(0, saved));
+  std::optional<QVariant> picked = co_await nav->push(this, new PopUp_CustomerAddress(0, saved));
   if (!self || !self->mounted()) co_return;
   if (!picked || !picked->canConvert<Customers>()) co_return;
   Customers chosen = picked->value<Customers>();
@@ -351,5 +351,5 @@ QCoro::Task<> CallerListState::navigateNewPackageOrder(std::int64_t priceTag, Cu
 void CallerListState::openHistory() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
-  nav->push(new CallerHistory({}));  // not awaited; the list stays below it
+  nav->push(this, new CallerHistory({}));  // not awaited; the list stays below it
 }

@@ -98,7 +98,7 @@ void ChooseAddress::redraw() {
 
 QCoro::Task<> ChooseAddress::edit(CustomerAddress address, int index) {
   QPointer<ChooseAddress> self(this);
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditAddress(std::move(address)));
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditAddress(std::move(address)));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<CustomerAddress>()) co_return;
   const CustomerAddress saved = v->value<CustomerAddress>();

@@ -122,7 +122,7 @@ QCoro::Task<> CustomerSearchState::Search() {
   body.isAddresses = true;
   body.customerId = record_.id;
   const std::uint64_t serial = ++searchSerial_;
-  ApiResult r = co_await RestApi().post(body.toJson(), customers::kSearchPath);
+  ApiResult r = co_await RestApi().ownedBy(this).post(body.toJson(), customers::kSearchPath);
   if (!self || !self->mounted()) co_return;
   ++answered_;
   if (serial != searchSerial_) co_return;  // a later search is on its way: only its answer counts
@@ -208,7 +208,7 @@ QCoro::Task<> CustomerSearchState::_openEditCustomer(int index) {
   QPointer<CustomerSearchState> self(this);
   Customers c = found_[static_cast<std::size_t>(index)];
   c.customerMode = CustomerMode::Edit;
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(c));
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditCustomer(c));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;
   const Customers saved = v->value<Customers>();
@@ -245,7 +245,7 @@ QCoro::Task<> CustomerSearchState::_openAddEntryDialog() {
   // Always a new customer in the page's mode, with the search text as its
   // gsm when it is a phone number, else as its name.
   Customers fresh = customers::newCustomerFromSearch(searchText_.toStdString(), record_.customerMode);
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(fresh));
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditCustomer(fresh));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers saved = v->value<Customers>();
@@ -274,7 +274,7 @@ void CustomerSearchState::openAddress(Customers customer) {
   closeDialog();
   dialogCustomer_ = std::move(customer);
   dialog_ = new CustomerAddressDialog(this, dialogCustomer_, record_.addressID);
-  nav->push(dialog_);
+  nav->push(this, dialog_);
 }
 
 void CustomerSearchState::closeDialog() {
@@ -306,7 +306,7 @@ QCoro::Task<> CustomerSearchState::_openEditCustomerAddress(int index) {
   if (index < 0 || index >= static_cast<int>(list.size()) || !dialog_) co_return;
   QPointer<CustomerSearchState> self(this);
   std::optional<QVariant> v =
-      co_await Navigator::of(this)->push(new EditAddress(list[static_cast<std::size_t>(index)]));
+      co_await Navigator::of(this)->push(this, new EditAddress(list[static_cast<std::size_t>(index)]));
   if (!self || !self->mounted()) co_return;
   const CustomerAddress saved =
       v && v->canConvert<CustomerAddress>() ? v->value<CustomerAddress>() : CustomerAddress{};
@@ -360,7 +360,7 @@ QCoro::Task<> CustomerSearchState::_openNewCustomerAddress() {
   r.vendorType = VendorType::Undefined;
   r.customerMode = record_.customerMode;
   record_ = r;
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new NewCustomerAddress(r));
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new NewCustomerAddress(r));
   if (!self || !self->mounted()) co_return;
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers saved = v->value<Customers>();

@@ -103,7 +103,7 @@ QCoro::Task<> DivideDayState::chooseCheck() {
   QPointer<DivideDayState> self(this);
   choosing_ = true;
   redraw();
-  std::optional<QVariant> answer = co_await nav->push(new ChooseChecks());
+  std::optional<QVariant> answer = co_await nav->push(this, new ChooseChecks());
   if (!self) co_return;
   choosing_ = false;
   if (answer && answer->canConvert<Checks>()) chosen_ = answer->value<Checks>();

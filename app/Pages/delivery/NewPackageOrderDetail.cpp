@@ -392,7 +392,7 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   }
   dialog->panels->addStretch(1);
   self->reasons_ = dialog;
-  co_await nav->push(dialog);  // a tap outside closes it without a request
+  co_await nav->push(self.data(), dialog);  // a tap outside closes it without a request
   if (self) {
     self->cancelPanels.clear();
     self->reasons_ = nullptr;

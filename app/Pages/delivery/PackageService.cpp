@@ -385,7 +385,7 @@ QWidget* PackageServiceState::leftColumn(const ChecksVendor& order, QWidget* par
     icons::set(invoice, Icon::Receipt, 13, Qt::black);
     invoice->setStyleSheet(QStringLiteral("color: black; font-size: 9pt; text-align: left;"));
     connect(invoice, &QPushButton::clicked, this, [this, order] {
-      if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecent(order));
+      if (Navigator* nav = Navigator::of(this)) nav->push(this, new eInvoiceRecent(order));
     });
     v->addWidget(invoice);
   }
@@ -620,7 +620,7 @@ QCoro::Task<> PackageServiceState::carrierrInputCheckcsID() {
     };
     ui::spawn(self.data(), run(self, d), "PackageService.takeOver");
   });
-  co_await nav->push(dialog);
+  co_await nav->push(this, dialog);
 }
 
 QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<QWidget> context) {
@@ -652,7 +652,7 @@ QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<
 QCoro::Task<> PackageServiceState::openMaps() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  co_await nav->push(new Maps(couriers::mapMarkers(vendorOrders)));
+  co_await nav->push(this, new Maps(couriers::mapMarkers(vendorOrders)));
 }
 
 QCoro::Task<> PackageServiceState::openPinPad() {

@@ -84,7 +84,7 @@ const Tables* PosState::selectedArea() const {
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
   const std::uint64_t request = ++floorRequest_;
-  ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
+  ApiResult answer = co_await RestApi().ownedBy(this).post(std::nullopt, "/api/table/getall");
   if (self) ++floorAnswers_;
   // Only the answer to the latest load is drawn: an older one arriving last
   // would put an older floor over a newer one.

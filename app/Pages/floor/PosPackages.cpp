@@ -65,7 +65,7 @@ void PosState::connectPackages() {
       ui::spawn(this, packageMark(static_cast<int>(m), o), "PackageList.mark");
     });
     connect(view, &PackageOrderView::invoiceClicked, this, [this](const ChecksVendor& o) {
-      if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecentState(o));
+      if (Navigator* nav = Navigator::of(this)) nav->push(this, new eInvoiceRecentState(o));
     });
     connect(view, &PackageOrderView::minutesClicked, this, [this](const ChecksVendor& o) {
       ui::spawn(
@@ -114,8 +114,8 @@ QCoro::Task<> PosState::reloadVendorOrders() {
 QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {
   QPointer<PosState> self(this);
   // No loading overlay: the list refreshes behind the user's work.
-  ApiResult answer = co_await RestApi().post(VendorChecksParameter::packageList(status).toJson(),
-                                             "/api/order/GetVendorOrderAll");
+  ApiResult answer = co_await RestApi().ownedBy(this).post(
+      VendorChecksParameter::packageList(status).toJson(), "/api/order/GetVendorOrderAll");
   if (!self) co_return;
   GetVendorOrderSuccess(std::move(answer), status, request);
 }

@@ -66,8 +66,8 @@ QCoro::Task<> PosState::getVendorHizliSatisOrders() {
   QPointer<PosState> self(this);
   const std::uint64_t request = ++quickSaleRequest_;
   const int filter = quickSaleFilter_;
-  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(filter).toJson(),
-                                             "/api/order/GetVendorOrderAll");
+  ApiResult answer = co_await RestApi().ownedBy(this).post(
+      VendorChecksParameter::quickSaleList(filter).toJson(), "/api/order/GetVendorOrderAll");
   if (!self) co_return;
   GetVendorHizliSatisOrderSuccess(std::move(answer), filter, request);
 }

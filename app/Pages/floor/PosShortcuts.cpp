@@ -98,7 +98,7 @@ QCoro::Task<> PosState::lockNow() {
 }
 
 void PosState::openSearch() {
-  if (Navigator* nav = Navigator::of(this)) nav->push(new PosSearchDialog(this));
+  if (Navigator* nav = Navigator::of(this)) nav->push(this, new PosSearchDialog(this));
 }
 
 QCoro::Task<> PosState::openDrawer() {

@@ -213,7 +213,7 @@ QCoro::Task<> FireUpState::pickUser() {
   if (!nav) co_return;
   // The picker works on its own copy: the filter changes only by a choice.
   auto* picker = new ChooseUser(userFilter, std::string());
-  std::optional<QVariant> v = co_await nav->push(picker);
+  std::optional<QVariant> v = co_await nav->push(this, picker);
   if (!self || !self->mounted()) co_return;
   if (v && v->canConvert<Users>()) self->userFilter = v->value<Users>();
   self->redraw();

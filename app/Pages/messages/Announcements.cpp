@@ -156,7 +156,7 @@ QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
   QPointer<AnnouncementsState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  co_await nav->push(new AnnouncementPage(id, Announcement()));
+  co_await nav->push(this, new AnnouncementPage(id, Announcement()));
   if (!self || !self->mounted()) co_return;
   co_await getannouncement();
 }

@@ -206,7 +206,7 @@ QCoro::Task<> NotificationsState::openMessage(Message message) {
     session().editUser()->user.unReadMessageCount = *count;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> closed = co_await nav->push(new MessageDialog(message));
+  const std::optional<QVariant> closed = co_await nav->push(this, new MessageDialog(message));
   if (!self || !self->mounted() || !closed) co_return;  // a tap outside: no reload
   co_await GetReport();
 }

@@ -151,7 +151,8 @@ void OrderState::afterFirstFrame() {
   if (tableInfo.tableId != 0) {
     UpdateTableActiveUserParameter body;
     body.tableID = tableInfo.tableId;
-    ui::spawn(this, RestApi().post(body.toJson(), "/api/table/UpdateTableActiveUser"), "Order.post");
+    ui::spawn(this, RestApi().ownedBy(this).post(body.toJson(), "/api/table/UpdateTableActiveUser"),
+              "Order.post");
   }
 }
 
@@ -170,7 +171,9 @@ void OrderState::releaseTable() {
   released_ = true;
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  ui::spawn(this, RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser"), "Order.post");
+  // The page is closing: the release must reach the back office all the same.
+  ui::spawn(this, RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser"),
+            "Order.post");
 }
 
 QCoro::Task<> OrderState::showMessage(const QString& text, int icon) {
@@ -260,7 +263,7 @@ QCoro::Task<> OrderState::getCheckComplate() {
       redraw();
       Navigator* nav = navigator();
       if (!nav) co_return;
-      std::optional<QVariant> v = co_await nav->push(new ChooseCheck(checks.check));
+      std::optional<QVariant> v = co_await nav->push(this, new ChooseCheck(checks.check));
       if (!self || isClosed()) co_return;
       if (!v || !v->canConvert<Check>()) {
         actionBack();
@@ -364,7 +367,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   }
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+  ApiResult r = co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser");
   if (!self || isClosed()) co_return;
   if (r.ok()) {
     released_ = true;
@@ -388,7 +391,7 @@ void OrderState::actionBack() {
 }
 
 void OrderState::kisisayisiguncelle(bool newOrderAfter) {
-  if (Navigator* nav = navigator()) nav->push(new PaxSheet(this, newOrderAfter));
+  if (Navigator* nav = navigator()) nav->push(this, new PaxSheet(this, newOrderAfter));
 }
 
 // ------------------------------------------------------------------ bottom bar

@@ -56,8 +56,8 @@ QCoro::Task<std::optional<NewOrders>> NewOrderProductState::open(QWidget* from, 
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   auto result = std::make_shared<std::optional<NewOrders>>();
-  co_await nav->push(
-      new NewOrderProductState(std::move(order), lineIndex, std::move(product), std::move(info), result));
+  co_await nav->push(from, new NewOrderProductState(std::move(order), lineIndex, std::move(product),
+                                                    std::move(info), result));
   co_return *result;
 }
 
@@ -318,7 +318,7 @@ QCoro::Task<> NewOrderProductState::openFireUpTimer() {
   if (!nav) co_return;
   const std::int64_t minutes = model_.beginTimedRelease();
   redraw();
-  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(static_cast<int>(minutes)));
+  std::optional<QVariant> v = co_await nav->push(this, new ReleaseSetTimer(static_cast<int>(minutes)));
   if (!self || !self->mounted() || !v) co_return;
   model_.applyTimedRelease(v->toInt());
   redraw();

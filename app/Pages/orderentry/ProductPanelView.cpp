@@ -197,7 +197,7 @@ QCoro::Task<> ProductPanelView::openFireUpTimer() {
   const int minutes = m->beginTimedRelease();
   m.reset();
   page_->redraw();
-  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(minutes));
+  std::optional<QVariant> v = co_await nav->push(page_, new ReleaseSetTimer(minutes));
   // The answer goes only to the product the picker was opened for.
   if (!self || !v || !stillShows(generation, uuid)) co_return;
   const int picked = v->toInt();

@@ -158,7 +158,7 @@ void BalanceReportState::openRow(int index) {
   const BalanceReports& row = rows_[index];
   // The customer's balance as this report answered it: what the payment on
   // account offers, whatever the detail page's filters show.
-  nav->push(new BalanceReportDetail(row.customerID, qs(balance::customerTitle(row)), row.amount));
+  nav->push(this, new BalanceReportDetail(row.customerID, qs(balance::customerTitle(row)), row.amount));
 }
 
 void BalanceReportState::getSearchResult() {

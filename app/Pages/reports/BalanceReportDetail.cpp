@@ -175,7 +175,7 @@ QCoro::Task<> BalanceReportDetailState::openPayment() {
   if (!nav || paying_) co_return;
   QPointer<BalanceReportDetailState> self(this);
   paying_ = true;
-  PageFuture closed = nav->push(new BalanceReportDetailPay(customerId_, title_, balance_));
+  PageFuture closed = nav->push(this, new BalanceReportDetailPay(customerId_, title_, balance_));
   const std::optional<QVariant> paid = co_await closed;
   if (!self) co_return;
   paying_ = false;

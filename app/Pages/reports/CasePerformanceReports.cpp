@@ -99,7 +99,7 @@ QCoro::Task<> PerformanceReportPage::openFilter() {
   QPointer<PerformanceReportPage> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture back = nav->push(makeFilter());
+  PageFuture back = nav->push(this, makeFilter());
   const std::optional<QVariant> v = co_await back;
   if (!self || !mounted() || !v) co_return;
   co_await Search(false);

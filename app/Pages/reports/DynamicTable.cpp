@@ -491,8 +491,8 @@ QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string p
     co_return;
   }
   if (Navigator* nav = Navigator::of(self))
-    nav->push(DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
-                                                    std::move(*answer.tables)));
+    nav->push(self.data(), DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
+                                                                 std::move(*answer.tables)));
 }
 
 }  // namespace dynreportui

@@ -109,7 +109,7 @@ QCoro::Task<> OrderDensityReportByHoursState::openFilter() {
   QPointer<OrderDensityReportByHoursState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture back = nav->push(new OrderDensityReportByHoursFilter(parameter_));
+  PageFuture back = nav->push(this, new OrderDensityReportByHoursFilter(parameter_));
   const std::optional<QVariant> v = co_await back;
   if (!self || !mounted() || !v) co_return;
   co_await search();
@@ -203,7 +203,7 @@ QCoro::Task<> OrderDensityReportByHoursFilter::SelectBranch() {
   QPointer<OrderDensityReportByHoursFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
   if (!self || !mounted()) co_return;
   if (v && v->canConvert<Branch>()) {
@@ -229,7 +229,7 @@ QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
     const LocalFields f = localFields(*current);
     initial = QDate(static_cast<int>(f.year), f.month, f.day);
   }
-  PageFuture dialog = nav->push(new DatePicker(initial, QStringLiteral("report")));
+  PageFuture dialog = nav->push(this, new DatePicker(initial, QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();

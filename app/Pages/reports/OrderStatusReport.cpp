@@ -262,7 +262,7 @@ void order_status_reportState::openCheck(std::int64_t checksID) {
   TableInfo info;
   info.checksId = checksID;
   if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
-    nav->push(page);
+    nav->push(this, page);
   else
     widgets::showNotAvailable(this);
 }

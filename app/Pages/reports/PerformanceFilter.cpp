@@ -199,6 +199,7 @@ QCoro::Task<> PerformanceReportsFilter::pickDate(bool begin) {
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? parameter_->beginDate : parameter_->endDate);
   PageFuture dialog = nav->push(
+      this,
       new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
@@ -210,7 +211,7 @@ QCoro::Task<> PerformanceReportsFilter::SelectBranch() {
   QPointer<PerformanceReportsFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
   if (!self || !mounted()) co_return;
   // The picker's back arrow answers nothing: that is all branches here.
@@ -226,7 +227,7 @@ QCoro::Task<> PerformanceReportsFilter::SelectUser() {
   if (!nav) co_return;
   Users filter;
   filter.branchID = parameter_->branchID;
-  PageFuture picked = nav->push(new ChooseUser(filter));
+  PageFuture picked = nav->push(this, new ChooseUser(filter));
   const std::optional<QVariant> v = co_await picked;
   if (!self || !mounted()) co_return;
   if (v && v->canConvert<Users>()) {

@@ -198,7 +198,7 @@ void BaseScreen::openSplash() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
   session().setIsSplashShown(true);
-  nav->push(new SplashPage());
+  nav->push(this, new SplashPage());
 }
 
 QCoro::Task<> BaseScreen::onWindowClose() {
@@ -247,7 +247,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
   if (screen == "MessageView") {
     DeleteMessageParameter p;
     p.id = id;
-    ApiResult r = co_await RestApi().post(p.toJson(), "/api/message/get");
+    ApiResult r = co_await RestApi().ownedBy(this).post(p.toJson(), "/api/message/get");
     if (!self || !r.result) co_return;
     try {
       Message m = rec::read<Message>(*r.result);
@@ -259,7 +259,7 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     CaseTransactionConfirmationParameter p;
     p.id = id;
     p.isConfirm = false;
-    ApiResult r = co_await RestApi().post(p.toJson(), "/api/CaseTransaction/get");
+    ApiResult r = co_await RestApi().ownedBy(this).post(p.toJson(), "/api/CaseTransaction/get");
     if (!self || !r.result) co_return;
     try {
       CaseTransaction t = rec::read<CaseTransaction>(*r.result);
@@ -463,7 +463,7 @@ void BaseScreen::showCallerSnack(QWidget* context) {
 
 QCoro::Task<> BaseScreen::checkVersion() {
   QPointer<BaseScreen> self(this);
-  ApiResult r = co_await RestApi().get("/api/version/get?devicetypeid=3");
+  ApiResult r = co_await RestApi().ownedBy(this).get("/api/version/get?devicetypeid=3");
   if (!self || !r.result) co_return;
   if (!isNewerVersion(*r.result)) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(

@@ -100,7 +100,7 @@ QCoro::Task<bool> showOver(QWidget* from, Page* page) {
     delete page;
     co_return false;
   }
-  co_await nav->push(page);
+  co_await nav->push(from, page);
   co_return true;
 }
 
@@ -365,7 +365,7 @@ void HomeState::onHubMessage(const hub::HubArgs& args) {
 
 QCoro::Task<> HomeState::getannouncement() {
   QPointer<HomeState> self(this);
-  ApiResult r = co_await RestApi().get("/api/announcement/all?isNotRead=1");
+  ApiResult r = co_await RestApi().ownedBy(this).get("/api/announcement/all?isNotRead=1");
   if (!self) co_return;
   // A failed request keeps the previous list and opens nothing: reopening the
   // reader from a stale list would loop for as long as the back office is
@@ -423,7 +423,7 @@ QCoro::Task<> HomeState::openNotifications() {
 
 QCoro::Task<> HomeState::loadMessageCount() {
   QPointer<HomeState> self(this);
-  ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
+  ApiResult r = co_await RestApi().ownedBy(this).post(std::nullopt, "/api/message/count");
   // A failed or unreadable count leaves the number as it was.
   const std::optional<int> count = unreadMessageCount(r);
   if (!count) co_return;
@@ -439,7 +439,7 @@ QCoro::Task<> HomeState::openPinPad() {
   if (!nav) co_return;
   QPointer<HomeState> self(this);
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
+  co_await nav->push(this, new PinPad());
   // The PIN pad may have switched the session: clear the flag of the user now
   // logged in and rebuild the tiles for that user's role.
   session().editUser()->user.isOpenPinPad = false;

@@ -324,7 +324,7 @@ QCoro::Task<> LoginPageState::openRegisteredUsers() {
   }
   Navigator* nav = navigator();
   if (!nav) co_return;
-  std::optional<QVariant> answer = co_await nav->push(new show_record_member(registeredUsers_));
+  std::optional<QVariant> answer = co_await nav->push(this, new show_record_member(registeredUsers_));
   if (!self || !answer || !answer->isValid()) co_return;
   bool ok = false;
   const std::int64_t id = answer->toInt(&ok);

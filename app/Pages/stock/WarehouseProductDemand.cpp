@@ -311,7 +311,7 @@ QCoro::Task<> WarehouseProductDemandState::send() {
     return ids;
   }();
   std::optional<QVariant> saved =
-      co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
+      co_await nav->push(this, new WarehouseProductDemandPrint(std::move(demand), QString()));
   if (!self) co_return;
   sending_ = false;
   // A saved demand is done: its quantities are cleared, so the send icon
@@ -333,7 +333,7 @@ QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   if (!nav || sending_ || choosing_) co_return;
   QPointer<WarehouseProductDemandState> self(this);
   choosing_ = true;
-  std::optional<QVariant> answer = co_await nav->push(new ChooseWarehouse(Warehouse()));
+  std::optional<QVariant> answer = co_await nav->push(this, new ChooseWarehouse(Warehouse()));
   if (!self) co_return;
   choosing_ = false;
   if (!self->mounted() || !answer || !answer->canConvert<Warehouse>()) co_return;

@@ -346,14 +346,14 @@ void CaseReportState::openPayment(const Payment& p) {
     TableInfo info;
     info.checksId = p.checksID;
     if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
-      nav->push(page);
+      nav->push(this, page);
     else
       widgets::showNotAvailable(this);
     return;
   }
   if (p.checksID == 0 && p.customerID >= 1) {
     if (Page* page = wing::CustomersRoutes::current().customerInfoPage(p.customerID))
-      nav->push(page);
+      nav->push(this, page);
     else
       widgets::showNotAvailable(this);
   }

@@ -282,7 +282,7 @@ QCoro::Task<> MyCaseTransactionState::openAddTransaction() {
   QPointer<MyCaseTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  co_await nav->push(new AddCaseTransaction());
+  co_await nav->push(this, new AddCaseTransaction());
   if (!self || !self->mounted()) co_return;
   co_await getPayments();  // whatever the form answered
 }
@@ -317,7 +317,7 @@ void MyCaseTransactionState::openPaymentSource(const Payment& p) {
     case PaymentSource::None:
       break;
   }
-  if (page) nav->push(page);  // nothing is awaited, nothing reloads
+  if (page) nav->push(this, page);  // nothing is awaited, nothing reloads
 }
 
 void MyCaseTransactionState::retranslate() {
@@ -369,7 +369,8 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> picked = co_await nav->push(new DatePicker(selected, QStringLiteral("till")));
+  const std::optional<QVariant> picked =
+      co_await nav->push(this, new DatePicker(selected, QStringLiteral("till")));
   if (!self || !target || !picked || !picked->toDateTime().date().isValid()) co_return;  // cancelled
   const QDate d = picked->toDateTime().date();
   target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));

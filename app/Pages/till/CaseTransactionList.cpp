@@ -180,7 +180,7 @@ QCoro::Task<> CaseTransactionListState::SubeSecimi() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Page* picker = new ChooseBranch(Branch{});
-  const std::optional<QVariant> chosen = co_await nav->push(picker);
+  const std::optional<QVariant> chosen = co_await nav->push(this, picker);
   if (!self || !self->mounted() || !chosen || !chosen->canConvert<Branch>()) co_return;
   branchId_ = chosen->value<Branch>().id;
   branchName_ = chosen->value<Branch>().name;

@@ -91,7 +91,7 @@ QCoro::Task<> TakePaymentTransactionState::userSecimi() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Page* picker = new ChooseReconalizationUser(session().user().user);
-  const std::optional<QVariant> chosen = co_await nav->push(picker);
+  const std::optional<QVariant> chosen = co_await nav->push(this, picker);
   if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>())
     co_return;  // closed without a choice
   chosenUser_ = chosen->value<Users>();
@@ -153,7 +153,7 @@ QCoro::Task<> TakePaymentTransactionState::GetCode() {
   p.userID = chosenUser_.id;
   p.langID = session().user().user.languageID;
   Page* codePage = new ReconciliationsUserCodeSend(p);
-  const std::optional<QVariant> codes = co_await nav->push(codePage);
+  const std::optional<QVariant> codes = co_await nav->push(this, codePage);
   if (!self || !self->mounted() || !codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
   QCoro::Task<> take = TakeReconalisations(codes->value<ReconciliationsTakeParameter>());
   co_await std::move(take);
@@ -213,7 +213,7 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
         wing::CustomersRoutes::current().customerInfoPage(p.customerID);  // a payment on a customer's account
   }
   if (page)
-    nav->push(page);
+    nav->push(this, page);
   else
     widgets::showNotAvailable(this);
 }
