@@ -113,14 +113,12 @@ QCoro::Task<> UserState::getuserApi() {
 
 QCoro::Task<> UserState::udateUserStatus(int index) {
   if (statusBusy_ || index < 0 || index >= static_cast<int>(users_.size())) co_return;
-  QPointer<UserState> self(this);
   userStatusUpdate body;
   body.userid = users_[index].id;
   body.status = users_[index].status == 1 ? 0 : 1;
   statusBusy_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/users/updatestatus", this);
   statusBusy_ = false;
-  if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   co_await getuserApi();
 }
@@ -129,14 +127,11 @@ QCoro::Task<> UserState::openForm(std::optional<int> index) {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   if (formOpen_ || (index && (*index < 0 || *index >= static_cast<int>(users_.size())))) co_return;
-  QPointer<UserState> self(this);
   Users user = index ? users_[*index] : Users{};
   formOpen_ = true;  // a second tap opens no second form
   PageFuture closed = nav->push(this, new UserUpdate(std::move(user)));
   co_await closed;
-  if (!self) co_return;
   formOpen_ = false;
-  if (!self->mounted()) co_return;
   co_await getuserApi();
 }
 

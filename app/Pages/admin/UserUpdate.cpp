@@ -283,13 +283,11 @@ QCoro::Task<> UserUpdateState::callerid_devices() {
 
 QCoro::Task<> UserUpdateState::update_user() {
   if (saving_) co_return;
-  QPointer<UserUpdateState> self(this);
   saving_ = true;
   save_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body(), "/api/users/update", this);
   saving_ = false;
   save_->setEnabled(true);
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
