@@ -104,7 +104,6 @@ QCoro::Task<> DivideDayState::chooseCheck() {
   choosing_ = true;
   redraw();
   std::optional<QVariant> answer = co_await nav->push(this, new ChooseChecks());
-  if (!self) co_return;
   choosing_ = false;
   if (answer && answer->canConvert<Checks>()) chosen_ = answer->value<Checks>();
   if (self->mounted()) redraw();
@@ -116,7 +115,6 @@ QCoro::Task<> DivideDayState::divide_day() {
   dividing_ = true;
   redraw();
   const bool sure = co_await Dialogs::YesNoDialog(l10n::text("gun_bolme_emin_misiniz"), this);
-  if (!self) co_return;
   if (!sure || !self->mounted()) {
     dividing_ = false;
     if (self->mounted()) redraw();
@@ -124,7 +122,6 @@ QCoro::Task<> DivideDayState::divide_day() {
   }
   ApiResult r = co_await businessday::divideDay(chosen_.id, this);
   dividing_ = false;
-  if (!self->mounted()) co_return;
   redraw();
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);

@@ -307,11 +307,9 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   const bool starting = dayState_ == DayState::NoDay;
   const bool sure = co_await Dialogs::YesNoDialog(
       l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
-  if (!self) co_return;
   std::optional<QString> note;
   if (sure && self->mounted())
     note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
-  if (!self) co_return;
   if (note && self->mounted()) co_await gunislem(*note);
   if (!self) co_return;
   dayPressed_ = false;
@@ -320,13 +318,11 @@ QCoro::Task<> PeriodsState::pressDayButton() {
 
 QCoro::Task<> PeriodsState::gunislem(QString note) {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   PeriodsParameter body;
   body.langID = session().user().user.languageID;
   body.note = note.toStdString();
   ApiResult r = co_await businessday::setPeriod(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -385,20 +381,18 @@ void PeriodsState::applySearch() {
 QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t vendorIntegrationID,
                                             QString statusName) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   using RichText::Tagged;
   const bool sure =
       co_await Dialogs::YesNoDialog(Tagged::plain(QStringLiteral("Restorant ") + statusName +
                                                   QStringLiteral(" Olarak Seçildi emin misiniz?")),
                                     this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   VendorRestaurantStatus body;
   body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateRestaurantState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
@@ -408,7 +402,6 @@ QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t ve
 
 QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   std::vector<std::int64_t> listed;
   for (const auto& p : platforms_)
     if (!p.hidden) listed.push_back(p.vendorIntegrationID);
@@ -420,14 +413,13 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
                                .arg(listed.size())
                                .arg(status == 1 ? QStringLiteral("açılacak") : QStringLiteral("kapatılacak"));
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   batchVendorRestaurantStatusParameter body;
   body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = listed;  // the ones the question counted
   ApiResult r = co_await businessday::updateBatchRestaurantState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
@@ -443,7 +435,7 @@ QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorInt
       (value ? QStringLiteral(" otomatik onaylanacaktır ") : QStringLiteral(" otomatik onaylanmyacaktır.")) +
       QStringLiteral(" emin misiniz?");
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   OrderAutoConfirmParameter body;
   body.vendorIntegrationID = vendorIntegrationID;
   body.isAutoConfirm = value;
@@ -455,14 +447,12 @@ QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorInt
 
 QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool available) {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   RestaurantCourierStatus body;
   body.langID = session().user().user.languageID;
   body.isRestaurantCourierAvailable = available;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateCourierState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!available && !r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -471,13 +461,11 @@ QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool av
 }
 
 QCoro::Task<> PeriodsState::changeDeliveryTime() {
-  QPointer<PeriodsState> self(this);
   std::optional<QString> typed = co_await Dialogs::inputDialogText(
       QStringLiteral("Teslimat süresini değiştir"), QString::number(deliveryTime()), this);
-  if (!self || !self->mounted() || !typed || !beginChange()) co_return;
+  if (!typed || !beginChange()) co_return;
   ApiResult r = co_await businessday::updateDeliveryTime(typed->toStdString(), this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -527,10 +515,8 @@ QCoro::Task<> PeriodsState::saveRates() {
 
 QCoro::Task<> PeriodsState::autoUpdateRates() {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   ApiResult r = co_await businessday::autoUpdateCurrencies(this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
