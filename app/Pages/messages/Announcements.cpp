@@ -61,10 +61,9 @@ void AnnouncementsState::afterFirstFrame() {
 }
 
 QCoro::Task<> AnnouncementsState::getannouncement() {
-  QPointer<AnnouncementsState> self(this);
   const int request = ++request_;
   ApiResult r = co_await RestApi().get(kListPath, this);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  if (request != request_) co_return;  // closed, or an older load
   std::vector<Announcement> read;
   bool readable = r.ok() && r.result;
   if (readable) {
@@ -153,11 +152,9 @@ void AnnouncementsState::redraw() {
 }
 
 QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
-  QPointer<AnnouncementsState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   co_await nav->push(this, new AnnouncementPage(id, Announcement()));
-  if (!self || !self->mounted()) co_return;
   co_await getannouncement();
 }
 
@@ -209,7 +206,6 @@ void AnnouncementState::redraw() {
 
 QCoro::Task<> AnnouncementState::getannouncement() {
   ApiResult r = co_await RestApi().get("/api/announcement/get?id=" + std::to_string(id_), this);
-  if (!mounted()) co_return;
   if (!r.result) co_return;  // no result: the page stays empty
   try {
     announcement_ = rec::read<Announcement>(*r.result);
