@@ -68,7 +68,6 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
       fiscal_paths::updateChecksCashReceipt(static_cast<int>(checks_.id), receipt_->text().toStdString(),
                                             z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
-  if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
     co_await Dialogs::messageDialog(QStringLiteral("Kaydedilmiştir"), DialogIcon::Info, this);
     if (self) finish(QVariant(true));
@@ -120,7 +119,6 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
     co_return;
   }
   ApiResult answer = co_await RestApi().get(*path, this);
-  if (isClosed()) co_return;
   if (answer.ok()) {
     co_await Dialogs::messageDialog(QStringLiteral("Fatura gönderilmiştir"), DialogIcon::Info, this);
     if (self) finish(QVariant(true));
