@@ -185,23 +185,20 @@ void PosState::areaChosen(int index) {
 }
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
-  QPointer<PosState> self(this);
   if (FloorRules::asksActiveUser(table, session().user().user.id)) {
     const QString question = AppLocalizations::of("aktif_kullanici") + QStringLiteral(" : ") +
                              QString::fromStdString(table.activeUserName.value_or("")) + QStringLiteral(" ") +
                              AppLocalizations::of("yinede_giris_yapmak_istiyormusunuz");
     const bool yes = co_await Dialogs::YesNoDialog(question, this);
-    if (!self || !yes) co_return;
+    if (!yes) co_return;
   }
   co_await myOrder(std::move(area), std::move(table));
 }
 
 QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
-  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
   co_await wing::OrderRoutes::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
-  if (!self) co_return;
   co_await openPinPad();
 }
 
