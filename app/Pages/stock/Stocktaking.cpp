@@ -131,7 +131,6 @@ void StocktakingState::showError(const QString& text) {
 QCoro::Task<> StocktakingState::getCategories() {
   auto answer = co_await stock::getCategories(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
-  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -146,7 +145,6 @@ QCoro::Task<> StocktakingState::getCategories() {
 QCoro::Task<> StocktakingState::getWarehouse() {
   auto answer =
       co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -268,7 +266,6 @@ void StocktakingState::updateButtons() {
 
 QCoro::Task<> StocktakingState::save() {
   if (saving_ || reading_ > 0) co_return;
-  QPointer<StocktakingState> self(this);
   settleFields();
   if (QLineEdit* wrong = refusedField()) {
     // A negative or unreadable count is never saved, nor is the count it hides.
@@ -282,7 +279,6 @@ QCoro::Task<> StocktakingState::save() {
   ApiResult r = co_await stock::saveCount(countReports_, this);
   saving_ = false;
   updateButtons();
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
