@@ -117,7 +117,6 @@ BalanceReportParameter BalanceReportState::parameter(bool withDates) const {
 
 QCoro::Task<> BalanceReportState::getCutomerType() {
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/Customer/customertype", this);
-  if (!mounted()) co_return;
   co_await fillCustomerType(std::move(r));
 }
 

@@ -177,7 +177,6 @@ QCoro::Task<> BalanceReportDetailState::openPayment() {
   paying_ = true;
   PageFuture closed = nav->push(this, new BalanceReportDetailPay(customerId_, title_, balance_));
   const std::optional<QVariant> paid = co_await closed;
-  if (!self) co_return;
   paying_ = false;
   // A recorded payment lowers what the customer owes.
   if (paid && paid->canConvert<double>()) balance_ = money::roundMoney(balance_ - paid->toDouble());

@@ -106,12 +106,11 @@ QCoro::Task<> OrderDensityReportByHoursState::search() {
 }
 
 QCoro::Task<> OrderDensityReportByHoursState::openFilter() {
-  QPointer<OrderDensityReportByHoursState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   PageFuture back = nav->push(this, new OrderDensityReportByHoursFilter(parameter_));
   const std::optional<QVariant> v = co_await back;
-  if (!self || !mounted() || !v) co_return;
+  if (!v) co_return;
   co_await search();
 }
 
@@ -200,12 +199,10 @@ void OrderDensityReportByHoursFilter::allBranches() {
 }
 
 QCoro::Task<> OrderDensityReportByHoursFilter::SelectBranch() {
-  QPointer<OrderDensityReportByHoursFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !mounted()) co_return;
   if (v && v->canConvert<Branch>()) {
     const Branch b = v->value<Branch>();
     parameter_->branchID = b.id;
@@ -220,7 +217,6 @@ void OrderDensityReportByHoursFilter::setDate(bool begin, const LocalDateTime& d
 }
 
 QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
-  QPointer<OrderDensityReportByHoursFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const OptDateTime& current = begin ? parameter_->beginDate : parameter_->endDate;
@@ -231,7 +227,7 @@ QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
   }
   PageFuture dialog = nav->push(this, new DatePicker(initial, QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
-  if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
+  if (!v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();
   setDate(begin, makeLocal(d.year(), d.month(), d.day()));
 }
