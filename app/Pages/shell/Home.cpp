@@ -366,7 +366,6 @@ void HomeState::onHubMessage(const hub::HubArgs& args) {
 QCoro::Task<> HomeState::getannouncement() {
   QPointer<HomeState> self(this);
   ApiResult r = co_await RestApi().ownedBy(this).get("/api/announcement/all?isNotRead=1");
-  if (!self) co_return;
   // A failed request keeps the previous list and opens nothing: reopening the
   // reader from a stale list would loop for as long as the back office is
   // out of reach.
@@ -391,14 +390,12 @@ QCoro::Task<> HomeState::getannouncement() {
 }
 
 QCoro::Task<> HomeState::openReader(std::int64_t id) {
-  QPointer<HomeState> self(this);
   if (!Navigator::of(this)) co_return;
   // One reader at a time: a new-announcement message while one is open is
   // picked up when it closes.
   readerOpen_ = true;
   QCoro::Task<bool> read = wing::MessagesRoutes::current().readAnnouncement(this, id);
   const bool closed = co_await std::move(read);
-  if (!self) co_return;
   readerOpen_ = false;
   if (!closed) putAside_.insert(id);  // the back arrow: not read, but not to come back at once
   if (mounted()) ui::spawn(this, getannouncement(), "Home.getannouncement");

@@ -215,7 +215,6 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   PageFuture picked = nav->push(this, new ChooseDualScreen());
   redraw();
   const std::optional<QVariant> answer = co_await picked;
-  if (!self) co_return;
   settingUp_ = false;
   if (answer && answer->canConvert<QString>()) {
     const std::string display = answer->toString().toStdString();
