@@ -222,7 +222,6 @@ QCoro::Task<> OrderState::getChecks() {
   body.tableID = tableInfo.tableId;
   body.checksID = tableInfo.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
-  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await loadFailed(loadFailureText(r), before);
     co_return;
@@ -256,7 +255,6 @@ QCoro::Task<> OrderState::getChecks() {
 }
 
 QCoro::Task<> OrderState::getCheckComplate() {
-  QPointer<OrderState> self(this);
   checkNo = 0;
   switch (decideAfterLoad(checks, permitted(Permission::SetPax))) {
     case OrderNext::ChooseCheck: {
@@ -264,7 +262,6 @@ QCoro::Task<> OrderState::getCheckComplate() {
       Navigator* nav = navigator();
       if (!nav) co_return;
       std::optional<QVariant> v = co_await nav->push(this, new ChooseCheck(checks.check));
-      if (!self || isClosed()) co_return;
       if (!v || !v->canConvert<Check>()) {
         actionBack();
         co_return;
@@ -305,7 +302,6 @@ QCoro::Task<> OrderState::getCheckComplate() {
 
 QCoro::Task<> OrderState::navigateNewOrder() {
   if (entryOpen_) co_return;  // a second tap while order entry opens
-  QPointer<OrderState> self(this);
   entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown =
@@ -314,7 +310,6 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   QCoro::Task<wing::OrderEntryResult> entry =
       wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
   const int result = (co_await std::move(entry)).closedWith;
-  if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
   Utulity::dualscreen_slider();
@@ -339,7 +334,6 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   wing::OrderEntryResult left = co_await std::move(entry);
   const int result = left.closedWith;
   context = std::move(left.info);
-  if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
   Utulity::dualscreen_slider();
@@ -352,7 +346,6 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
     }
     QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, context);
     const std::optional<bool> paid = co_await std::move(cashier);
-    if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
     if (paid.value_or(false))
       finish(true);
@@ -445,7 +438,6 @@ QCoro::Task<> OrderState::takePayment() {
   QCoro::Task<std::optional<bool>> cashier =
       wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
   const std::optional<bool> paid = co_await std::move(cashier);
-  if (!self || isClosed()) co_return;
   cashierOpen_ = false;
   Utulity::dualscreen_slider();
   if (!paid.value_or(false)) {
