@@ -145,7 +145,6 @@ QCoro::Task<> CaseReportState::getPayments() {
   const CaseReportParameter body = parameter();
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/casereport/report", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted()) co_return;
   if (request != request_) {  // an older request: its answer is not shown
     ++staleAnswers_;
     co_return;

@@ -87,13 +87,11 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
 }
 
 QCoro::Task<> TakePaymentTransactionState::userSecimi() {
-  QPointer<TakePaymentTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Page* picker = new ChooseReconalizationUser(session().user().user);
   const std::optional<QVariant> chosen = co_await nav->push(this, picker);
-  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>())
-    co_return;  // closed without a choice
+  if (!chosen || !chosen->canConvert<Users>()) co_return;  // closed without a choice
   chosenUser_ = chosen->value<Users>();
   co_await getPayments(chosenUser_);
 }
@@ -146,7 +144,6 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
 }
 
 QCoro::Task<> TakePaymentTransactionState::GetCode() {
-  QPointer<TakePaymentTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   ReconciliationsUserCodeSendParameter p;
@@ -154,7 +151,7 @@ QCoro::Task<> TakePaymentTransactionState::GetCode() {
   p.langID = session().user().user.languageID;
   Page* codePage = new ReconciliationsUserCodeSend(p);
   const std::optional<QVariant> codes = co_await nav->push(this, codePage);
-  if (!self || !self->mounted() || !codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
+  if (!codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
   QCoro::Task<> take = TakeReconalisations(codes->value<ReconciliationsTakeParameter>());
   co_await std::move(take);
 }
@@ -185,7 +182,6 @@ ReconciliationsTakeParameter TakePaymentTransactionState::filled(Reconciliations
 }
 
 QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter parameter) {
-  QPointer<TakePaymentTransactionState> self(this);
   const ReconciliationsTakeParameter body = filled(std::move(parameter));
   RestApi api;
   ApiResult r = co_await api.post(body.toJson(), "/api/takepaymenttransaction/TakeReconciliations", this);
@@ -195,7 +191,6 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("hesap_kapatilmistir"), DialogIcon::Info, this);
-  if (!self || !self->mounted()) co_return;
   co_await getPayments(chosenUser_);
 }
 
