@@ -287,9 +287,8 @@ void DeliveryNote::removeScheduled() {
 QCoro::Task<> DeliveryNote::openTimePicker() {
   Navigator* nav = navigator();
   if (!nav) co_return;
-  QPointer<DeliveryNote> self(this);
   std::optional<QVariant> v = co_await nav->push(this, new TimePicker(QTime::currentTime()));
-  if (!self || isClosed() || !v || !v->canConvert<QTime>()) co_return;
+  if (!v || !v->canConvert<QTime>()) co_return;
   pickTime(v->toTime());
 }
 

@@ -282,7 +282,6 @@ void NewPackageOrderDetailState::onItemTapped(int index) {
 }
 
 QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
-  QPointer<NewPackageOrderDetailState> self(this);
   const Checks& order = orderDetail.checksVendor;
   const QString head = QStringLiteral("Yeni ") + qs(order.vendorName) + QStringLiteral(" den gelen ") +
                        customerName(orderDetail);
@@ -292,10 +291,9 @@ QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
   QCoro::Task<bool> asking = Dialogs::YesNoDialog(question, this);
   if (Navigator* nav = Navigator::of(this)) own(nav->top());
   const bool yes = co_await std::move(asking);
-  if (!self || !self->mounted()) co_return;
-  self->busy_ = false;
+  busy_ = false;
   if (!yes) co_return;
-  co_await self->confirmation(confirm);
+  co_await confirmation(confirm);
 }
 
 QCoro::Task<> NewPackageOrderDetailState::notice(QString message) {
@@ -317,7 +315,6 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   busy_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  if (!mounted()) co_return;
   self->busy_ = false;
   self->item1_->setEnabled(true);
   if (!r.ok()) {
@@ -343,7 +340,6 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   body.checksID = 0;
   busy_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
-  if (!mounted()) co_return;
   self->busy_ = false;
   if (!r.result) {
     // No reasons to offer: a refusal says why, otherwise nothing opens.

@@ -521,45 +521,38 @@ QCoro::Task<> PackageServiceState::logoTapped(ChecksVendor order) {
 }
 
 QCoro::Task<> PackageServiceState::setCarrierOrder(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   const QString question =
       QStringLiteral("#") + QString::number(order.checkNo) +
       QStringLiteral(" numaralı sipariş taşınmak üzere teslim alıyorsunuz emin misiniz?");
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
-  if (!self || !self->mounted()) co_return;
   NotificationAlerts().show(2);
   couriers::SetCashierParameter body;
   body.langID = session().user().user.languageID;
   body.userID = session().user().user.id;
   body.checksID = order.id;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", self.data());
-  if (!self || !self->mounted()) co_return;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", this);
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::vendorPayment(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   const QString question =
       QStringLiteral("Sipariş ") + qs(order.vendorName) + QStringLiteral(" ödemeli olarak kaydedilecektir. ");
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
-  if (!self || !self->mounted()) co_return;
   const SetOrderStatusParameter body = SetOrderStatusParameter::paidByVendor(order.id);
   ApiResult r =
-      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", self.data());
-  if (!self || !self->mounted()) co_return;
+      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", this);
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   // Taking a payment needs the same right as on the floor's package list.
   if (!PermissionControl().isPermission(session().user().userRole, Permission::TakePayment)) {
     co_await Dialogs::messageDialog(l10n::text("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
@@ -575,18 +568,15 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   QCoro::Task<std::optional<bool>> cashier =
       wing::CashierRoutes::current().openCashier(this, std::move(info));
   co_await std::move(cashier);
-  if (!self || !self->mounted()) co_return;
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
-  QPointer<PackageServiceState> self(this);
   VendorOrderDetailParameter body;
   body.checksID = checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", this);
-  if (!mounted()) co_return;
   if (!r.result) {
-    if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
   std::optional<VendorOrderDetail> detail;
@@ -596,7 +586,7 @@ QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
     startup::reportError(std::string("package detail not readable: ") + e.what(), "PackageService.detail");
     co_return;
   }
-  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(self.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(this, std::move(*detail));
   co_await std::move(open);
 }
 
@@ -659,13 +649,11 @@ QCoro::Task<> PackageServiceState::openPinPad() {
   if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  QPointer<PackageServiceState> self(this);
   session().editUser()->user.isOpenPinPad = true;
   QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
   co_await std::move(pad);
   session().editUser()->user.isOpenPinPad = false;
-  if (!self || !self->mounted()) co_return;
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 void PackageServiceState::toggleFlash() {

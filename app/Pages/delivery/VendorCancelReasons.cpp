@@ -82,7 +82,7 @@ QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory ca
   if (busy_) co_return;  // one cancellation at a time
   QPointer<VendorCancelReasons> self(this);
   const bool yes = co_await Dialogs::YesNoDialog(AppLocalizations::of("iptal_edilecek"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   if (order_.id == 0) {
     co_await Dialogs::messageDialog(AppLocalizations::of("kullanici_seciniz"), DialogIcon::Info, this);
     co_return;
