@@ -47,10 +47,8 @@ void CallerDevicesState::afterFirstFrame() {
 }
 
 QCoro::Task<> CallerDevicesState::get_cash_register() {
-  QPointer<CallerDevicesState> self(this);
   const std::string path = callers::devicesPath(session().user().user.companyID);
   ApiResult r = co_await RestApi().ownedBy(this).get(path);
-  if (!self || !self->mounted()) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   std::vector<CallerIdGroup> list;
   if (!co_await answer::read(this, [&] {
