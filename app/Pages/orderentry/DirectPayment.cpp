@@ -120,7 +120,6 @@ QCoro::Task<bool> printOrder(Page* page, bool isCompact, TableInfo info, ApiResu
   p.orderID = orderIdOf(answer);
   p.tableID = info.tableId;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/order/printorder", page);
-  if (!self) co_return false;
   if (!isCompact) co_return true;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, page);

@@ -223,14 +223,13 @@ QCoro::Task<> ProductPanelView::openAdditional(std::size_t entryIndex) {
 QCoro::Task<> ProductPanelView::removeAdditional(std::size_t subIndex) {
   std::optional<ProductPanel> m = model();
   if (!m || subIndex >= m->product.subProduct.size()) co_return;
-  QPointer<ProductPanelView> self(this);
   const int generation = page_->panelGeneration();
   const std::string uuid = m->product.uuid;
   const std::string subUuid = m->product.subProduct[subIndex].uuid;
   m.reset();
   const bool yes =
       co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
-  if (!self || !yes || !stillShows(generation, uuid)) co_return;
+  if (!yes || !stillShows(generation, uuid)) co_return;
   // The list may have changed meanwhile: find the product again.
   act([&subUuid](ProductPanel& p) {
     auto& subs = p.product.subProduct;

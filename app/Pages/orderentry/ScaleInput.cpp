@@ -136,10 +136,9 @@ QCoro::Task<> ProductScaleInput::run() {
 }
 
 QCoro::Task<std::optional<std::string>> ProductScaleInput::startTeraziReader(QString serialPort) {
-  QPointer<ProductScaleInput> self(this);
   QCoro::Task<bool> probe = scale::isTcpUp();
   const bool up = co_await ui::owned(this, std::move(probe));
-  if (!self || closed_) co_return std::nullopt;
+  if (closed_) co_return std::nullopt;
   if (up) co_return std::nullopt;  // the bridge outlives the pages that started it
   std::optional<std::string> error = scale::startDetachedBridge(serialPort);
   if (error) co_return error;
