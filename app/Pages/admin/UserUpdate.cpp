@@ -261,7 +261,7 @@ void UserUpdateState::setCallerId(std::int64_t deviceId, bool on) {
 
 QCoro::Task<> UserUpdateState::getuser() {
   ApiResult r = co_await RestApi().get("/api/Users/get?user_id=" + std::to_string(user_.id), this);
-  if (!mounted() || !r.ok() || !r.result) co_return;
+  if (!r.ok() || !r.result) co_return;
   try {
     user_ = rec::read<Users>(*r.result);
   } catch (const std::exception&) {
@@ -272,7 +272,7 @@ QCoro::Task<> UserUpdateState::getuser() {
 
 QCoro::Task<> UserUpdateState::callerid_devices() {
   ApiResult r = co_await RestApi().get("/api/Users/callerid_devices", this);
-  if (!mounted() || !r.ok() || !r.result) co_return;
+  if (!r.ok() || !r.result) co_return;
   try {
     callerIds_ = r.result.readList<CallerId>();
   } catch (const std::exception&) {
