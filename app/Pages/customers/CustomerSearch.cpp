@@ -327,7 +327,7 @@ QCoro::Task<> CustomerSearchState::delete_address(int index) {
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, dialog);
   if (!self || !dialog || !yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteAddressPath + std::to_string(id), this);
-  if (!mounted() || !dialog) co_return;
+  if (!dialog) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, dialog);
     co_return;
