@@ -100,13 +100,12 @@ void DivideDayState::redraw() {
 QCoro::Task<> DivideDayState::chooseCheck() {
   Navigator* nav = Navigator::of(this);
   if (!nav || choosing_ || dividing_) co_return;
-  QPointer<DivideDayState> self(this);
   choosing_ = true;
   redraw();
   std::optional<QVariant> answer = co_await nav->push(this, new ChooseChecks());
   choosing_ = false;
   if (answer && answer->canConvert<Checks>()) chosen_ = answer->value<Checks>();
-  if (self->mounted()) redraw();
+  redraw();
 }
 
 QCoro::Task<> DivideDayState::divide_day() {
@@ -117,7 +116,7 @@ QCoro::Task<> DivideDayState::divide_day() {
   const bool sure = co_await Dialogs::YesNoDialog(l10n::text("gun_bolme_emin_misiniz"), this);
   if (!sure || !self->mounted()) {
     dividing_ = false;
-    if (self->mounted()) redraw();
+    redraw();
     co_return;
   }
   ApiResult r = co_await businessday::divideDay(chosen_.id, this);
@@ -128,5 +127,5 @@ QCoro::Task<> DivideDayState::divide_day() {
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("gun_bolme_islemi_yapilmistir"), DialogIcon::Info, this);
-  if (self && self->mounted()) back();
+  back();
 }

@@ -268,7 +268,7 @@ void PeriodsState::retryDay() {
 
 QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
   auto answer = co_await businessday::getCurrentPeriod(this);
-  if (!mounted() || generation != periodGeneration_) co_return;
+  if (generation != periodGeneration_) co_return;
   if (!answer.api.ok()) {
     using RichText::Tagged;
     ui::spawn(
@@ -308,9 +308,9 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   const bool sure = co_await Dialogs::YesNoDialog(
       l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
   std::optional<QString> note;
-  if (sure && self->mounted())
+  if (sure)
     note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
-  if (note && self->mounted()) co_await gunislem(*note);
+  if (note) co_await gunislem(*note);
   if (!self) co_return;
   dayPressed_ = false;
   redrawDay();
@@ -340,7 +340,7 @@ bool PeriodsState::beginChange() {
 
 QCoro::Task<> PeriodsState::loadPlatforms(unsigned generation) {
   auto answer = co_await businessday::getRestaurantState(this);
-  if (!mounted() || generation != platformGeneration_) co_return;
+  if (generation != platformGeneration_) co_return;
   if (answer.value) platforms_ = std::move(*answer.value);
   // The list follows what the search field and the drop-down show.
   applySearch();
@@ -429,7 +429,6 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
 
 QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorIntegrationID) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   const QString question =
       QStringLiteral("Siparişleriniz ") +
       (value ? QStringLiteral(" otomatik onaylanacaktır ") : QStringLiteral(" otomatik onaylanmyacaktır.")) +
@@ -442,7 +441,7 @@ QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorInt
   co_await businessday::orderAutoConfirm(body, this);
   changing_ = false;
   // Whatever the answer: the reload shows what the back office holds.
-  if (self->mounted()) getPeriod();
+  getPeriod();
 }
 
 QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool available) {
@@ -478,7 +477,7 @@ QCoro::Task<> PeriodsState::changeDeliveryTime() {
 QCoro::Task<> PeriodsState::get_currency() {
   const unsigned generation = ++rateGeneration_;
   auto answer = co_await businessday::getCurrencies(this);
-  if (!mounted() || generation != rateGeneration_) co_return;
+  if (generation != rateGeneration_) co_return;
   if (!answer.value) co_return;  // no answer: the rates stay as they were
   rates_ = std::move(*answer.value);
   redraw();
@@ -486,7 +485,6 @@ QCoro::Task<> PeriodsState::get_currency() {
 
 QCoro::Task<> PeriodsState::saveRates() {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   rateSave_->setEnabled(false);
   rateAuto_->setEnabled(false);
   // The values sent are those typed when the button was pressed.
@@ -498,7 +496,7 @@ QCoro::Task<> PeriodsState::saveRates() {
     body.currencyTypeId = rate.id;
     ApiResult r = co_await businessday::updateCurrency(body, this);
     if (!mounted()) {
-      if (self) self->changing_ = false;
+      changing_ = false;
       co_return;
     }
     if (!r.ok() && !firstRefusal) firstRefusal = r.firstMessage();
