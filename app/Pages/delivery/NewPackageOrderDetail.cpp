@@ -415,7 +415,6 @@ QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReas
   if (button) button->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
   self->busy_ = false;
   if (!r.ok()) {
     co_await self->notice(qs(r.firstMessage()));  // the reasons dialog stays open

@@ -265,18 +265,17 @@ void PackageServiceState::updatePage(int index) {
 // ---- the list ------------------------------------------------------------------------
 
 QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
-  QPointer<PackageServiceState> self(this);
   if (!mounted()) co_return;
   const int askedTab = tabsReady_ ? tabIndex : 1;
   const VendorChecksParameter body = VendorChecksParameter::courierPackages(
       couriers::deliveryStatusOfTab(askedTab), session().user().user.id);
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/carrier/GetPackageAll", this);
-  if (self) ++self->answersArrived_;
+  ++answersArrived_;
   // Only the latest load is shown: an older answer that arrives last is dropped.
-  if (!self || !self->mounted() || seq != self->loadSeq_) co_return;
+  if (seq != loadSeq_) co_return;
   if (!answer.ok()) {
-    co_await self->showRefusal(qs(answer.firstMessage()));
+    co_await showRefusal(qs(answer.firstMessage()));
     co_return;
   }
   std::vector<ChecksVendor> orders;
@@ -290,23 +289,22 @@ QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
     }
   }
   if (!readable) {
-    co_await self->showRefusal(QString::fromUtf8(RestApi::kErrorText));
+    co_await showRefusal(QString::fromUtf8(RestApi::kErrorText));
     co_return;
   }
-  self->vendorOrdersResult = std::move(answer);
-  self->vendorOrders = std::move(orders);
-  self->countTab_ = askedTab;
-  const int count = int(self->vendorOrders.size());
-  (askedTab == 0 ? self->readyCount : askedTab == 2 ? self->deliveredCount : self->myPackagesCount) = count;
-  self->redraw();
+  vendorOrdersResult = std::move(answer);
+  vendorOrders = std::move(orders);
+  countTab_ = askedTab;
+  const int count = int(vendorOrders.size());
+  (askedTab == 0 ? readyCount : askedTab == 2 ? deliveredCount : myPackagesCount) = count;
+  redraw();
 }
 
 QCoro::Task<> PackageServiceState::showRefusal(QString text) {
   if (refusalShown_) co_return;  // one dialog at a time, however often the hub reloads
   refusalShown_ = true;
-  QPointer<PackageServiceState> self(this);
   co_await Dialogs::messageDialog(std::move(text), DialogIcon::Warning, this);
-  if (self) self->refusalShown_ = false;
+  refusalShown_ = false;
 }
 
 QStringList PackageServiceState::tabLabels() const {
@@ -650,9 +648,15 @@ QCoro::Task<> PackageServiceState::openPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   session().editUser()->user.isOpenPinPad = true;
-  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
-  co_await std::move(pad);
-  session().editUser()->user.isOpenPinPad = false;
+  {
+    // The flag goes down however the wait ends: the PIN pad answered (maybe
+    // for another user), or this page closed under it.
+    struct PinPadShown {
+      ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
+    } shown;
+    QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+    co_await std::move(pad);
+  }
   co_await getVendorOrdersApi();
 }
 
