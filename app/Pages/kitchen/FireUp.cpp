@@ -153,7 +153,7 @@ QCoro::Task<> FireUpState::getFireUp() {
   body.tableID = tableFilter.id;
   const std::uint64_t seq = ++readSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/fireup/gets", this);
-  if (!mounted() || seq != readSeq_) co_return;
+  if (seq != readSeq_) co_return;
   if (!answer.ok()) {
     co_await showRefusal(qs(answer.firstMessage()));
     co_return;
@@ -172,19 +172,16 @@ QCoro::Task<> FireUpState::showRefusal(QString text) {
   // One refusal dialog at a time: the timer's reads do not pile them up.
   if (refusalShown_) co_return;
   refusalShown_ = true;
-  QPointer<FireUpState> self(this);
   co_await Dialogs::messageDialog(std::move(text), DialogIcon::Warning, this);
-  if (self) self->refusalShown_ = false;
+  refusalShown_ = false;
 }
 
 QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> button) {
-  QPointer<FireUpState> self(this);
   if (button) button->setEnabled(false);
   ApiResult answer = co_await RestApi().post(fireup::itemBody(item).toJson(), "/api/fireup/set", this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
-  app::runReported(self->getFireUp(), "FireUp.afterSet");
-  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
+  app::runReported(getFireUp(), "FireUp.afterSet");
+  if (!answer.ok()) co_await showRefusal(qs(answer.firstMessage()));
 }
 
 QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64_t tableId,
