@@ -219,7 +219,7 @@ QCoro::Task<bool> AnnouncementState::set_read() {
   QPointer<AnnouncementState> self(this);
   ApiResult r = co_await RestApi().get("/api/announcement/set_read?id=" + std::to_string(id_), this);
   if (!r.ok()) {
-    if (self && self->mounted())
+    if (self)
       co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, self);
     co_return false;
   }

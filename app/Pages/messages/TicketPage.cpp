@@ -100,7 +100,7 @@ void TicketPageState::onHubMessage(const hub::HubArgs& args) {
 
 QCoro::Task<> TicketPageState::getmessages() {
   ApiResult r = co_await RestApi().get("/api/ticket/gets", this);
-  if (!mounted() || !r.result) co_return;
+  if (!r.result) co_return;
   try {
     list_ = r.result.readList<Ticket>();
   } catch (const std::exception&) {
