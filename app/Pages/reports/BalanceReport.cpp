@@ -139,7 +139,7 @@ QCoro::Task<> BalanceReportState::Search() {
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportParameter p = parameter(true);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereport", this);
-  if (!mounted() || serial != searchSerial_) co_return;
+  if (serial != searchSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
   if (!co_await answer::read(this, [&] { rows_ = r.result.readList<BalanceReports>(); })) co_return;

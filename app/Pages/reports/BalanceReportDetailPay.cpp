@@ -197,11 +197,10 @@ QCoro::Task<> BalanceReportDetailPayState::Payment(PaymentTypes type, double amo
 }
 
 QCoro::Task<> BalanceReportDetailPayState::Success(ApiResult r, double amount) {
-  QPointer<BalanceReportDetailPayState> self(this);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("odemeniz_kaydedilmistir"), DialogIcon::Success, this);
-  if (self) finish(amount);
+  finish(amount);
 }

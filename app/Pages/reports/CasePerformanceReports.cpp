@@ -127,7 +127,6 @@ QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
     printing_ = false;
     print_->setEnabled(true);
   }
-  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);

@@ -540,7 +540,7 @@ QCoro::Task<> DynamicReportsDetailState::GetReport() {
   if (!answer.tables) {
     // Nothing to show: the error, then back to where the user came from.
     co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
-    if (self && self->mounted()) self->back();
+    self->back();
     co_return;
   }
   loaded_ = true;

@@ -94,7 +94,7 @@ QCoro::Task<> OrderDensityReportByHoursState::search() {
   QCoro::Task<ApiResult> call =
       RestApi().post(parameter_->toJson(), "/api/OrderDensityReport/OrderDensityReportByHours", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted() || request != request_) co_return;
+  if (request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;  // unusable: the page keeps what it showed
   try {

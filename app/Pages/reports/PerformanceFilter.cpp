@@ -142,7 +142,7 @@ QCoro::Task<> PerformanceReportsFilter::Getperiods() {
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted() || request != request_) co_return;
+  if (request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   std::vector<Periods> list;
