@@ -167,7 +167,6 @@ QCoro::Task<> StocktakingState::getWarehouse() {
 }
 
 QCoro::Task<> StocktakingState::getProducts() {
-  QPointer<StocktakingState> self(this);
   const unsigned request = ++readRequest_;
   countReports_.clear();
   rebuildTable();
@@ -180,7 +179,7 @@ QCoro::Task<> StocktakingState::getProducts() {
   --reading_;
   updateButtons();
   // Only the answer to the latest read is shown.
-  if (!self->mounted() || request != readRequest_) co_return;
+  if (request != readRequest_) co_return;
   if (!answer.ok()) {
     co_await Dialogs::messageDialog(qs(stock::failureText(answer)), DialogIcon::Info, this);
     co_return;

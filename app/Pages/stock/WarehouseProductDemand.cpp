@@ -326,11 +326,10 @@ void WarehouseProductDemandState::clearSent(const std::vector<std::int64_t>& ids
 QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   Navigator* nav = Navigator::of(this);
   if (!nav || sending_ || choosing_) co_return;
-  QPointer<WarehouseProductDemandState> self(this);
   choosing_ = true;
   std::optional<QVariant> answer = co_await nav->push(this, new ChooseWarehouse(Warehouse()));
   choosing_ = false;
-  if (!self->mounted() || !answer || !answer->canConvert<Warehouse>()) co_return;
+  if (!answer || !answer->canConvert<Warehouse>()) co_return;
   Warehouse chosen = answer->value<Warehouse>();
   if (chosen.id != 0 && chosen.id == session().user().branch.warehouseID) {
     // The branch cannot ask its own warehouse.

@@ -76,5 +76,5 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   saved_ = true;
   if (!self->mounted()) co_return;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
-  if (self && self->mounted()) finish(QVariant(true));
+  finish(QVariant(true));
 }
