@@ -237,7 +237,7 @@ QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
   saving_ = true;  // one question and one post at a time
   updateSaveState();
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("kaydetmek"), this);
-  if (yes && self->mounted()) co_await CaseTransactionSave();
+  if (yes) co_await CaseTransactionSave();
   if (!self) co_return;
   saving_ = false;
   updateSaveState();

@@ -244,14 +244,13 @@ void MyCaseTransactionState::OnTabSelectedEvent(int index) {
 
 QCoro::Task<> MyCaseTransactionState::printReconciliation() {
   if (printing_) co_return;
-  QPointer<MyCaseTransactionState> self(this);
   printing_ = true;
   print_->setEnabled(false);
   ApiResult r =
       co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliationsPrint", this);
   printing_ = false;
   print_->setEnabled(true);
-  if (!r.ok() && self->mounted())
+  if (!r.ok())
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
 }
 

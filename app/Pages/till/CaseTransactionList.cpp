@@ -116,7 +116,7 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
                                .arg(qs(money::text(t.amount, t.currencyTypeSymbol)), qs(t.name));
   busy_ = true;
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (yes && self->mounted()) co_await confirmation_process(p);
+  if (yes) co_await confirmation_process(p);
   if (self) busy_ = false;
 }
 
