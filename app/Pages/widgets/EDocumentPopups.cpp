@@ -63,14 +63,13 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
     finish(QVariant(false));
     co_return;
   }
-  QPointer<UpdateChecks_CashRegisterInfoState> self(this);
   const std::string path =
       fiscal_paths::updateChecksCashReceipt(static_cast<int>(checks_.id), receipt_->text().toStdString(),
                                             z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
   if (answer.status == 200 && answer.ok()) {
     co_await Dialogs::messageDialog(QStringLiteral("Kaydedilmiştir"), DialogIcon::Info, this);
-    if (self) finish(QVariant(true));
+    finish(QVariant(true));
     co_return;
   }
   co_await refused(answer, this);
@@ -111,7 +110,6 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
     finish(QVariant(false));
     co_return;
   }
-  QPointer<eInvoiceRecentState> self(this);
   const std::optional<std::string> path =
       fiscal_paths::eInvoiceRecent(email_->text().toStdString(), static_cast<int>(order_.id));
   if (!path) {
@@ -121,7 +119,7 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
   ApiResult answer = co_await RestApi().get(*path, this);
   if (answer.ok()) {
     co_await Dialogs::messageDialog(QStringLiteral("Fatura gönderilmiştir"), DialogIcon::Info, this);
-    if (self) finish(QVariant(true));
+    finish(QVariant(true));
     co_return;
   }
   co_await refused(answer, this);
