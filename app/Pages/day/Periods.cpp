@@ -308,8 +308,7 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   const bool sure = co_await Dialogs::YesNoDialog(
       l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
   std::optional<QString> note;
-  if (sure)
-    note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
+  if (sure) note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), l10n::text("notunuz"), this);
   if (note) co_await gunislem(*note);
   if (!self) co_return;
   dayPressed_ = false;

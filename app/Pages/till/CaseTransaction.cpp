@@ -250,8 +250,7 @@ QCoro::Task<> MyCaseTransactionState::printReconciliation() {
       co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliationsPrint", this);
   printing_ = false;
   print_->setEnabled(true);
-  if (!r.ok())
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
 }
 
 QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
