@@ -342,8 +342,11 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
 std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where) {
   QPointer<Navigator> nav(page ? Navigator::of(page) : nullptr);
   return [nav, where](QObject* context, const std::string& text) {
-    QWidget* over = qobject_cast<QWidget*>(context);
-    if (!over || !Navigator::of(over)) over = nav ? nav->top() : nullptr;  // the page has closed meanwhile
+    // The message reports work that outlives its page: the dialog belongs to
+    // the navigator (it stays when the page closes), on top of what shows.
+    auto* widget = qobject_cast<QWidget*>(context);
+    Navigator* over = widget ? Navigator::of(widget) : nullptr;
+    if (!over) over = nav.data();  // the page has closed meanwhile
     if (!over) return;
     ui::spawn(over, messageDialog(QString::fromStdString(text), DialogIcon::Info, over), where);
   };
