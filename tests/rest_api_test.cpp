@@ -951,18 +951,28 @@ TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRun
     const char* outcome;
   };
   const std::vector<Case> cases = {
-      {Op::Post, false, "ended with its page"}, {Op::Get, false, "ended with its page"},
-      {Op::Put, false, "ended with its page"},  {Op::Patch, false, "ended with its page"},
-      {Op::Post, true, "answered 0"},           {Op::ExternalGet, false, "answered 0"},
-      {Op::ExternalPost, false, "answered 0"},  {Op::ExternalPostList, false, "answered 0"},
+      {Op::Post, false, "ended with its page"},
+      {Op::Get, false, "ended with its page"},
+      {Op::Put, false, "ended with its page"},
+      {Op::Patch, false, "ended with its page"},
+      {Op::Post, true, "answered 0"},
+      // A loopback call's wait ends with its context, but the side program
+      // is not cut off: it finishes what it was asked.
+      {Op::ExternalGet, false, "ended with its page"},
+      {Op::ExternalPost, false, "ended with its page"},
+      {Op::ExternalPostList, false, "ended with its page"},
+      {Op::ExternalPost, true, "answered 0"},
   };
   for (const auto& c : cases) {
     const std::string what = std::string(name(c.op)) + (c.outlives ? " outliving its context" : "");
     held.clear();
     auto* context = new QObject;
+    const bool loopback = c.op == Op::ExternalGet || c.op == Op::ExternalPost || c.op == Op::ExternalPostList;
     QCoro::Task<ApiResult> request =
-        c.outlives ? RestApi().outlivingContext().post(std::nullopt, "/api/held", context)
-                   : call(c.op, "/api/held", context, peer.url());
+        !c.outlives ? call(c.op, "/api/held", context, peer.url())
+        : loopback  ? RestApi().outlivingContext().externalPost(rec::Json::object(), peer.url() + "/api/held",
+                                                                context)
+                    : RestApi().outlivingContext().post(std::nullopt, "/api/held", context);
     auto outcome = start(outcomeOf(std::move(request)));
     ASSERT_TRUE(pumpUntil([&] { return !held.empty(); })) << what << ": the request never arrived";
     const int overlayHides = overlay.hides;
@@ -970,9 +980,19 @@ TEST_F(RestApiTest, ABackOfficeCallEndsWhenItsContextIsDestroyedALoopbackCallRun
     QPointer<QTcpSocket> socket = held.front();
     if (std::string(c.outcome) == "ended with its page") {
       ASSERT_TRUE(pumpUntil([&] { return outcome.done(); })) << what << ": the call did not end";
-      EXPECT_TRUE(pumpUntil([&] { return !socket || socket->state() != QAbstractSocket::ConnectedState; }))
-          << what << ": the connection stayed open";
       EXPECT_EQ(overlay.hides, overlayHides + 1) << what << ": the overlay stayed";
+      if (loopback) {
+        ASSERT_TRUE(socket && socket->state() == QAbstractSocket::ConnectedState)
+            << what << ": the side program was cut off";
+        // Its answer still arrives and goes nowhere.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        EXPECT_TRUE(pumpUntil([&] { return TaskRunner::instance().size() == 0; }))
+            << what << ": the answer was not taken";
+      } else {
+        EXPECT_TRUE(pumpUntil([&] { return !socket || socket->state() != QAbstractSocket::ConnectedState; }))
+            << what << ": the connection stayed open";
+      }
     } else {
       QCoreApplication::processEvents();  // where an owned call would end
       ASSERT_FALSE(outcome.done()) << what << ": the call ended with its context";

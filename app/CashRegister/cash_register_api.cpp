@@ -23,10 +23,12 @@ std::string service(std::string_view step) {
   return cash_register_api::baseUrl() + "/api/service/" + std::string(step);
 }
 
-// The bridge is a loopback peer: RestApi's loopback calls (their time-out,
+// The fiscal register took what it was sent: its steps run to their end and
+// come back whatever becomes of the page (the payment road marks an unsettled
+// check then). The bridge is a loopback peer: RestApi's loopback calls (their time-out,
 // failure texts, overlay and no back-office credential by default).
 QCoro::Task<ApiResult> getStep(std::string url, QObject* context) {
-  co_return co_await RestApi().externalget(std::move(url), context);
+  co_return co_await RestApi().outlivingContext().externalget(std::move(url), context);
 }
 
 std::chrono::milliseconds& quickLimit() {
@@ -36,12 +38,12 @@ std::chrono::milliseconds& quickLimit() {
 
 // A step the register answers at once: a silent bridge is given up on soon.
 QCoro::Task<ApiResult> quickStep(std::string url, QObject* context) {
-  co_return co_await RestApi().externalget(std::move(url), context,
-                                           std::min(quickLimit(), RestApi::externalTimeout()));
+  co_return co_await RestApi().outlivingContext().externalget(
+      std::move(url), context, std::min(quickLimit(), RestApi::externalTimeout()));
 }
 
 QCoro::Task<ApiResult> postStep(std::string url, rec::Json body, QObject* context) {
-  co_return co_await RestApi().externalPost(std::move(body), std::move(url), context);
+  co_return co_await RestApi().outlivingContext().externalPost(std::move(body), std::move(url), context);
 }
 
 // A whole decimal integer text ("-" allowed in front), nothing else.
@@ -70,8 +72,8 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterProductItem(std::vector<ca
                                                                   QObject* context) {
   rec::Json list = rec::Json::array();
   for (const auto& i : items) list.push_back(i.toJson());
-  co_return co_await RestApi().externalPostListJson(std::move(list), service("CashRegisterProductItem"),
-                                                    context);
+  co_return co_await RestApi().outlivingContext().externalPostListJson(
+      std::move(list), service("CashRegisterProductItem"), context);
 }
 
 QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_PaymentItems item,

@@ -14,6 +14,7 @@
 #include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
+#include "platform/Lifetime.h"
 #include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
@@ -114,15 +115,15 @@ std::string tooLargeText() {
   return "Sunucunun cevabı çok büyük (" + limit + " sınırı aşıldı)";
 }
 
-// Waits for a reply to finish or for its owner (the call's context) to go,
-// whichever comes first; the wait gives true when the owner went. An owner
-// that goes aborts the reply at once (the peer sees the connection close),
-// and the wait ends on the next turn of the event loop, outside the owner's
-// destructor. The watch is a named local (it holds connections); what is
-// awaited is a pointer to it.
+// Waits for a reply to finish or for its owner (the call's context) to end,
+// whichever comes first; the wait gives true when the owner ended. An owner
+// that ends (its page closes, or it is destroyed) aborts the reply at once
+// (the peer sees the connection close), and the wait ends on the next turn
+// of the event loop, outside the close or the owner's destructor. The watch
+// is a named local (it holds connections); what is awaited is a pointer to it.
 class ReplyWatch {
  public:
-  ReplyWatch(QNetworkReply* reply, QObject* owner) : reply_(reply), owner_(owner) {}
+  ReplyWatch(QNetworkReply* reply, const QObject* owner) : reply_(reply), owner_(owner) {}
   ReplyWatch(const ReplyWatch&) = delete;
   ReplyWatch& operator=(const ReplyWatch&) = delete;
   ~ReplyWatch() { cut(); }
@@ -142,7 +143,7 @@ class ReplyWatch {
       h.resume();
     });
     if (!owner_) return;
-    gone_ = QObject::connect(owner_, &QObject::destroyed, reply_, [this, h] {
+    end_.emplace(owner_, [this, h] {
       cut();
       ownerGone_ = true;
       if (reply_->isRunning()) reply_->abort();
@@ -151,14 +152,14 @@ class ReplyWatch {
   }
   void cut() {
     QObject::disconnect(finished_);
-    QObject::disconnect(gone_);
+    if (end_) end_->stop();
   }
 
   QNetworkReply* reply_;
-  QObject* owner_;
+  const QObject* owner_;
   bool ownerGone_ = false;
   QMetaObject::Connection finished_;
-  QMetaObject::Connection gone_;
+  std::optional<ui::EndWatch> end_;
 };
 
 // One request on the program's client. `timeout` limits the whole exchange (the
@@ -170,7 +171,7 @@ QCoro::Task<Exchange> exchange(Verb verb, QString url, std::optional<QByteArray>
                                std::optional<std::string> credential,
                                std::optional<std::chrono::milliseconds> timeout,
                                std::chrono::milliseconds deadline = MyHttpOverrides::requestDeadline(),
-                               QObject* owner = nullptr) {
+                               const QObject* owner = nullptr) {
   const MyHttpOverrides& http = MyHttpOverrides::current();
   // The coroutine resumes inside the reply's finished signal (also inside an
   // abort()), so the reply is deleted later, never there. The program's one
@@ -304,14 +305,17 @@ class OverlayScope {
 
 // The context owns the call unless `outlives` is set (then it only places the
 // overlay).
+// `owner` (may be null) owns the call; `overlay` says whether and where the
+// loading overlay shows while it runs.
 QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std::string path,
-                                  std::string credential, QObject* context, bool overlay,
-                                  std::optional<std::chrono::milliseconds> limit, bool outlives) {
+                                  std::string credential, const QObject* owner, RestApi::Overlay overlay,
+                                  std::optional<std::chrono::milliseconds> limit) {
+  // Work of an ended page is not started at all.
+  if (ui::lifetimeEnded(owner)) throw ui::PageClosed();
   qDebug().noquote() << QString::fromStdString(path);
   const QString url = QString::fromStdString(BackOfficeAccess::current().apiBaseUrl() + path);
-  OverlayScope scope(overlay, context);
+  OverlayScope scope(overlay.show, overlay.where);
   const std::chrono::milliseconds deadline = MyHttpOverrides::deadlineFor(path);
-  QObject* owner = outlives ? nullptr : context;
   Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline, owner);
   scope.end();
 
@@ -327,18 +331,23 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
 
 enum class External { Post, Get, PostList };
 
+// `owner` (may be null) owns the wait for the call: when it ends first, the
+// wait throws ui::PageClosed while the exchange itself runs to its end (the
+// side program finishes what it was asked) and its answer is dropped.
 QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, std::string url,
-                                QObject* context, bool overlay,
+                                const QObject* owner, RestApi::Overlay overlay,
                                 std::optional<std::chrono::milliseconds> limit = std::nullopt) {
+  if (ui::lifetimeEnded(owner)) throw ui::PageClosed();
   // Loopback peers get the back-office credential only where the station
   // turned it on for a bridge that needs it (GETs only).
   std::optional<std::string> credential;
   if (kind == External::Get && RestApi::loopbackSendsAuthorization())
     credential = BackOfficeAccess::current().userCredentials();
-  OverlayScope scope(overlay, context);
-  Exchange ex =
-      co_await exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url),
-                        std::move(body), std::move(credential), limit.value_or(RestApi::externalTimeout()));
+  OverlayScope scope(overlay.show, overlay.where);
+  QCoro::Task<Exchange> run =
+      exchange(kind == External::Get ? Verb::Get : Verb::Post, QString::fromStdString(url), std::move(body),
+               std::move(credential), limit.value_or(RestApi::externalTimeout()));
+  Exchange ex = co_await ui::owned(owner, std::move(run));
   scope.end();
 
   const bool isGet = kind == External::Get;
@@ -353,6 +362,16 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
 }
 
 }  // namespace
+
+const QObject* RestApi::ownerFor(const QObject* context) const {
+  if (outlivesContext_) return nullptr;
+  return owner_ ? owner_ : context;
+}
+
+RestApi::Overlay RestApi::overlayFor(QObject* context, bool always) const {
+  if (context) return {true, context};
+  return {overlay_ || always, owner_};
+}
 
 std::unique_ptr<QNetworkAccessManager> RestApi::createHttpClient() {
   return MyHttpOverrides::current().createHttpClient();
@@ -375,32 +394,33 @@ QCoro::Task<ApiResult> RestApi::post(Body body, std::string path, QObject* conte
   }
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
-  co_return co_await backOffice(Verb::Post, std::move(bytes), std::move(path), std::move(credential), context,
-                                context != nullptr, limit_, outlivesContext_);
+  co_return co_await backOffice(Verb::Post, std::move(bytes), std::move(path), std::move(credential),
+                                ownerFor(context), overlayFor(context, false), limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::get(std::string path, QObject* context) {
   co_return co_await backOffice(Verb::Get, std::nullopt, std::move(path),
-                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
-                                limit_, outlivesContext_);
+                                BackOfficeAccess::current().userCredentials(), ownerFor(context),
+                                overlayFor(context, false), limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::put(Body body, std::string path, QObject* context) {
   std::optional<QByteArray> bytes;
   if (body) bytes = bodyBytes(*body);
   co_return co_await backOffice(Verb::Put, std::move(bytes), std::move(path),
-                                BackOfficeAccess::current().userCredentials(), context, context != nullptr,
-                                limit_, outlivesContext_);
+                                BackOfficeAccess::current().userCredentials(), ownerFor(context),
+                                overlayFor(context, false), limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::patch(rec::Json body, std::string path, QObject* context) {
   co_return co_await backOffice(Verb::Patch, bodyBytes(body), std::move(path),
-                                BackOfficeAccess::current().userCredentials(), context, true, limit_,
-                                outlivesContext_);
+                                BackOfficeAccess::current().userCredentials(), ownerFor(context),
+                                overlayFor(context, true), limit_);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context) {
-  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), context, context != nullptr);
+  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), ownerFor(context),
+                              overlayFor(context, false));
 }
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context,
@@ -410,16 +430,19 @@ QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QO
 }
 
 QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {
-  co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true);
+  co_return co_await loopback(External::Get, std::nullopt, std::move(url), ownerFor(context),
+                              overlayFor(context, true));
 }
 
 QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context,
                                             std::chrono::milliseconds limit) {
-  co_return co_await loopback(External::Get, std::nullopt, std::move(url), context, true, limit);
+  co_return co_await loopback(External::Get, std::nullopt, std::move(url), ownerFor(context),
+                              overlayFor(context, true), limit);
 }
 
 QCoro::Task<ApiResult> RestApi::externalPostListJson(rec::Json items, std::string url, QObject* context) {
-  co_return co_await loopback(External::PostList, bodyBytes(items), std::move(url), context, true);
+  co_return co_await loopback(External::PostList, bodyBytes(items), std::move(url), ownerFor(context),
+                              overlayFor(context, true));
 }
 
 bool RestApi::loopbackSendsAuthorization() {

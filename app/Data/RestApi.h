@@ -30,8 +30,14 @@
 // credential stored at the last login (settings "user_credentials") and
 // sends nothing at all without one; every other call takes `userCredentials`.
 //
-// A page context shows the loading overlay for the call (patch, externalget
-// and externalPostList always show it). Every call goes through the
+// Owner and overlay are two things:
+//   RestApi().get(path, this)                      owned by the page, overlay over it
+//   RestApi().ownedBy(this).get(path)              owned by the page, no overlay
+//   RestApi().ownedBy(this).withOverlay().get(p)   the same with the overlay
+//   RestApi().outlivingContext().post(b, p, this)  not owned; the page places the overlay
+// A context argument owns the call and shows the loading overlay over it
+// (patch, externalget and externalPostList always show it). No page request
+// is made without an owner: one that must not dim the screen says ownedBy. Every call goes through the
 // program's one HTTP client (MyHttpOverrides::sharedClient), which keeps its
 // connections alive; certificates are verified against the system's store.
 //
@@ -39,14 +45,17 @@
 //   ApiResult r = co_await RestApi().post(order.toJson(), "/api/order/new", this);
 // A task that is not awaited still runs to its end.
 //
-// The context owns a back-office call (post, get, put, patch): when it is
-// destroyed while the call is in flight, the reply is aborted and the call
-// throws ui::PageClosed (platform/PageClosed.h) instead of coming back, so
-// the page's coroutine ends without touching the gone page. A call whose
-// record must reach the back office whatever the page does (a payment the
-// terminal took) is made with outlivingContext(): its context then only
-// places the overlay. The loopback calls run to their end (the side program
-// finishes what it was asked), whatever becomes of their context.
+// The owner (ownedBy, else the context) owns the call (platform/Lifetime.h):
+// when its page closes or it is destroyed while a back-office call is in
+// flight, the reply is aborted and the call throws ui::PageClosed
+// (platform/PageClosed.h) instead of coming back, so the page's coroutine
+// ends without touching the closed page; a call made for an owner that ended
+// already sends nothing and throws at once. A loopback call (externalPost,
+// externalget, externalPostList) whose owner ends runs to its end (the side
+// program finishes what it was asked) but its wait ends with ui::PageClosed
+// and the answer is dropped. A call whose record must reach the back office
+// whatever the page does (a payment the terminal took) is made with
+// outlivingContext(): it has no owner, its context only places the overlay.
 #pragma once
 
 #include <qcoro/qcorotask.h>
@@ -72,12 +81,29 @@ class RestApi {
   // not hold other work, such as the print queue's fetches and confirmations.
   explicit RestApi(std::chrono::milliseconds limit) : limit_(limit) {}
 
-  // The back-office calls of this object run to their end when their context
-  // is destroyed; the context only places the overlay.
+  // The calls of this object run to their end when their context goes; the
+  // context only places the overlay.
   RestApi& outlivingContext() {
     outlivesContext_ = true;
     return *this;
   }
+  // The calls of this object are owned by `owner` (a page or an object under
+  // it) and show no overlay unless withOverlay() is also given.
+  RestApi& ownedBy(QObject* owner) {
+    owner_ = owner;
+    return *this;
+  }
+  // Shows the loading overlay over the owner's page while a call runs.
+  RestApi& withOverlay() {
+    overlay_ = true;
+    return *this;
+  }
+
+  // Whether and where a call shows the loading overlay.
+  struct Overlay {
+    bool show = false;
+    QObject* where = nullptr;
+  };
 
   // A request body: a record's toJson(), a list of records (rec::Json(list)),
   // or none.
@@ -135,6 +161,12 @@ class RestApi {
   static bool usesStoredCredential(std::string_view path);
 
  private:
+  const QObject* ownerFor(const QObject* context) const;
+  Overlay overlayFor(QObject* context, bool always) const;
+
+  // Plain members only: a RestApi is a temporary inside co_await expressions.
   std::optional<std::chrono::milliseconds> limit_;
+  QObject* owner_ = nullptr;
   bool outlivesContext_ = false;
+  bool overlay_ = false;
 };

@@ -1,5 +1,9 @@
 #include "platform/TaskRunner.h"
 
+#include <optional>
+
+#include "platform/Lifetime.h"
+
 using namespace std::chrono;
 
 nanoseconds SteadyTaskClock::now() const {
@@ -94,4 +98,37 @@ void QtTaskDriver::schedule() {
   const auto ms = duration_cast<milliseconds>(next + milliseconds(1) - nanoseconds(1));
   const int wait = int(std::min<long long>(ms.count(), 1LL << 30));
   if (!timer_.isActive() || timer_.remainingTime() > wait) timer_.start(wait);
+}
+
+struct TaskRunner::OwnedDelayAwaiter::State {
+  std::optional<ui::EndWatch> watch;
+  TaskRunner::TaskId timer = 0;
+  bool ended = false;
+};
+
+void TaskRunner::OwnedDelayAwaiter::await_suspend(std::coroutine_handle<> h) {
+  auto* s = new State;
+  state = s;
+  TaskRunner* r = runner;
+  if (ui::lifetimeEnded(owner)) {
+    s->ended = true;
+    r->post([h] { h.resume(); });
+    return;
+  }
+  s->timer = r->post(delay, [s, h] {
+    s->watch.reset();
+    h.resume();
+  });
+  s->watch.emplace(owner, [s, r, h] {
+    r->cancel(s->timer);
+    s->ended = true;
+    r->post([h] { h.resume(); });
+  });
+}
+
+void TaskRunner::OwnedDelayAwaiter::await_resume() {
+  const bool ended = state && state->ended;
+  delete state;
+  state = nullptr;
+  if (ended) throw ui::PageClosed();
 }

@@ -82,6 +82,23 @@ class TaskRunner {
   };
   DelayAwaiter delay(std::chrono::nanoseconds d) { return DelayAwaiter{this, d}; }
 
+  // A delay owned by `owner` (platform/Lifetime.h): when the owner's work ends
+  // first, the delay is cancelled and the wait throws ui::PageClosed.
+  //   co_await TaskRunner::instance().delay(2s, this);
+  struct OwnedDelayAwaiter {
+    TaskRunner* runner;
+    std::chrono::nanoseconds delay;
+    const QObject* owner;
+    struct State;
+    State* state = nullptr;  // made when the wait starts (the awaiter may be copied before)
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h);
+    void await_resume();
+  };
+  OwnedDelayAwaiter delay(std::chrono::nanoseconds d, const QObject* owner) {
+    return OwnedDelayAwaiter{this, d, owner};
+  }
+
   // Called whenever a task is posted (the driver uses it to wake up).
   std::function<void()> onPosted;
 

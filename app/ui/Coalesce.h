@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "main.h"
+#include "platform/Lifetime.h"
 
 namespace ui {
 
@@ -77,7 +78,7 @@ class Coalescer {
     } done{s.get()};
     do {
       s->queued = false;
-      if (!s->owner || !s->run) co_return;
+      if (!s->owner || ui::lifetimeEnded(s->owner) || !s->run) co_return;
       ++s->runs;
       QCoro::Task<> task = s->run();
       co_await std::move(task);

@@ -193,7 +193,7 @@ QCoro::Task<> messageDialog(RichText::Tagged text, DialogIcon icon, QWidget* con
   auto* ok = colouredButton(AppLocalizations::of("tamam"), kRed, QStringLiteral("dialogOk"));
   QObject::connect(ok, &QPushButton::clicked, page, [page] { page->finish(); });
   page->column->addWidget(ok, 0, Qt::AlignCenter);
-  co_await nav->push(page);
+  co_await nav->push(context, page);
 }
 
 QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context) {
@@ -210,7 +210,7 @@ QCoro::Task<bool> YesNoDialog(RichText::Tagged question, QWidget* context) {
   row->addSpacing(20);
   row->addWidget(yes);
   page->column->addLayout(row);
-  std::optional<QVariant> answer = co_await nav->push(page);
+  std::optional<QVariant> answer = co_await nav->push(context, page);
   co_return answer && answer->toBool();
 }
 
@@ -250,7 +250,7 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
   row->addSpacing(20);
   row->addWidget(cancel);
   page->column->addLayout(row);
-  std::optional<QVariant> answer = co_await nav->push(page);
+  std::optional<QVariant> answer = co_await nav->push(context, page);
   if (answer && answer->typeId() == QMetaType::QVariantList) {
     const QVariantList typed = answer->toList();
     if (!typed.isEmpty()) co_return typed.first().toString();
@@ -338,14 +338,17 @@ QCoro::Task<> messageDialogTable(PopupDataTable table, QWidget* context) {
   auto* ok = colouredButton(AppLocalizations::of("tamam"), kRed, QStringLiteral("dialogOk"));
   QObject::connect(ok, &QPushButton::clicked, page, [page] { page->finish(); });
   page->column->addWidget(ok, 0, Qt::AlignCenter);
-  co_await nav->push(page);
+  co_await nav->push(context, page);
 }
 
 std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where) {
   QPointer<Navigator> nav(page ? Navigator::of(page) : nullptr);
   return [nav, where](QObject* context, const std::string& text) {
-    QWidget* over = qobject_cast<QWidget*>(context);
-    if (!over || !Navigator::of(over)) over = nav ? nav->top() : nullptr;  // the page has closed meanwhile
+    // The message reports work that outlives its page: the dialog belongs to
+    // the navigator (it stays when the page closes), on top of what shows.
+    auto* widget = qobject_cast<QWidget*>(context);
+    Navigator* over = widget ? Navigator::of(widget) : nullptr;
+    if (!over) over = nav.data();  // the page has closed meanwhile
     if (!over) return;
     ui::spawn(over, messageDialog(QString::fromStdString(text), DialogIcon::Info, over), where);
   };

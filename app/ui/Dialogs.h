@@ -67,9 +67,10 @@ QCoro::Task<std::optional<QString>> inputDialogText(QString title, QString initi
 
 // A sink for messages that background work reports about a page (the back
 // office's answer to a label print): each text opens a message dialog with
-// the information icon over the widget given with it, or over the top page of
-// `page`'s navigator once that widget is gone; `where` names the work in the
-// log.
+// the information icon on the navigator of the widget given with it, or of
+// `page` once that widget is gone; the dialog belongs to the navigator, not
+// to the page, so it stays when the page closes. `where` names the work in
+// the log.
 std::function<void(QObject* context, const std::string& text)> messageSink(QWidget* page, const char* where);
 
 // Plays "sound/<soundId>.mp3" and, when the message asks for a pop-up and has a

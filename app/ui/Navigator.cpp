@@ -62,6 +62,8 @@ class Barrier final : public QWidget {
 // Page
 
 Page::Page(QWidget* parent) : QWidget(parent) {
+  // The page's waits end when it closes (platform/Lifetime.h).
+  ui::holdLifetime(this);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(true);
 }
@@ -106,6 +108,9 @@ void Page::close(std::optional<QVariant> value) {
   mounted_ = false;
   answer_ = value;
   dispose();
+  // Ends every wait the page owns: its requests, delays and device calls
+  // throw ui::PageClosed, the pop-ups it opened close.
+  ui::endLifetime(this);
   Q_EMIT closed(value.has_value(), value.value_or(QVariant()));
   if (navigator_) navigator_->pageClosed(this);
 }
@@ -137,8 +142,15 @@ void Navigator::retranslatePages() {
 
 Navigator::~Navigator() {
   AppLocalizations::instance().removeListener(languageListener_);
-  // Pages are children and go with us; nobody waits on them any more.
-  for (Page* p : pages_) p->disconnect(this);
+  // The pages close with the window, bottom first, so that what they own
+  // ends (a wait for a pop-up of a closing page throws ui::PageClosed). A
+  // wait for a page pushed without an opener is never resumed: nothing is
+  // left for it to come back to.
+  destroying_ = true;
+  blockSignals(true);
+  const QList<Page*> pages = pages_;
+  for (Page* p : pages) p->close(std::nullopt);
+  for (Page* p : pages) p->disconnect(this);
 }
 
 Navigator* Navigator::of(const QWidget* w) {
@@ -151,9 +163,10 @@ Navigator* Navigator::of(const QWidget* w) {
 
 PageFuture Navigator::attach(Page* page) {
   auto state = std::make_shared<PageFuture::State>();
-  QObject::connect(page, &Page::closed, this, [state](bool has, const QVariant& v) {
+  QObject::connect(page, &Page::closed, this, [this, state](bool has, const QVariant& v) {
     state->done = true;
     if (has) state->value = v;
+    if (destroying_ && !state->openerEnded) return;
     if (auto h = state->waiter) {
       state->waiter = nullptr;
       // Resume the waiting caller from the task queue, not from inside close().
@@ -182,6 +195,26 @@ PageFuture Navigator::attach(Page* page) {
 
 PageFuture Navigator::push(Page* page) {
   return attach(page);
+}
+
+PageFuture Navigator::push(const QObject* opener, Page* page) {
+  if (!opener) return attach(page);
+  if (ui::lifetimeEnded(opener)) {
+    // The opener is closing: nothing opens for it, its wait ends.
+    auto state = std::make_shared<PageFuture::State>();
+    state->done = true;
+    state->openerEnded = true;
+    page->deleteLater();
+    return PageFuture(state);
+  }
+  PageFuture f = attach(page);
+  std::weak_ptr<PageFuture::State> weak = f.state_;
+  QPointer<Page> pushed(page);
+  f.state_->opener = std::make_unique<ui::EndWatch>(opener, [weak, pushed] {
+    if (auto s = weak.lock()) s->openerEnded = true;
+    if (pushed) pushed->back();
+  });
+  return f;
 }
 
 PageFuture Navigator::pushReplacement(Page* page) {

@@ -13,15 +13,20 @@
 #include <memory>
 #include <optional>
 
+#include "platform/Lifetime.h"
 #include "ui/Page.h"
 
 // The answer of a pushed page; co_await it, or ignore it for a fire-and-forget push.
+// The wait for a page pushed with an opener throws ui::PageClosed when the
+// opener's page closed first (its pop-ups close with it).
 class PageFuture {
  public:
   struct State {
     bool done = false;
+    bool openerEnded = false;
     std::optional<QVariant> value;
     std::coroutine_handle<> waiter;
+    std::unique_ptr<ui::EndWatch> opener;
   };
   explicit PageFuture(std::shared_ptr<State> s) : state_(std::move(s)) {}
 
@@ -30,9 +35,13 @@ class PageFuture {
 
   bool await_ready() const noexcept { return state_->done; }
   void await_suspend(std::coroutine_handle<> h) noexcept { state_->waiter = h; }
-  std::optional<QVariant> await_resume() const { return state_->value; }
+  std::optional<QVariant> await_resume() const {
+    if (state_->openerEnded) throw ui::PageClosed();
+    return state_->value;
+  }
 
  private:
+  friend class Navigator;
   std::shared_ptr<State> state_;
 };
 
@@ -45,7 +54,15 @@ class Navigator final : public QWidget {
   // The navigator a widget lives on (nullptr when none).
   static Navigator* of(const QWidget* w);
 
-  // Shows a page on top; the future completes when the page closes.
+  // Shows a page on top for `opener` (a page or a widget of one); the future
+  // completes when the page closes. The page belongs to its opener: when the
+  // opener's page closes (or the opener is destroyed) the page closes too and
+  // the wait throws ui::PageClosed; an opener that closed already shows
+  // nothing. Pop-ups, dialogs, pickers and screens a page opens are pushed so.
+  PageFuture push(const QObject* opener, Page* page);
+  // Shows a page on top that belongs to no other page (the first screen of a
+  // window, a test's page). Kept for callers that name no opener yet; they
+  // guard their own resumption.
   PageFuture push(Page* page);
   // Shows a page in place of the top page (the top page closes with no value, and
   // a back action cannot return to it).
@@ -78,5 +95,6 @@ class Navigator final : public QWidget {
 
   QList<Page*> pages_;
   QWidget* overlay_ = nullptr;
+  bool destroying_ = false;
   int languageListener_ = 0;
 };

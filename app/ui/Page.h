@@ -12,13 +12,13 @@
 //    private:
 //     QCoro::Task<> load() {
 //       ApiResult r = co_await RestApi().get("/api/table/getall", this);
-//       if (!mounted()) co_return;         // closed meanwhile (a destroyed page never gets here)
-//       ...
+//       ...                                // never runs once the page closed (ui::PageClosed)
 //     }
 //   };
 //
-//   // Open a page and wait for its answer (nullopt when it was left by its back arrow):
-//   std::optional<QVariant> v = co_await Navigator::of(this)->push(new MyPos(3));
+//   // Open a page and wait for its answer (nullopt when it was left by its back arrow);
+//   // it belongs to its opener and closes with it:
+//   std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new MyPos(3));
 //
 //   // Inside the page: finish(value) closes it with a value, back() closes it with none.
 //
@@ -57,7 +57,9 @@ class Page : public QWidget {
   bool barrierDismissible() const { return barrierDismissible_; }
   void setBarrierDismissible(bool b) { barrierDismissible_ = b; }
 
-  // True from the moment the page is on a navigator until it is closed.
+  // True from the moment the page is on a navigator until it is closed. The
+  // page's waits end when it closes (platform/Lifetime.h): its coroutines
+  // need no check of this after them.
   bool mounted() const { return mounted_; }
   bool isClosed() const { return closed_; }
   Navigator* navigator() const { return navigator_; }

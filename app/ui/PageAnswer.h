@@ -21,7 +21,7 @@ template <class T, class Make>
 QCoro::Task<std::optional<T>> pushFor(QWidget* from, Make make) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
-  PageFuture page = nav->push(make());
+  PageFuture page = nav->push(from, make());
   const std::optional<QVariant> answer = co_await page;
   if (!answer || !answer->template canConvert<T>()) co_return std::nullopt;
   co_return answer->template value<T>();

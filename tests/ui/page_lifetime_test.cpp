@@ -1,9 +1,11 @@
-// A page's requests end with the page: a back-office request whose context
+// A page's waits end with the page: a back-office request whose context
 // is a page that closes while it is in flight is aborted (the peer sees its
 // connection close), the page's coroutine never comes back after the await,
 // its locals are destroyed along the whole chain of awaiting coroutines, a
 // spawned task's continuation is dropped and nothing reaches the error log.
-// A request made to outlive its context runs to its end.
+// The same holds for the page's other waits: a pop-up or dialog it opened
+// (which closes with it), a bridge or scale call (which the device finishes
+// on its own), a delay. A request made to outlive its context runs to its end.
 #include <QCoroTask>
 #include <QPointer>
 #include <QTcpServer>
@@ -11,12 +13,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "UiTestUtil.h"
 #include "main.h"
+#include "platform/Lifetime.h"
+#include "platform/escpos/Completion.h"
 #include "platform/settings/SettingsStore.h"
+#include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
 #include "ui/Spawn.h"
@@ -86,6 +92,15 @@ struct Local {
   Local& operator=(const Local&) = delete;
 };
 
+// Counts the live locals of a device's own coroutine (not the page's).
+struct DeviceLocal {
+  static inline int alive = 0;
+  DeviceLocal() { ++alive; }
+  ~DeviceLocal() { --alive; }
+  DeviceLocal(const DeviceLocal&) = delete;
+  DeviceLocal& operator=(const DeviceLocal&) = delete;
+};
+
 // What the page's coroutines did, kept outside the page.
 struct Trace {
   int afterAwait = 0;      // statements after the request's await that ran
@@ -122,7 +137,68 @@ class LoadingPage : public Page {
     trace->answerId = r.id;
   }
 
+  // A back-office request owned by the page that shows no overlay.
+  QCoro::Task<> loadQuietly() {
+    Local local;
+    ApiResult r = co_await RestApi().ownedBy(this).get("/api/message/count");
+    ++trace_.afterAwait;
+    title_ = QString::number(r.id);
+  }
+
+  // A pop-up of the page: its answer, nullopt for its back arrow.
+  QCoro::Task<> pick() {
+    Local local;
+    popup_ = new Page;
+    popup_->setKind(Page::Kind::Dialog);
+    std::optional<QVariant> v = co_await Navigator::of(this)->push(this, popup_);
+    ++trace_.afterAwait;
+    trace_.answerId = v ? v->toInt() : -1;
+    title_ = QStringLiteral("picked");
+  }
+
+  // A dialog of the page.
+  QCoro::Task<> ask() {
+    Local local;
+    const bool yes = co_await Dialogs::YesNoDialog(QStringLiteral("Emin misiniz?"), this);
+    ++trace_.afterAwait;
+    trace_.answerId = yes ? 1 : 0;
+    title_ = QStringLiteral("asked");
+  }
+
+  // A call to the fiscal bridge on this machine.
+  QCoro::Task<> callBridge(std::string url) {
+    Local local;
+    ApiResult r = co_await RestApi().externalPost(rec::Json::object(), url, this);
+    ++trace_.afterAwait;
+    trace_.answerId = r.id;
+    title_ = QStringLiteral("bridged");
+  }
+
+  // A device call (the scale link) that ends when `reading` is finished.
+  QCoro::Task<> weigh(escpos::Completion reading) {
+    Local local;
+    auto device = [](escpos::Completion c) -> QCoro::Task<bool> {
+      DeviceLocal inDevice;
+      co_return co_await c;
+    };
+    QCoro::Task<bool> call = device(reading);
+    const bool ok = co_await ui::owned(this, std::move(call));
+    ++trace_.afterAwait;
+    trace_.answerId = ok ? 1 : 0;
+    title_ = QStringLiteral("weighed");
+  }
+
+  // A delay of the page.
+  QCoro::Task<> wait(std::chrono::milliseconds d) {
+    Local local;
+    co_await TaskRunner::instance().delay(d, this);
+    ++trace_.afterAwait;
+    trace_.answerId = 1;
+    title_ = QStringLiteral("waited");
+  }
+
   QString title_;
+  QPointer<Page> popup_;
 
  private:
   QCoro::Task<ApiResult> fetch() {
@@ -135,7 +211,18 @@ class LoadingPage : public Page {
   Trace& trace_;
 };
 
-enum class Start { Direct, Nested, SpawnWithThen };
+enum class Start { Direct, Nested, SpawnWithThen, Quiet };
+
+// The page's waits other than back-office requests.
+enum class Wait { PopUp, Dialog, Bridge, Device, Delay };
+
+// Counts the loading overlay's shows and hides.
+struct CountingOverlay : LoadingOverlayHook {
+  int shown = 0;
+  int hidden = 0;
+  void show(QObject*) override { ++shown; }
+  void hide() override { ++hidden; }
+};
 
 }  // namespace
 
@@ -156,6 +243,9 @@ class PageLifetimeTest : public uitest::RunnerTest {
       case Start::Nested:
         ui::spawn(page, page->loadThroughHelper(), "PageLifetimeTest.nested");
         break;
+      case Start::Quiet:
+        ui::spawn(page, page->loadQuietly(), "PageLifetimeTest.quiet");
+        break;
       case Start::SpawnWithThen: {
         QCoro::Task<ApiResult> task = RestApi().get("/api/message/count", page);
         ui::spawn(page, std::move(task), "PageLifetimeTest.then", [&trace](ApiResult r) {
@@ -165,6 +255,47 @@ class PageLifetimeTest : public uitest::RunnerTest {
         break;
       }
     }
+  }
+
+  // `closing`: the test closes the page during the wait (a delay long enough
+  // never to end by itself).
+  void startWait(Wait how, LoadingPage* page, const escpos::Completion& reading, bool closing) {
+    switch (how) {
+      case Wait::PopUp:
+        ui::spawn(page, page->pick(), "PageLifetimeTest.pick");
+        break;
+      case Wait::Dialog:
+        ui::spawn(page, page->ask(), "PageLifetimeTest.ask");
+        break;
+      case Wait::Bridge: {
+        QCoro::Task<> call = page->callBridge(peer_->url() + "/bridge");
+        ui::spawn(page, std::move(call), "PageLifetimeTest.bridge");
+        break;
+      }
+      case Wait::Device:
+        ui::spawn(page, page->weigh(reading), "PageLifetimeTest.weigh");
+        break;
+      case Wait::Delay:
+        ui::spawn(page, page->wait(closing ? std::chrono::hours(1) : std::chrono::milliseconds(1)),
+                  "PageLifetimeTest.wait");
+        break;
+    }
+  }
+
+  // True once the page's wait is under way.
+  bool waiting(Wait how, LoadingPage* page) const {
+    switch (how) {
+      case Wait::PopUp:
+      case Wait::Dialog:
+        return nav_->pages().size() == 2 && nav_->top() != page;
+      case Wait::Bridge:
+        return peer_->last() != nullptr;
+      case Wait::Device:
+        return Local::alive == 1 && DeviceLocal::alive == 1;
+      case Wait::Delay:
+        return Local::alive == 1;
+    }
+    return false;
   }
 
   bool errorLogged() const {
@@ -196,6 +327,7 @@ class PageLifetimeTest : public uitest::RunnerTest {
     session().setApiBaseUrl(peer_->url());
     console_.clear();
     Local::alive = 0;
+    DeviceLocal::alive = 0;
     nav_ = std::make_unique<Navigator>();
     nav_->resize(800, 600);
     nav_->show();
@@ -212,6 +344,7 @@ class PageLifetimeTest : public uitest::RunnerTest {
     QTest::newRow("the page awaits the request") << int(Start::Direct) << 1;
     QTest::newRow("the page awaits a helper that awaits it") << int(Start::Nested) << 2;
     QTest::newRow("spawn with a continuation") << int(Start::SpawnWithThen) << 0;
+    QTest::newRow("a request owned without the overlay") << int(Start::Quiet) << 1;
   }
   void aClosedPagesRequestEndsWithIt() {
     QFETCH(int, how);
@@ -252,6 +385,7 @@ class PageLifetimeTest : public uitest::RunnerTest {
       QCOMPARE(page->title_, QStringLiteral("5"));
       QCOMPARE(trace.helperReturned, Start(how) == Start::Nested ? 1 : 0);
     }
+    QCOMPARE(page->mounted(), true);
     QTRY_COMPARE(Local::alive, 0);
     QVERIFY(!peer_->last()->closedByClient);
     QVERIFY(!errorLogged());
@@ -273,6 +407,157 @@ class PageLifetimeTest : public uitest::RunnerTest {
     QTRY_COMPARE(trace.answerId, std::optional<int>(5));
     QCOMPARE(Local::alive, 0);
     QVERIFY(!errorLogged());
+  }
+
+  // Owner and overlay are apart: a request owned by the page without the
+  // overlay dims nothing and still ends with the page; one with the overlay
+  // shows it.
+  void ownerAndOverlayAreApart() {
+    CountingOverlay overlay;
+    LoadingOverlayHook::install(&overlay);
+    Trace trace;
+    QPointer<LoadingPage> page = new LoadingPage(trace);
+    nav_->push(page);
+    ui::spawn(page, page->loadQuietly(), "PageLifetimeTest.quiet");
+    QTRY_VERIFY2(peer_->last(), "the quiet request reached the back office");
+    QCOMPARE(overlay.shown, 0);
+    QCoro::Task<ApiResult> dimmed = RestApi().ownedBy(page).withOverlay().get("/api/table/getall");
+    ui::spawn(page, std::move(dimmed), "PageLifetimeTest.dimmed");
+    QCOMPARE(overlay.shown, 1);
+    QTRY_COMPARE(int(peer_->requests.size()), 2);
+    page->back();
+    QTRY_VERIFY2(peer_->requests[0]->closedByClient && peer_->requests[1]->closedByClient,
+                 "both requests of the closed page were aborted");
+    QTRY_COMPARE(overlay.hidden, 1);
+    QCOMPARE(trace.afterAwait, 0);
+    QTRY_COMPARE(Local::alive, 0);
+    LoadingOverlayHook::install(nullptr);
+  }
+
+  // The page's other waits end with it: no statement after the wait runs,
+  // its locals are destroyed, a pop-up or dialog it opened is gone, nothing
+  // reaches the error log.
+  void aClosedPagesOtherWaitsEndWithIt_data() {
+    QTest::addColumn<int>("wait");
+    QTest::newRow("a pop-up it opened") << int(Wait::PopUp);
+    QTest::newRow("a dialog it opened") << int(Wait::Dialog);
+    QTest::newRow("a fiscal bridge call") << int(Wait::Bridge);
+    QTest::newRow("a scale call") << int(Wait::Device);
+    QTest::newRow("a delay") << int(Wait::Delay);
+  }
+  void aClosedPagesOtherWaitsEndWithIt() {
+    QFETCH(int, wait);
+    Trace trace;
+    QPointer<LoadingPage> page = new LoadingPage(trace);
+    nav_->push(page);
+    escpos::Completion reading;
+    startWait(Wait(wait), page, reading, true);
+    QTRY_VERIFY2(waiting(Wait(wait), page), "the page waits");
+    QPointer<Page> shown = nav_->top();
+
+    page->back();
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QTRY_COMPARE(Local::alive, 0);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(nav_->pages().isEmpty(), "no pop-up or dialog of the closed page is left");
+    QTRY_VERIFY2(!shown, "the pop-up is destroyed");
+    QCOMPARE(trace.afterAwait, 0);
+    QCOMPARE(trace.answerId, std::optional<int>());
+    if (Wait(wait) == Wait::Delay) QCOMPARE(runner_.size(), std::size_t(0));  // the delay was cancelled
+
+    // What the device was asked runs to its end; its answer goes nowhere.
+    if (Wait(wait) == Wait::Bridge) {
+      QVERIFY2(!peer_->last()->closedByClient, "the bridge call was not cut");
+      HoldingPeer::answer(*peer_->last());
+      // The exchange drops its time-out when the answer is taken.
+      QTRY_VERIFY2(runner_.size() == 0, "the bridge's answer was taken");
+    }
+    if (Wait(wait) == Wait::Device) {
+      QCOMPARE(DeviceLocal::alive, 1);  // the device call runs on
+      reading.finish(true);
+      QCOMPARE(DeviceLocal::alive, 0);
+    }
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(trace.afterAwait, 0);
+    QCOMPARE(Local::alive, 0);
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+  }
+
+  // The same waits of a page that stays come back with their answers.
+  void anOpenPagesOtherWaitsComeBack_data() { aClosedPagesOtherWaitsEndWithIt_data(); }
+  void anOpenPagesOtherWaitsComeBack() {
+    QFETCH(int, wait);
+    Trace trace;
+    auto* page = new LoadingPage(trace);
+    nav_->push(page);
+    escpos::Completion reading;
+    startWait(Wait(wait), page, reading, false);
+    QTRY_VERIFY2(waiting(Wait(wait), page), "the page waits");
+    int expected = 1;
+    switch (Wait(wait)) {
+      case Wait::PopUp:
+        page->popup_->finish(7);
+        expected = 7;
+        break;
+      case Wait::Dialog:
+        QTest::mouseClick(nav_->top()->findChild<QPushButton*>(QStringLiteral("dialogYes")), Qt::LeftButton);
+        break;
+      case Wait::Bridge:
+        HoldingPeer::answer(*peer_->last());
+        expected = 5;
+        break;
+      case Wait::Device:
+        reading.finish(true);
+        break;
+      case Wait::Delay:
+        break;
+    }
+    QTRY_COMPARE(trace.afterAwait, 1);
+    QCOMPARE(trace.answerId, std::optional<int>(expected));
+    QCOMPARE(Local::alive, 0);
+    QTRY_COMPARE(nav_->pages().size(), qsizetype(1));
+    QVERIFY(page->mounted());
+  }
+
+  // A pop-up pushed for a page that closed already is never shown, and the
+  // wait for it ends at once.
+  void aPopUpOfAClosedPageIsNotShown() {
+    Trace trace;
+    QPointer<LoadingPage> page = new LoadingPage(trace);
+    nav_->push(page);
+    page->back();
+    QPointer<Page> late = new Page;
+    PageFuture f = nav_->push(page.data(), late);
+    QVERIFY(f.done());
+    QVERIFY(nav_->pages().isEmpty());
+    QTRY_VERIFY2(!late, "the pop-up that was not shown is destroyed");
+    bool threw = false;
+    try {
+      (void)f.await_resume();
+    } catch (const ui::PageClosed&) {
+      threw = true;
+    }
+    QVERIFY(threw);
+  }
+
+  // A pop-up closes with its opener also when the opener is a pop-up itself.
+  void popUpsCloseWithTheirOpenerInChains() {
+    auto* screen = new Page;
+    nav_->push(screen);
+    QPointer<Page> first = new Page;
+    first->setKind(Page::Kind::Dialog);
+    nav_->push(screen, first);
+    QPointer<Page> second = new Page;
+    second->setKind(Page::Kind::Dialog);
+    nav_->push(first.data(), second);
+    QPointer<Page> other = new Page;  // opened by nobody: stays
+    nav_->push(other);
+    QCOMPARE(nav_->pages().size(), qsizetype(4));
+    screen->back();
+    QCOMPARE(nav_->pages().size(), qsizetype(1));
+    QCOMPARE(nav_->top(), other.data());
+    QVERIFY(first->isClosed() && second->isClosed());
+    QTRY_VERIFY(!first && !second);
   }
 
   // A failure that is not the page's end still reaches the error log.

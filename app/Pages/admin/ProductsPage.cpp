@@ -155,7 +155,6 @@ rec::Json ProductsPageState::saveBody() const {
 
 QCoro::Task<> ProductsPageState::getproductApi() {
   ApiResult r = co_await RestApi().get("/api/product/search?product_type_id=1", this);
-  if (!mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!co_await answer::read(
           this, [&] { allProducts_ = r.result ? r.result.readList<Products>() : std::vector<Products>{}; }))
@@ -166,7 +165,6 @@ QCoro::Task<> ProductsPageState::getproductApi() {
 
 QCoro::Task<> ProductsPageState::getproduct_cache_Api() {
   ApiResult r = co_await RestApi().get("/api/product/isproduct_pending_cache", this);
-  if (!mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = r.result.value_or(std::string()) != "false";
   redraw();
@@ -174,13 +172,11 @@ QCoro::Task<> ProductsPageState::getproduct_cache_Api() {
 
 QCoro::Task<> ProductsPageState::update_product() {
   if (busy_) co_return;
-  QPointer<ProductsPageState> self(this);
   setBusy(true);
   // Edits made while the save is out stay behind the ones it sends.
   const std::size_t sentEdits = changedProductIDs_.size();
   ApiResult r = co_await RestApi().post(saveBody(), "/api/product/product_update", this);
   setBusy(false);
-  if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   // Saved: the next save sends only what is edited from now on, so it never
   // sends back a product another administrator may have changed since.
@@ -193,11 +189,9 @@ QCoro::Task<> ProductsPageState::update_product() {
 
 QCoro::Task<> ProductsPageState::update_product_cache() {
   if (busy_) co_return;
-  QPointer<ProductsPageState> self(this);
   setBusy(true);
   ApiResult r = co_await RestApi().get("/api/product/update_cache", this);
   setBusy(false);
-  if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   isPendingCache_ = false;
   redraw();

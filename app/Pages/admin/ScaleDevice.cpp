@@ -70,12 +70,10 @@ void ScaleDeviceState::afterFirstFrame() {
 }
 
 QCoro::Task<> ScaleDeviceState::get_cash_register() {
-  QPointer<ScaleDeviceState> self(this);
   scales_.clear();
   redraw();
   QCoro::Task<ApiResult> load = RestApi().get(kGets, this);
   ApiResult r = co_await std::move(load);
-  if (!mounted()) co_return;
   std::vector<Scale> list;
   std::string failure;
   if (!r.ok()) {
@@ -90,7 +88,7 @@ QCoro::Task<> ScaleDeviceState::get_cash_register() {
   if (!failure.empty()) {
     // A failed load says so; it never passes for a company without scales.
     const QString text = QString::fromStdString(failure);
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
+    co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
     co_return;
   }
   scales_ = std::move(list);
@@ -100,20 +98,18 @@ QCoro::Task<> ScaleDeviceState::get_cash_register() {
 QCoro::Task<> ScaleDeviceState::setdefault(std::int64_t scaleID) {
   if (busy_) co_return;  // one change at a time
   busy_ = true;
-  QPointer<ScaleDeviceState> self(this);
   const std::string path = kSetDefault + std::to_string(scaleID);
   QCoro::Task<ApiResult> change = RestApi().get(path, this);
   ApiResult r = co_await std::move(change);
   busy_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     const QString text = QString::fromStdString(r.firstMessage());
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
+    co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
     co_return;
   }
   session().editUser()->user.scaleID = scaleID;
   redraw();
-  QCoro::Task<> saved = Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Success, self);
+  QCoro::Task<> saved = Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Success, this);
   co_await std::move(saved);
 }
 

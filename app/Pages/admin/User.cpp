@@ -74,7 +74,6 @@ QCoro::Task<> UserState::getroles() {
   // Asked while the list holds no role beyond the placeholder; a failed or
   // empty answer leaves the list as it was, so the next opening asks again.
   if (session().roles().size() > 1) co_return;
-  QPointer<UserState> self(this);
   ApiResult r = co_await RestApi().get("/api/users/roles", this);
   if (!r.ok() || !r.result) co_return;
   std::vector<Role> loaded;
@@ -86,11 +85,10 @@ QCoro::Task<> UserState::getroles() {
   if (loaded.empty()) co_return;
   loaded.push_back(Role::placeholder());
   session().setRoles(std::move(loaded));
-  if (self && self->mounted()) redraw();
+  redraw();
 }
 
 QCoro::Task<> UserState::getadisyonprinters() {
-  QPointer<UserState> self(this);
   ApiResult r = co_await RestApi().get("/api/printer/printers", this);
   if (!r.ok() || !r.result) co_return;
   try {
@@ -98,13 +96,13 @@ QCoro::Task<> UserState::getadisyonprinters() {
   } catch (const std::exception&) {
     co_return;
   }
-  if (self && self->mounted()) redraw();
+  redraw();
 }
 
 QCoro::Task<> UserState::getuserApi() {
   const std::uint64_t serial = ++loadSerial_;
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/users/getall", this);
-  if (!mounted() || serial != loadSerial_) co_return;
+  if (serial != loadSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result) co_return;
   if (!co_await answer::read(this, [&] { users_ = r.result.readList<Users>(); })) co_return;
@@ -113,14 +111,12 @@ QCoro::Task<> UserState::getuserApi() {
 
 QCoro::Task<> UserState::udateUserStatus(int index) {
   if (statusBusy_ || index < 0 || index >= static_cast<int>(users_.size())) co_return;
-  QPointer<UserState> self(this);
   userStatusUpdate body;
   body.userid = users_[index].id;
   body.status = users_[index].status == 1 ? 0 : 1;
   statusBusy_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/users/updatestatus", this);
   statusBusy_ = false;
-  if (!self->mounted()) co_return;
   if (co_await answer::refused(r, this)) co_return;
   co_await getuserApi();
 }
@@ -129,14 +125,11 @@ QCoro::Task<> UserState::openForm(std::optional<int> index) {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   if (formOpen_ || (index && (*index < 0 || *index >= static_cast<int>(users_.size())))) co_return;
-  QPointer<UserState> self(this);
   Users user = index ? users_[*index] : Users{};
   formOpen_ = true;  // a second tap opens no second form
-  PageFuture closed = nav->push(new UserUpdate(std::move(user)));
+  PageFuture closed = nav->push(this, new UserUpdate(std::move(user)));
   co_await closed;
-  if (!self) co_return;
   formOpen_ = false;
-  if (!self->mounted()) co_return;
   co_await getuserApi();
 }
 

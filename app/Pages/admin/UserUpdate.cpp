@@ -263,7 +263,7 @@ void UserUpdateState::setCallerId(std::int64_t deviceId, bool on) {
 
 QCoro::Task<> UserUpdateState::getuser() {
   ApiResult r = co_await RestApi().get("/api/Users/get?user_id=" + std::to_string(user_.id), this);
-  if (!mounted() || !r.ok() || !r.result) co_return;
+  if (!r.ok() || !r.result) co_return;
   try {
     user_ = rec::read<Users>(*r.result);
   } catch (const std::exception&) {
@@ -274,7 +274,7 @@ QCoro::Task<> UserUpdateState::getuser() {
 
 QCoro::Task<> UserUpdateState::callerid_devices() {
   ApiResult r = co_await RestApi().get("/api/Users/callerid_devices", this);
-  if (!mounted() || !r.ok() || !r.result) co_return;
+  if (!r.ok() || !r.result) co_return;
   try {
     callerIds_ = r.result.readList<CallerId>();
   } catch (const std::exception&) {
@@ -285,13 +285,11 @@ QCoro::Task<> UserUpdateState::callerid_devices() {
 
 QCoro::Task<> UserUpdateState::update_user() {
   if (saving_) co_return;
-  QPointer<UserUpdateState> self(this);
   saving_ = true;
   save_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body(), "/api/users/update", this);
   saving_ = false;
   save_->setEnabled(true);
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;

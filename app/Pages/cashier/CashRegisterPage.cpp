@@ -266,7 +266,7 @@ QCoro::Task<> CashRegisterPageState::connectRegister(CashRegister card) {
   if (isSessionRegister(card)) session().editUser()->cashRegister.isConnected = true;
   const std::string path = "/api/CashRegister/set_connection?cashregister_id=" +
                            cash_register_api::queryValue(std::to_string(card.id));
-  ui::spawn(this, RestApi().get(path), "CashRegisterPage.setConnection");
+  ui::spawn(this, RestApi().outlivingContext().get(path), "CashRegisterPage.setConnection");
   const QString text = utf8(kPaired);
   co_await Dialogs::messageDialog(text, DialogIcon::Success, this);
 }

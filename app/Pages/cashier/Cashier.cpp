@@ -468,7 +468,8 @@ QCoro::Task<std::optional<Customers>> CashierState::chooseCustomer() {
 }
 
 QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks& checks) {
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new UpdateChecks_CashRegisterInfo(checks));
+  std::optional<QVariant> v =
+      co_await Navigator::of(this)->push(this, new UpdateChecks_CashRegisterInfo(checks));
   co_return v && v->toBool();
 }
 

@@ -234,7 +234,7 @@ QCoro::Task<> CashierState::receiptRecall() {
     // No payment was started on this page: the user says what the register took.
     Navigator* nav = Navigator::of(this);
     if (!nav) co_return;
-    std::optional<QVariant> v = co_await nav->push(new ChoosePaymentType(balance.paymentTypes));
+    std::optional<QVariant> v = co_await nav->push(this, new ChoosePaymentType(balance.paymentTypes));
     if (!self || !v || !v->canConvert<PaymentTypes>()) co_return;
     type = v->value<PaymentTypes>();
   }

@@ -146,7 +146,7 @@ QCoro::Task<> ChangePaymentType::updatepaymenttype(PaymentTypes type, Payment pa
 QCoro::Task<std::optional<PaymentTypes>> ChangePaymentType::choosePaymentType() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new ChoosePaymentType());
+  std::optional<QVariant> v = co_await nav->push(this, new ChoosePaymentType());
   if (!v || !v->canConvert<PaymentTypes>()) co_return std::nullopt;
   co_return v->value<PaymentTypes>();
 }

@@ -100,7 +100,6 @@ QCoro::Task<> EditAddress::save() {
   work.address = text_->text().toStdString();
   work.addressDescription = description_->text().toStdString();
   ApiResult r = co_await RestApi().post(work.toJson(), customers::kUpdateAddressPath, this);
-  if (!mounted()) co_return;
   CustomerAddress saved;
   if (const auto failure = savedAddressOrFailure(r, saved)) {
     co_await customerpages::showSaveFailure(*failure, this);
@@ -159,7 +158,6 @@ QCoro::Task<> NewCustomerAddress::save() {
   fresh.vendorAddressID = std::string();
   fresh.guid = customers::newAddressGuid();
   ApiResult r = co_await RestApi().post(fresh.toJson(), customers::kNewAddressPath, this);
-  if (!mounted()) co_return;
   CustomerAddress saved;
   if (const auto failure = savedAddressOrFailure(r, saved)) {
     co_await customerpages::showSaveFailure(*failure, this);

@@ -47,10 +47,8 @@ void CallerDevicesState::afterFirstFrame() {
 }
 
 QCoro::Task<> CallerDevicesState::get_cash_register() {
-  QPointer<CallerDevicesState> self(this);
   const std::string path = callers::devicesPath(session().user().user.companyID);
-  ApiResult r = co_await RestApi().get(path);
-  if (!self || !self->mounted()) co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).get(path);
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   std::vector<CallerIdGroup> list;
   if (!co_await answer::read(this, [&] {
@@ -126,19 +124,17 @@ void CallerDevicesState::resizeEvent(QResizeEvent* e) {
 
 QCoro::Task<> CallerDevicesState::sendTest(int index) {
   if (index < 0 || index >= static_cast<int>(devices_.size())) co_return;
-  QPointer<CallerDevicesState> self(this);
   QPointer<QPushButton> button = findChild<QPushButton*>(QStringLiteral("callerDeviceTest_%1").arg(index));
   if (button) button->setEnabled(false);  // one test at a time per device
   const std::string path =
       callers::testCallPath(session().user().user.companyID, devices_[static_cast<std::size_t>(index)].ncid);
   ApiResult r = co_await RestApi().get(path, this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
   if (!r.ok()) {
     const QString text = QString::fromUtf8(callers::kTestFailed) + QString::fromStdString(r.firstMessage());
-    co_await Dialogs::messageDialog(text, DialogIcon::Warning, self);
+    co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
     co_return;
   }
   const QString text = QString::fromUtf8(callers::kTestSent);
-  co_await Dialogs::messageDialog(text, DialogIcon::Success, self);
+  co_await Dialogs::messageDialog(text, DialogIcon::Success, this);
 }

@@ -41,10 +41,8 @@ void CallerHistoryState::afterFirstFrame() {
 }
 
 QCoro::Task<> CallerHistoryState::callhistory() {
-  QPointer<CallerHistoryState> self(this);
   const std::string path = callers::kHistoryPath;
-  ApiResult r = co_await RestApi().get(path);
-  if (!self || !self->mounted()) co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).get(path);
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   if (!co_await answer::read(this, [&] { logs_ = r.result.readList<CallerLogs>(); })) co_return;
@@ -103,12 +101,11 @@ QCoro::Task<> CallerHistoryState::navigateNewPackageOrder(std::int64_t customerI
 }
 
 QCoro::Task<> CallerHistoryState::navigates(std::int64_t customerId, std::string name) {
-  QPointer<CallerHistoryState> self(this);
   std::vector<CustomerAddress> none;
   QCoro::Task<std::optional<CustomerAddress>> choice =
       wing::CustomersRoutes::current().chooseAddress(this, customerId, 0, name, std::move(none));
   std::optional<CustomerAddress> address = co_await std::move(choice);
-  if (!self || !self->mounted() || !address) co_return;
+  if (!address) co_return;
   CallerLogs call;
   call.customerID = customerId;
   call.name = name;

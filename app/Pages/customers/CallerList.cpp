@@ -291,11 +291,9 @@ QCoro::Task<> CallerListState::addressButton(int row) {
     co_await newCustomer(row);
     co_return;
   }
-  QPointer<CallerListState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new PopUp_CustomerAddress(0, call));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await nav->push(this, new PopUp_CustomerAddress(0, call));
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers chosen = v->value<Customers>();
   session().setSelectedCallCustomer(chosen);
@@ -306,13 +304,11 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
   Customers call;
   if (!callOf(row, call)) co_return;
   const callers::CallKey key = callers::keyOf(call);
-  QPointer<CallerListState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Customers record = callers::newCallerRecord(call);
   session().setSelectedCallCustomer(record);
-  std::optional<QVariant> edited = co_await nav->push(new EditCustomer(record));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> edited = co_await nav->push(this, new EditCustomer(record));
   if (!edited || !edited->canConvert<Customers>()) co_return;
   Customers saved = edited->value<Customers>();
   if (saved.id <= 0) co_return;
@@ -326,8 +322,7 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
   }
   nav = Navigator::of(this);
   if (!nav) co_return;
-  std::optional<QVariant> picked = co_await nav->push(new PopUp_CustomerAddress(0, saved));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> picked = co_await nav->push(this, new PopUp_CustomerAddress(0, saved));
   if (!picked || !picked->canConvert<Customers>()) co_return;
   Customers chosen = picked->value<Customers>();
   session().setSelectedCallCustomer(chosen);
@@ -335,14 +330,12 @@ QCoro::Task<> CallerListState::newCustomer(int row) {
 }
 
 QCoro::Task<> CallerListState::navigateNewPackageOrder(std::int64_t priceTag, Customers customer) {
-  QPointer<CallerListState> self(this);
   TableInfo info = callers::callListOrderInfo(session().user().branch, priceTag, customer);
   OrdersItem blank;
   std::vector<OrdersItem> noLines;
   QCoro::Task<wing::OrderEntryResult> entry =
       wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
   co_await std::move(entry);
-  if (!self || !self->mounted()) co_return;
   redraw();
   if (session().user().branch.isCallerIDScreenCloseAfterPackageOrder) {
     release();
@@ -353,5 +346,5 @@ QCoro::Task<> CallerListState::navigateNewPackageOrder(std::int64_t priceTag, Cu
 void CallerListState::openHistory() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
-  nav->push(new CallerHistory({}));  // not awaited; the list stays below it
+  nav->push(this, new CallerHistory({}));  // not awaited; the list stays below it
 }

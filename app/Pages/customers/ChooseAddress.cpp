@@ -38,7 +38,6 @@ void ChooseAddress::afterFirstFrame() {
 QCoro::Task<> ChooseAddress::get_address() {
   ApiResult r =
       co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(customerId_), this);
-  if (!mounted()) co_return;
   if (!r.ok() || !r.result || r.result->empty()) co_return;
   try {
     std::vector<CustomerAddress> list = r.result.readList<CustomerAddress>();
@@ -97,9 +96,7 @@ void ChooseAddress::redraw() {
 }
 
 QCoro::Task<> ChooseAddress::edit(CustomerAddress address, int index) {
-  QPointer<ChooseAddress> self(this);
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditAddress(std::move(address)));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditAddress(std::move(address)));
   if (!v || !v->canConvert<CustomerAddress>()) co_return;
   const CustomerAddress saved = v->value<CustomerAddress>();
   if (saved.id <= 0) co_return;

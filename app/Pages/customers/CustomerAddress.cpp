@@ -109,10 +109,8 @@ void PopUp_CustomerAddress::confirm(int index) {
 
 QCoro::Task<> PopUp_CustomerAddress::edit(int index) {
   if (index < 0 || index >= static_cast<int>(customer_.customerAddress.size())) co_return;
-  QPointer<PopUp_CustomerAddress> self(this);
   std::optional<QVariant> v = co_await Navigator::of(this)->push(
-      new EditAddress(customer_.customerAddress[static_cast<std::size_t>(index)]));
-  if (!self || !self->mounted()) co_return;
+      this, new EditAddress(customer_.customerAddress[static_cast<std::size_t>(index)]));
   if (!v || !v->canConvert<CustomerAddress>()) co_return;
   const CustomerAddress saved = v->value<CustomerAddress>();
   if (saved.id <= 0 || index >= static_cast<int>(customer_.customerAddress.size())) co_return;
@@ -124,9 +122,7 @@ QCoro::Task<> PopUp_CustomerAddress::edit(int index) {
 }
 
 QCoro::Task<> PopUp_CustomerAddress::_openNewCustomerAddress() {
-  QPointer<PopUp_CustomerAddress> self(this);
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new NewCustomerAddress(customer_));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new NewCustomerAddress(customer_));
   if (!v || !v->canConvert<Customers>()) co_return;
   const Customers saved = v->value<Customers>();
   if (saved.addressID <= 0) co_return;

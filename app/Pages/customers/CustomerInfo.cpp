@@ -42,7 +42,6 @@ QCoro::Task<> CustomerInfoState::FillCustomer() {
   const RestApi::Body body = parameter_.toJson();
   const std::string path = kPath;
   ApiResult r = co_await RestApi().post(body, path, this);
-  if (!mounted()) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   if (!co_await answer::read(this, [&] { customer_ = rec::read<Customers>(*r.result); })) co_return;

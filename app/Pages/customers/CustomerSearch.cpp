@@ -116,14 +116,12 @@ void CustomerSearchState::onTextChanged(const QString& text) {
 }
 
 QCoro::Task<> CustomerSearchState::Search() {
-  QPointer<CustomerSearchState> self(this);
   customers::SearchCustomerParameter body;
   body.word = searchText_.toStdString();
   body.isAddresses = true;
   body.customerId = record_.id;
   const std::uint64_t serial = ++searchSerial_;
-  ApiResult r = co_await RestApi().post(body.toJson(), customers::kSearchPath);
-  if (!self || !self->mounted()) co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).post(body.toJson(), customers::kSearchPath);
   ++answered_;
   if (serial != searchSerial_) co_return;  // a later search is on its way: only its answer counts
   // A failed or unreadable answer keeps the list and says why; an answer that
@@ -205,11 +203,9 @@ QCoro::Task<> CustomerSearchState::confirm(int index) {
 
 QCoro::Task<> CustomerSearchState::_openEditCustomer(int index) {
   if (index < 0 || index >= static_cast<int>(found_.size())) co_return;
-  QPointer<CustomerSearchState> self(this);
   Customers c = found_[static_cast<std::size_t>(index)];
   c.customerMode = CustomerMode::Edit;
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(c));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditCustomer(c));
   if (!v || !v->canConvert<Customers>()) co_return;
   const Customers saved = v->value<Customers>();
   if (record_.customerMode == CustomerMode::Select) {
@@ -230,9 +226,8 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
   QPointer<CustomerSearchState> self(this);
   const std::int64_t id = found_[static_cast<std::size_t>(index)].id;
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteCustomerPath + std::to_string(id), this);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -247,12 +242,10 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
 }
 
 QCoro::Task<> CustomerSearchState::_openAddEntryDialog() {
-  QPointer<CustomerSearchState> self(this);
   // Always a new customer in the page's mode, with the search text as its
   // gsm when it is a phone number, else as its name.
   Customers fresh = customers::newCustomerFromSearch(searchText_.toStdString(), record_.customerMode);
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new EditCustomer(fresh));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new EditCustomer(fresh));
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers saved = v->value<Customers>();
   if (record_.customerMode == CustomerMode::Edit) {
@@ -280,7 +273,7 @@ void CustomerSearchState::openAddress(Customers customer) {
   closeDialog();
   dialogCustomer_ = std::move(customer);
   dialog_ = new CustomerAddressDialog(this, dialogCustomer_, record_.addressID);
-  nav->push(dialog_);
+  nav->push(this, dialog_);
 }
 
 void CustomerSearchState::closeDialog() {
@@ -310,10 +303,8 @@ QCoro::Task<> CustomerSearchState::confirmAddress(int index) {
 QCoro::Task<> CustomerSearchState::_openEditCustomerAddress(int index) {
   const auto& list = dialogCustomer_.customerAddress;
   if (index < 0 || index >= static_cast<int>(list.size()) || !dialog_) co_return;
-  QPointer<CustomerSearchState> self(this);
   std::optional<QVariant> v =
-      co_await Navigator::of(this)->push(new EditAddress(list[static_cast<std::size_t>(index)]));
-  if (!self || !self->mounted()) co_return;
+      co_await Navigator::of(this)->push(this, new EditAddress(list[static_cast<std::size_t>(index)]));
   const CustomerAddress saved =
       v && v->canConvert<CustomerAddress>() ? v->value<CustomerAddress>() : CustomerAddress{};
   if (record_.customerMode == CustomerMode::Select) {
@@ -342,7 +333,7 @@ QCoro::Task<> CustomerSearchState::delete_address(int index) {
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, dialog);
   if (!self || !dialog || !yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteAddressPath + std::to_string(id), this);
-  if (!mounted() || !dialog) co_return;
+  if (!dialog) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, dialog);
     co_return;
@@ -358,7 +349,6 @@ QCoro::Task<> CustomerSearchState::delete_address(int index) {
 
 QCoro::Task<> CustomerSearchState::_openNewCustomerAddress() {
   if (!dialog_) co_return;
-  QPointer<CustomerSearchState> self(this);
   Customers r;
   r.id = dialogCustomer_.id;
   r.addressID = 0;
@@ -366,8 +356,7 @@ QCoro::Task<> CustomerSearchState::_openNewCustomerAddress() {
   r.vendorType = VendorType::Undefined;
   r.customerMode = record_.customerMode;
   record_ = r;
-  std::optional<QVariant> v = co_await Navigator::of(this)->push(new NewCustomerAddress(r));
-  if (!self || !self->mounted()) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new NewCustomerAddress(r));
   if (!v || !v->canConvert<Customers>()) co_return;
   Customers saved = v->value<Customers>();
   if (saved.addressID <= 0) co_return;

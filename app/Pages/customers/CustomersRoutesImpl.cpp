@@ -23,7 +23,7 @@ namespace wing {
 QCoro::Task<Customers> CustomersRoutesImpl::customerSearch(QWidget* from, Customers query) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return Customers{};
-  std::optional<QVariant> v = co_await nav->push(new CustomerSearch(std::move(query)));
+  std::optional<QVariant> v = co_await nav->push(from, new CustomerSearch(std::move(query)));
   if (!v || !v->canConvert<Customers>()) co_return Customers{};
   co_return v->value<Customers>();
 }
@@ -31,7 +31,7 @@ QCoro::Task<Customers> CustomersRoutesImpl::customerSearch(QWidget* from, Custom
 QCoro::Task<> CustomersRoutesImpl::editCustomer(QWidget* from, Customers customer) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new EditCustomer(std::move(customer)));  // the caller reloads its context itself
+  co_await nav->push(from, new EditCustomer(std::move(customer)));  // the caller reloads its context itself
 }
 
 QCoro::Task<std::optional<CustomerAddress>> CustomersRoutesImpl::chooseAddress(
@@ -48,7 +48,7 @@ QCoro::Task<> CustomersRoutesImpl::openCallerList(QWidget* from) {
     session().setIsCallerListOpen(false);  // nothing opened: the next call may open the list
     co_return;
   }
-  co_await nav->push(new CallerList());  // its 0 is not used
+  co_await nav->push(from, new CallerList());  // its 0 is not used
 }
 
 Page* CustomersRoutesImpl::callerDevicesPage() {
@@ -64,7 +64,7 @@ Page* CustomersRoutesImpl::customerInfoPage(std::int64_t customerId) {
 QCoro::Task<> CustomersRoutesImpl::openCustomerInfo(QWidget* from, GetCustomerParameter parameter) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(customerInfoPage(parameter.id));
+  co_await nav->push(from, customerInfoPage(parameter.id));
 }
 
 }  // namespace wing

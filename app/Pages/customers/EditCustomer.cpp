@@ -206,7 +206,6 @@ Customers EditCustomerState::bodyFromForm() const {
 }
 
 QCoro::Task<> EditCustomerState::save() {
-  QPointer<EditCustomerState> self(this);
   if (!taxNumber_->text().isEmpty() && taxOffice_->text().isEmpty()) {
     co_await Dialogs::messageDialog(QStringLiteral("Lütfen vergi dairesi alanını doldurunuz"),
                                     DialogIcon::Warning, this);
@@ -217,11 +216,10 @@ QCoro::Task<> EditCustomerState::save() {
     // addresses fetches them first, so that an edit never empties them.
     ApiResult got =
         co_await RestApi().get(customers::kAddressesOfCustomerPath + std::to_string(record_.id), this);
-    if (!mounted()) co_return;
     std::string failure = got.ok() ? std::string() : got.firstMessage();
     if (failure.empty() && got.result && !got.result->empty()) {
       try {
-        self->record_.customerAddress = got.result.readList<CustomerAddress>();
+        record_.customerAddress = got.result.readList<CustomerAddress>();
       } catch (const std::exception& e) {
         failure = e.what();
       }
@@ -233,7 +231,6 @@ QCoro::Task<> EditCustomerState::save() {
   }
   const Customers body = bodyFromForm();
   ApiResult r = co_await RestApi().post(body.toJson(), customers::kUpdateCustomerPath, this);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;

@@ -73,10 +73,8 @@ void ChooseChecksState::choose(const Checks& check) {
 QCoro::Task<> ChooseChecksState::get_checks() {
   if (loading_) co_return;
   loading_ = true;
-  QPointer<ChooseChecksState> self(this);
   auto day = co_await businessday::getCurrentPeriod(this);
   loading_ = false;
-  if (!self->mounted()) co_return;
   if (!day.api.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(day.api.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -86,7 +84,6 @@ QCoro::Task<> ChooseChecksState::get_checks() {
   auto answer = co_await businessday::getChecks(
       checks_report::forPeriod(day.value->id, session().user().user.branchID), this);
   loading_ = false;
-  if (!self->mounted()) co_return;
   if (!answer.api.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(answer.api.firstMessage()), DialogIcon::Info,
                                     this);

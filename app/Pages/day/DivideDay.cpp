@@ -100,14 +100,12 @@ void DivideDayState::redraw() {
 QCoro::Task<> DivideDayState::chooseCheck() {
   Navigator* nav = Navigator::of(this);
   if (!nav || choosing_ || dividing_) co_return;
-  QPointer<DivideDayState> self(this);
   choosing_ = true;
   redraw();
-  std::optional<QVariant> answer = co_await nav->push(new ChooseChecks());
-  if (!self) co_return;
+  std::optional<QVariant> answer = co_await nav->push(this, new ChooseChecks());
   choosing_ = false;
   if (answer && answer->canConvert<Checks>()) chosen_ = answer->value<Checks>();
-  if (self->mounted()) redraw();
+  redraw();
 }
 
 QCoro::Task<> DivideDayState::divide_day() {
@@ -116,20 +114,18 @@ QCoro::Task<> DivideDayState::divide_day() {
   dividing_ = true;
   redraw();
   const bool sure = co_await Dialogs::YesNoDialog(l10n::text("gun_bolme_emin_misiniz"), this);
-  if (!self) co_return;
   if (!sure || !self->mounted()) {
     dividing_ = false;
-    if (self->mounted()) redraw();
+    redraw();
     co_return;
   }
   ApiResult r = co_await businessday::divideDay(chosen_.id, this);
   dividing_ = false;
-  if (!self->mounted()) co_return;
   redraw();
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("gun_bolme_islemi_yapilmistir"), DialogIcon::Info, this);
-  if (self && self->mounted()) back();
+  back();
 }

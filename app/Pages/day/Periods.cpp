@@ -268,7 +268,7 @@ void PeriodsState::retryDay() {
 
 QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
   auto answer = co_await businessday::getCurrentPeriod(this);
-  if (!mounted() || generation != periodGeneration_) co_return;
+  if (generation != periodGeneration_) co_return;
   if (!answer.api.ok()) {
     using RichText::Tagged;
     ui::spawn(
@@ -307,13 +307,11 @@ QCoro::Task<> PeriodsState::pressDayButton() {
   const bool starting = dayState_ == DayState::NoDay;
   const bool sure = co_await Dialogs::YesNoDialog(
       l10n::text(starting ? "gun_basi_yap_emin_misiniz" : "gun_sonu_yap_emin_misiniz"), this);
-  if (!self) co_return;
   std::optional<QString> note;
-  if (sure && self->mounted())
+  if (sure)
     // "Notunuz" is the field's hint, not a note the user would have to erase.
     note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), QString(), this, l10n::text("notunuz"));
-  if (!self) co_return;
-  if (note && self->mounted()) co_await gunislem(*note);
+  if (note) co_await gunislem(*note);
   if (!self) co_return;
   dayPressed_ = false;
   redrawDay();
@@ -321,13 +319,11 @@ QCoro::Task<> PeriodsState::pressDayButton() {
 
 QCoro::Task<> PeriodsState::gunislem(QString note) {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   PeriodsParameter body;
   body.langID = session().user().user.languageID;
   body.note = note.toStdString();
   ApiResult r = co_await businessday::setPeriod(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -345,7 +341,7 @@ bool PeriodsState::beginChange() {
 
 QCoro::Task<> PeriodsState::loadPlatforms(unsigned generation) {
   auto answer = co_await businessday::getRestaurantState(this);
-  if (!mounted() || generation != platformGeneration_) co_return;
+  if (generation != platformGeneration_) co_return;
   if (answer.value) platforms_ = std::move(*answer.value);
   // The list follows what the search field and the drop-down show.
   applySearch();
@@ -386,20 +382,18 @@ void PeriodsState::applySearch() {
 QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t vendorIntegrationID,
                                             QString statusName) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   using RichText::Tagged;
   const bool sure =
       co_await Dialogs::YesNoDialog(Tagged::plain(QStringLiteral("Restorant ") + statusName +
                                                   QStringLiteral(" Olarak Seçildi emin misiniz?")),
                                     this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   VendorRestaurantStatus body;
   body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateRestaurantState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
@@ -409,7 +403,6 @@ QCoro::Task<> PeriodsState::setVendorStatus(std::int64_t status, std::int64_t ve
 
 QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   std::vector<std::int64_t> listed;
   for (const auto& p : platforms_)
     if (!p.hidden) listed.push_back(p.vendorIntegrationID);
@@ -421,14 +414,13 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
                                .arg(listed.size())
                                .arg(status == 1 ? QStringLiteral("açılacak") : QStringLiteral("kapatılacak"));
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   batchVendorRestaurantStatusParameter body;
   body.langID = session().user().user.languageID;
   body.restaurantStatus = status;
   body.vendorIntegrationID = listed;  // the ones the question counted
   ApiResult r = co_await businessday::updateBatchRestaurantState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
@@ -438,32 +430,29 @@ QCoro::Task<> PeriodsState::setBatchVendorStatus(int status) {
 
 QCoro::Task<> PeriodsState::changeAutoConfirm(bool value, std::int64_t vendorIntegrationID) {
   if (changing_) co_return;
-  QPointer<PeriodsState> self(this);
   const QString question =
       QStringLiteral("Siparişleriniz ") +
       (value ? QStringLiteral(" otomatik onaylanacaktır ") : QStringLiteral(" otomatik onaylanmyacaktır.")) +
       QStringLiteral(" emin misiniz?");
   const bool sure = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !self->mounted() || !sure || !beginChange()) co_return;
+  if (!sure || !beginChange()) co_return;
   OrderAutoConfirmParameter body;
   body.vendorIntegrationID = vendorIntegrationID;
   body.isAutoConfirm = value;
   co_await businessday::orderAutoConfirm(body, this);
   changing_ = false;
   // Whatever the answer: the reload shows what the back office holds.
-  if (self->mounted()) getPeriod();
+  getPeriod();
 }
 
 QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool available) {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   RestaurantCourierStatus body;
   body.langID = session().user().user.languageID;
   body.isRestaurantCourierAvailable = available;
   body.vendorIntegrationID = vendorIntegrationID;
   ApiResult r = co_await businessday::updateCourierState(body, this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!available && !r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -472,13 +461,11 @@ QCoro::Task<> PeriodsState::setCourier(std::int64_t vendorIntegrationID, bool av
 }
 
 QCoro::Task<> PeriodsState::changeDeliveryTime() {
-  QPointer<PeriodsState> self(this);
   std::optional<QString> typed = co_await Dialogs::inputDialogText(
       QStringLiteral("Teslimat süresini değiştir"), QString::number(deliveryTime()), this);
-  if (!self || !self->mounted() || !typed || !beginChange()) co_return;
+  if (!typed || !beginChange()) co_return;
   ApiResult r = co_await businessday::updateDeliveryTime(typed->toStdString(), this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -491,7 +478,7 @@ QCoro::Task<> PeriodsState::changeDeliveryTime() {
 QCoro::Task<> PeriodsState::get_currency() {
   const unsigned generation = ++rateGeneration_;
   auto answer = co_await businessday::getCurrencies(this);
-  if (!mounted() || generation != rateGeneration_) co_return;
+  if (generation != rateGeneration_) co_return;
   if (!answer.value) co_return;  // no answer: the rates stay as they were
   rates_ = std::move(*answer.value);
   redraw();
@@ -499,7 +486,6 @@ QCoro::Task<> PeriodsState::get_currency() {
 
 QCoro::Task<> PeriodsState::saveRates() {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   rateSave_->setEnabled(false);
   rateAuto_->setEnabled(false);
   // The values sent are those typed when the button was pressed.
@@ -511,7 +497,7 @@ QCoro::Task<> PeriodsState::saveRates() {
     body.currencyTypeId = rate.id;
     ApiResult r = co_await businessday::updateCurrency(body, this);
     if (!mounted()) {
-      if (self) self->changing_ = false;
+      changing_ = false;
       co_return;
     }
     if (!r.ok() && !firstRefusal) firstRefusal = r.firstMessage();
@@ -528,10 +514,8 @@ QCoro::Task<> PeriodsState::saveRates() {
 
 QCoro::Task<> PeriodsState::autoUpdateRates() {
   if (!beginChange()) co_return;
-  QPointer<PeriodsState> self(this);
   ApiResult r = co_await businessday::autoUpdateCurrencies(this);
   changing_ = false;
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;

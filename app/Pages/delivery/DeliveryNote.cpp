@@ -288,9 +288,8 @@ void DeliveryNote::removeScheduled() {
 QCoro::Task<> DeliveryNote::openTimePicker() {
   Navigator* nav = navigator();
   if (!nav) co_return;
-  QPointer<DeliveryNote> self(this);
-  std::optional<QVariant> v = co_await nav->push(new TimePicker(QTime::currentTime()));
-  if (!self || isClosed() || !v || !v->canConvert<QTime>()) co_return;
+  std::optional<QVariant> v = co_await nav->push(this, new TimePicker(QTime::currentTime()));
+  if (!v || !v->canConvert<QTime>()) co_return;
   pickTime(v->toTime());
 }
 

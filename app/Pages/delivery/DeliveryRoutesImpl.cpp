@@ -31,13 +31,13 @@ QCoro::Task<> DeliveryRoutesImpl::openNewPackageOrderDetail(QWidget* from, int r
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
   co_await nav->push(
-      new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
+      from, new NewPackageOrderDetail(remainingSeconds, std::move(detail)));  // its answer is not used
 }
 
 QCoro::Task<> DeliveryRoutesImpl::openPackageDetail(QWidget* from, VendorOrderDetail detail) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new PackageServiceDetail(std::move(detail)));
+  co_await nav->push(from, new PackageServiceDetail(std::move(detail)));
 }
 
 QCoro::Task<> DeliveryRoutesImpl::startPackageOrder(QWidget* from, Tables area, PackageStartHooks hooks) {
@@ -96,7 +96,7 @@ QCoro::Task<> DeliveryRoutesImpl::runPackageAction(QWidget* from, PackageAction 
 QCoro::Task<> DeliveryRoutesImpl::openRedirectHistory(QWidget* from, std::int64_t orderId) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new HistoryState({}, HistoryParamater::packageRedirect(orderId)));
+  co_await nav->push(from, new HistoryState({}, HistoryParamater::packageRedirect(orderId)));
 }
 
 QCoro::Task<std::optional<FilterPosPackageParameter>> DeliveryRoutesImpl::choosePackageFilter(
@@ -108,7 +108,7 @@ QCoro::Task<std::optional<FilterPosPackageParameter>> DeliveryRoutesImpl::choose
 QCoro::Task<std::optional<Users>> DeliveryRoutesImpl::chooseCarrier(QWidget* from, Users selected) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
-  PageFuture picked = nav->push(new ChooseCarrier(std::move(selected)));
+  PageFuture picked = nav->push(from, new ChooseCarrier(std::move(selected)));
   const std::optional<QVariant> v = co_await picked;
   if (!v || !v->canConvert<Users>()) co_return std::nullopt;
   co_return v->value<Users>();

@@ -111,9 +111,7 @@ QCoro::Task<> FilterPosPackage::SelectCarrierUser() {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  QPointer<FilterPosPackage> self(this);
-  std::optional<QVariant> v = co_await nav->push(new ChooseCarrier(current));
-  if (!self) co_return;
+  std::optional<QVariant> v = co_await nav->push(this, new ChooseCarrier(current));
   if (v && v->canConvert<Users>()) {
     const Users chosen = v->value<Users>();
     parameter_.deliveryUserID = chosen.id;

@@ -48,7 +48,6 @@ void HistoryState::afterFirstFrame() {
 
 QCoro::Task<> HistoryState::Search() {
   ApiResult r = co_await RestApi().post(historyParamater_.toJson(), "/api/history/GetAll", this);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     // A refusal is said; the list stays as it was.
     error_->setText(QString::fromStdString(r.firstMessage()));

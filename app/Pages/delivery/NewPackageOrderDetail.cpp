@@ -337,7 +337,6 @@ void NewPackageOrderDetailState::onItemTapped(int index) {
 }
 
 QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
-  QPointer<NewPackageOrderDetailState> self(this);
   const Checks& order = orderDetail.checksVendor;
   const QString head = QStringLiteral("Yeni ") + qs(order.vendorName) + QStringLiteral(" den gelen ") +
                        customerName(orderDetail);
@@ -347,10 +346,9 @@ QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
   QCoro::Task<bool> asking = Dialogs::YesNoDialog(question, this);
   if (Navigator* nav = Navigator::of(this)) own(nav->top());
   const bool yes = co_await std::move(asking);
-  if (!self || !self->mounted()) co_return;
-  self->busy_ = false;
+  busy_ = false;
   if (!yes) co_return;
-  co_await self->confirmation(confirm);
+  co_await confirmation(confirm);
 }
 
 QCoro::Task<> NewPackageOrderDetailState::notice(QString message) {
@@ -373,7 +371,6 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   requesting_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  if (!mounted()) co_return;
   self->busy_ = false;
   self->item1_->setEnabled(true);
   if (!r.ok()) {
@@ -402,7 +399,6 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   busy_ = true;
   requesting_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
-  if (!mounted()) co_return;
   self->busy_ = false;
   if (self->endRequest()) co_return;
   if (!r.result) {
@@ -452,7 +448,7 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   }
   dialog->panels->addStretch(1);
   self->reasons_ = dialog;
-  co_await nav->push(dialog);  // a tap outside closes it without a request
+  co_await nav->push(self.data(), dialog);  // a tap outside closes it without a request
   if (self) {
     self->cancelPanels.clear();
     self->reasons_ = nullptr;
@@ -480,7 +476,6 @@ QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReas
   if (button) button->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
   self->busy_ = false;
   if (!r.ok()) {
     if (self->endRequest()) co_return;

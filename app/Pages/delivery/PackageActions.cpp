@@ -91,7 +91,7 @@ QCoro::Task<> SelectCarrierUser(QWidget* from, Hooks hooks, ChecksVendor order) 
   }
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
-  std::optional<QVariant> v = co_await nav->push(new ChooseCarrier(current));
+  std::optional<QVariant> v = co_await nav->push(from, new ChooseCarrier(current));
   if (!guard || !v || !v->canConvert<Users>()) co_return;
   const Users chosen = v->value<Users>();
   if (chosen.id == order.vendorDeliveryUserID) co_return;  // the same courier: nothing to send
@@ -168,7 +168,7 @@ QCoro::Task<> DirectToBranch(QWidget* from, Hooks hooks, ChecksVendor order) {
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
   QPointer<QWidget> guard(from);
-  std::optional<QVariant> v = co_await nav->push(new ChooseBranch(Branch{}));
+  std::optional<QVariant> v = co_await nav->push(from, new ChooseBranch(Branch{}));
   if (!guard || !v || !v->canConvert<Branch>()) co_return;
   const Branch branch = v->value<Branch>();
   if (branch.id <= 0) co_return;  // "tum_subeler" or closed
@@ -240,7 +240,8 @@ QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order)
     co_return;
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
-  std::optional<QVariant> done = co_await nav->push(new VendorCancelReasons(order, std::move(categories)));
+  std::optional<QVariant> done =
+      co_await nav->push(from, new VendorCancelReasons(order, std::move(categories)));
   if (!guard || !done || !done->toBool()) co_return;
   if (order.vendorType == VendorType::HizliSatis) {
     if (hooks.quickSaleReload) hooks.quickSaleReload();

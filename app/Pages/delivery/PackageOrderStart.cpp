@@ -54,7 +54,7 @@ PackageOrderStart::PackageOrderStart(QWidget* from, Tables area, Hooks hooks)
 QCoro::Task<std::optional<int>> PackageOrderStart::askKind(QWidget* from) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
-  std::optional<QVariant> v = co_await nav->push(new KindDialog());
+  std::optional<QVariant> v = co_await nav->push(from, new KindDialog());
   if (!v || !v->canConvert<int>()) co_return std::nullopt;
   co_return v->toInt();
 }

@@ -265,18 +265,17 @@ void PackageServiceState::updatePage(int index) {
 // ---- the list ------------------------------------------------------------------------
 
 QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
-  QPointer<PackageServiceState> self(this);
   if (!mounted()) co_return;
   const int askedTab = tabsReady_ ? tabIndex : 1;
   const VendorChecksParameter body = VendorChecksParameter::courierPackages(
       couriers::deliveryStatusOfTab(askedTab), session().user().user.id);
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/carrier/GetPackageAll", this);
-  if (self) ++self->answersArrived_;
+  ++answersArrived_;
   // Only the latest load is shown: an older answer that arrives last is dropped.
-  if (!self || !self->mounted() || seq != self->loadSeq_) co_return;
+  if (seq != loadSeq_) co_return;
   if (!answer.ok()) {
-    co_await self->showRefusal(qs(answer.firstMessage()));
+    co_await showRefusal(qs(answer.firstMessage()));
     co_return;
   }
   std::vector<ChecksVendor> orders;
@@ -290,23 +289,22 @@ QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
     }
   }
   if (!readable) {
-    co_await self->showRefusal(QString::fromUtf8(RestApi::kErrorText));
+    co_await showRefusal(QString::fromUtf8(RestApi::kErrorText));
     co_return;
   }
-  self->vendorOrdersResult = std::move(answer);
-  self->vendorOrders = std::move(orders);
-  self->countTab_ = askedTab;
-  const int count = int(self->vendorOrders.size());
-  (askedTab == 0 ? self->readyCount : askedTab == 2 ? self->deliveredCount : self->myPackagesCount) = count;
-  self->redraw();
+  vendorOrdersResult = std::move(answer);
+  vendorOrders = std::move(orders);
+  countTab_ = askedTab;
+  const int count = int(vendorOrders.size());
+  (askedTab == 0 ? readyCount : askedTab == 2 ? deliveredCount : myPackagesCount) = count;
+  redraw();
 }
 
 QCoro::Task<> PackageServiceState::showRefusal(QString text) {
   if (refusalShown_) co_return;  // one dialog at a time, however often the hub reloads
   refusalShown_ = true;
-  QPointer<PackageServiceState> self(this);
   co_await Dialogs::messageDialog(std::move(text), DialogIcon::Warning, this);
-  if (self) self->refusalShown_ = false;
+  refusalShown_ = false;
 }
 
 QStringList PackageServiceState::tabLabels() const {
@@ -385,7 +383,7 @@ QWidget* PackageServiceState::leftColumn(const ChecksVendor& order, QWidget* par
     icons::set(invoice, Icon::Receipt, 13, Qt::black);
     invoice->setStyleSheet(QStringLiteral("color: black; font-size: 9pt; text-align: left;"));
     connect(invoice, &QPushButton::clicked, this, [this, order] {
-      if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecent(order));
+      if (Navigator* nav = Navigator::of(this)) nav->push(this, new eInvoiceRecent(order));
     });
     v->addWidget(invoice);
   }
@@ -521,45 +519,38 @@ QCoro::Task<> PackageServiceState::logoTapped(ChecksVendor order) {
 }
 
 QCoro::Task<> PackageServiceState::setCarrierOrder(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   const QString question =
       QStringLiteral("#") + QString::number(order.checkNo) +
       QStringLiteral(" numaralı sipariş taşınmak üzere teslim alıyorsunuz emin misiniz?");
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
-  if (!self || !self->mounted()) co_return;
   NotificationAlerts().show(2);
   couriers::SetCashierParameter body;
   body.langID = session().user().user.languageID;
   body.userID = session().user().user.id;
   body.checksID = order.id;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", self.data());
-  if (!self || !self->mounted()) co_return;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", this);
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::vendorPayment(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   const QString question =
       QStringLiteral("Sipariş ") + qs(order.vendorName) + QStringLiteral(" ödemeli olarak kaydedilecektir. ");
   if (!co_await Dialogs::YesNoDialog(question, this)) co_return;
-  if (!self || !self->mounted()) co_return;
   const SetOrderStatusParameter body = SetOrderStatusParameter::paidByVendor(order.id);
   ApiResult r =
-      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", self.data());
-  if (!self || !self->mounted()) co_return;
+      co_await RestApi().post(body.toJson(session().user().user), "/api/Carrier/PaidByVendor", this);
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
-  QPointer<PackageServiceState> self(this);
   // Taking a payment needs the same right as on the floor's package list.
   if (!PermissionControl().isPermission(session().user().userRole, Permission::TakePayment)) {
     co_await Dialogs::messageDialog(l10n::text("odeme_alma_yetkiniz_yok"), DialogIcon::Warning, this);
@@ -575,18 +566,15 @@ QCoro::Task<> PackageServiceState::cashierPayment(ChecksVendor order) {
   QCoro::Task<std::optional<bool>> cashier =
       wing::CashierRoutes::current().openCashier(this, std::move(info));
   co_await std::move(cashier);
-  if (!self || !self->mounted()) co_return;
-  co_await self->getVendorOrdersApi();
+  co_await getVendorOrdersApi();
 }
 
 QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
-  QPointer<PackageServiceState> self(this);
   VendorOrderDetailParameter body;
   body.checksID = checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", this);
-  if (!mounted()) co_return;
   if (!r.result) {
-    if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self.data());
+    if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return;
   }
   std::optional<VendorOrderDetail> detail;
@@ -596,7 +584,7 @@ QCoro::Task<> PackageServiceState::openDetail(std::int64_t checksId) {
     startup::reportError(std::string("package detail not readable: ") + e.what(), "PackageService.detail");
     co_return;
   }
-  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(self.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(this, std::move(*detail));
   co_await std::move(open);
 }
 
@@ -620,7 +608,7 @@ QCoro::Task<> PackageServiceState::carrierrInputCheckcsID() {
     };
     ui::spawn(self.data(), run(self, d), "PackageService.takeOver");
   });
-  co_await nav->push(dialog);
+  co_await nav->push(this, dialog);
 }
 
 QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<QWidget> context) {
@@ -652,20 +640,24 @@ QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<
 QCoro::Task<> PackageServiceState::openMaps() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  co_await nav->push(new Maps(couriers::mapMarkers(vendorOrders)));
+  co_await nav->push(this, new Maps(couriers::mapMarkers(vendorOrders)));
 }
 
 QCoro::Task<> PackageServiceState::openPinPad() {
   if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  QPointer<PackageServiceState> self(this);
   session().editUser()->user.isOpenPinPad = true;
-  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
-  co_await std::move(pad);
-  session().editUser()->user.isOpenPinPad = false;
-  if (!self || !self->mounted()) co_return;
-  co_await self->getVendorOrdersApi();
+  {
+    // The flag goes down however the wait ends: the PIN pad answered (maybe
+    // for another user), or this page closed under it.
+    struct PinPadShown {
+      ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
+    } shown;
+    QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
+    co_await std::move(pad);
+  }
+  co_await getVendorOrdersApi();
 }
 
 void PackageServiceState::toggleFlash() {

@@ -80,9 +80,8 @@ void VendorCancelReasons::showEvent(QShowEvent* e) {
 QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory category,
                                           couriers::VendorOrderCancelReasons reason) {
   if (busy_) co_return;  // one cancellation at a time
-  QPointer<VendorCancelReasons> self(this);
   const bool yes = co_await Dialogs::YesNoDialog(AppLocalizations::of("iptal_edilecek"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   if (order_.id == 0) {
     co_await Dialogs::messageDialog(AppLocalizations::of("kullanici_seciniz"), DialogIcon::Info, this);
     co_return;
@@ -99,5 +98,5 @@ QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory ca
     co_return;
   }
   co_await Dialogs::messageDialog(AppLocalizations::of("siparis_iptal_edildi"), DialogIcon::Info, this);
-  if (self) finish(true);
+  finish(true);
 }

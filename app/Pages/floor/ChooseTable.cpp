@@ -128,7 +128,6 @@ void ChooseTable::afterFirstFrame() {
 
 QCoro::Task<> ChooseTable::load() {
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/getall", this);
-  if (!mounted()) co_return;
   std::optional<std::vector<Tables>> list = FloorRules::pickerTables(r);
   if (!list) co_return;  // an unreadable floor leaves the "all" row only, or offers nothing
   tableList_ = form_ == Form::AreaList ? std::move(*list) : offered(*list, currentTableId_, onlyEmptyTables_);

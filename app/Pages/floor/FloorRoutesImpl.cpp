@@ -16,7 +16,7 @@ wing::FloorRoutes& ui::RouteSlot<wing::FloorRoutes>::processDefault() {
 namespace wing {
 
 void FloorRoutesImpl::openPos(QWidget* from) {
-  if (Navigator* nav = Navigator::of(from)) nav->push(new MyPos);
+  if (Navigator* nav = Navigator::of(from)) nav->push(from, new MyPos);
 }
 
 QCoro::Task<std::optional<Tables>> FloorRoutesImpl::chooseTable(QWidget* from, std::int64_t currentTableId,

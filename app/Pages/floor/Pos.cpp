@@ -84,8 +84,8 @@ const Tables* PosState::selectedArea() const {
 QCoro::Task<> PosState::FillTables() {
   QPointer<PosState> self(this);
   const std::uint64_t request = ++floorRequest_;
-  ApiResult answer = co_await RestApi().post(std::nullopt, "/api/table/getall");
-  if (self) ++floorAnswers_;
+  ApiResult answer = co_await RestApi().ownedBy(this).post(std::nullopt, "/api/table/getall");
+  ++floorAnswers_;
   // Only the answer to the latest load is drawn: an older one arriving last
   // would put an older floor over a newer one.
   if (self && request != floorRequest_) co_return;
@@ -96,7 +96,7 @@ QCoro::Task<> PosState::FillTables() {
   // A failed reload keeps the floor shown and says why, once at a time.
   if (!areas && !session().tables().empty()) {
     qWarning().noquote() << "floor reload failed:" << failure;
-    if (!self || floorErrorShown_ || !mounted()) co_return;
+    if (floorErrorShown_ || !mounted()) co_return;
     floorErrorShown_ = true;
     // Not awaited: the next reload does not wait for the dialog to be closed.
     auto say = [](QPointer<PosState> page, QString text) -> QCoro::Task<> {
@@ -185,23 +185,20 @@ void PosState::areaChosen(int index) {
 }
 
 QCoro::Task<> PosState::openTable(Tables area, Tables table) {
-  QPointer<PosState> self(this);
   if (FloorRules::asksActiveUser(table, session().user().user.id)) {
     const QString question = AppLocalizations::of("aktif_kullanici") + QStringLiteral(" : ") +
                              QString::fromStdString(table.activeUserName.value_or("")) + QStringLiteral(" ") +
                              AppLocalizations::of("yinede_giris_yapmak_istiyormusunuz");
     const bool yes = co_await Dialogs::YesNoDialog(question, this);
-    if (!self || !yes) co_return;
+    if (!yes) co_return;
   }
   co_await myOrder(std::move(area), std::move(table));
 }
 
 QCoro::Task<> PosState::myOrder(Tables area, Tables table) {
-  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tableOrderInfo(area, table);
   co_await wing::OrderRoutes::current().openOrderPage(this, info);
   // The floor is reloaded by the back office's TableStatus message, not here.
-  if (!self) co_return;
   co_await openPinPad();
 }
 
@@ -214,10 +211,13 @@ QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   session().editUser()->user.isOpenPinPad = true;
+  // The flag goes down however the wait ends: the PIN pad answered (maybe
+  // for another user), or this page closed under it.
+  struct PinPadShown {
+    ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
+  } shown;
   QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
   co_await std::move(pad);
-  // The PIN pad may have switched the session to another user.
-  session().editUser()->user.isOpenPinPad = false;
 }
 
 void PosState::onHubMessage(const hub::HubArgs& args) {

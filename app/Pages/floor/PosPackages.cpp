@@ -65,7 +65,7 @@ void PosState::connectPackages() {
       ui::spawn(this, packageMark(static_cast<int>(m), o), "PackageList.mark");
     });
     connect(view, &PackageOrderView::invoiceClicked, this, [this](const ChecksVendor& o) {
-      if (Navigator* nav = Navigator::of(this)) nav->push(new eInvoiceRecentState(o));
+      if (Navigator* nav = Navigator::of(this)) nav->push(this, new eInvoiceRecentState(o));
     });
     connect(view, &PackageOrderView::minutesClicked, this, [this](const ChecksVendor& o) {
       ui::spawn(
@@ -116,11 +116,9 @@ QCoro::Task<> PosState::reloadVendorOrders() {
 }
 
 QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {
-  QPointer<PosState> self(this);
   // No loading overlay: the list refreshes behind the user's work.
-  ApiResult answer = co_await RestApi().post(VendorChecksParameter::packageList(status).toJson(),
-                                             "/api/order/GetVendorOrderAll");
-  if (!self) co_return;
+  ApiResult answer = co_await RestApi().ownedBy(this).post(
+      VendorChecksParameter::packageList(status).toJson(), "/api/order/GetVendorOrderAll");
   GetVendorOrderSuccess(std::move(answer), status, request);
 }
 
@@ -148,11 +146,10 @@ void PosState::GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t
 }
 
 QCoro::Task<> PosState::filterPosPackage() {
-  QPointer<PosState> self(this);
   QCoro::Task<std::optional<FilterPosPackageParameter>> ask =
       wing::DeliveryRoutes::current().choosePackageFilter(this, packageFilter_);
   const std::optional<FilterPosPackageParameter> chosen = co_await std::move(ask);
-  if (!self || !chosen) co_return;
+  if (!chosen) co_return;
   packageFilter_ = *chosen;
   drawPackages();  // no request: the filter works on the orders already loaded
 }
@@ -160,9 +157,7 @@ QCoro::Task<> PosState::filterPosPackage() {
 QCoro::Task<> PosState::openPackageOrder(ChecksVendor order) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
-  QPointer<PosState> self(this);
   co_await wing::OrderRoutes::current().openOrderPage(this, PackageRules::orderPageInfo(order, *selected));
-  if (!self) co_return;
   if (order.vendorType == VendorType::HizliSatis)
     ui::spawn(this, getVendorHizliSatisOrders(), "PackageList.getVendorHizliSatisOrders");
   else if (order.vendorType == VendorType::Paket || order.vendorType == VendorType::GelAL)

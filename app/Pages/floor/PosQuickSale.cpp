@@ -63,12 +63,10 @@ int PosState::quickSaleScroll() const {
 
 QCoro::Task<> PosState::getVendorHizliSatisOrders() {
   if (!mounted()) co_return;
-  QPointer<PosState> self(this);
   const std::uint64_t request = ++quickSaleRequest_;
   const int filter = quickSaleFilter_;
-  ApiResult answer = co_await RestApi().post(VendorChecksParameter::quickSaleList(filter).toJson(),
-                                             "/api/order/GetVendorOrderAll");
-  if (!self) co_return;
+  ApiResult answer = co_await RestApi().ownedBy(this).post(
+      VendorChecksParameter::quickSaleList(filter).toJson(), "/api/order/GetVendorOrderAll");
   GetVendorHizliSatisOrderSuccess(std::move(answer), filter, request);
 }
 
@@ -107,16 +105,13 @@ void PosState::quickSaleLongPress(ChecksVendor row) {
 QCoro::Task<> PosState::openQuickSale(ChecksVendor row) {
   const Tables* selected = selectedArea();
   if (!selected) co_return;
-  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::quickSaleRowInfo(*selected, row);
   co_await wing::OrderRoutes::current().openOrderPage(this, info);
-  if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
   co_await openPinPad();
 }
 
 QCoro::Task<> PosState::Odeme(ChecksVendor row) {
-  QPointer<PosState> self(this);
   const Tables* selected = selectedArea();
   const Tables area = selected ? *selected : Tables{};
   const TableInfo info =
@@ -127,7 +122,6 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
     co_return;
   }
   co_await wing::CashierRoutes::current().openCashier(this, info);
-  if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 

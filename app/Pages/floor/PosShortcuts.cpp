@@ -98,17 +98,15 @@ QCoro::Task<> PosState::lockNow() {
 }
 
 void PosState::openSearch() {
-  if (Navigator* nav = Navigator::of(this)) nav->push(new PosSearchDialog(this));
+  if (Navigator* nav = Navigator::of(this)) nav->push(this, new PosSearchDialog(this));
 }
 
 QCoro::Task<> PosState::openDrawer() {
   // One request at a time: a double tap does not open the drawer twice.
   if (busyDrawer_) co_return;
-  QPointer<PosState> self(this);
   busyDrawer_ = true;
   titleBar_->setDrawerBusy(true);
   co_await RestApi().get("/api/drawer/open", this);  // the answer is not looked at
-  if (!self) co_return;
   busyDrawer_ = false;
   titleBar_->setDrawerBusy(false);
 }
@@ -137,7 +135,6 @@ QCoro::Task<> PosState::orderWithoutTable() {
   }
   if (!self) co_return;
   if (error) co_await Dialogs::messageDialog(QString::fromStdString(*error), DialogIcon::Warning, this);
-  if (!self) co_return;
   co_await FillTables();
 }
 
@@ -161,10 +158,9 @@ QCoro::Task<> PosState::plusPressed() {
     case VendorType::Undefined:
       break;
   }
-  QPointer<PosState> self(this);
   std::optional<Tables> table = co_await wing::OrderRoutes::current().openNewTempTable(this, area.id, 0);
   // Only a table the back office made is opened, never table 0.
-  if (!self || !table || table->id == 0) co_return;
+  if (!table || table->id == 0) co_return;
   co_await openTempTable(*table);
 }
 
@@ -172,7 +168,6 @@ QCoro::Task<> PosState::openTempTable(Tables table) {
   QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tempTableInfo(table);
   co_await wing::OrderRoutes::current().openOrderPage(this, info);
-  if (!self) co_return;
   co_await FillTables();
   if (!self) co_return;
   co_await openPinPad();
@@ -191,7 +186,6 @@ QCoro::Task<> PosState::openHizliSatis() {
     QCoro::Task<wing::OrderEntryResult> entry =
         wing::OrderEntryRoutes::current().openOrderEntry(this, info, std::move(blank), std::move(noLines));
     wing::OrderEntryResult sent = co_await std::move(entry);
-    if (!self) co_return;
     if (sent.closedWith > 0) {
       info = std::move(sent.info);
       info.checksId = sent.closedWith;

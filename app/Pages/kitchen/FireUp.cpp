@@ -147,45 +147,41 @@ void FireUpState::onTimer() {
 // ---- requests --------------------------------------------------------------------------
 
 QCoro::Task<> FireUpState::getFireUp() {
-  QPointer<FireUpState> self(this);
   if (!mounted()) co_return;
   FireUpListParameter body;
   body.userID = userFilter.id;
   body.tableID = tableFilter.id;
   const std::uint64_t seq = ++readSeq_;
   ApiResult answer = co_await RestApi().post(body.toJson(), "/api/fireup/gets", this);
-  if (!mounted() || seq != readSeq_) co_return;
+  if (seq != readSeq_) co_return;
   if (!answer.ok()) {
-    co_await self->showRefusal(qs(answer.firstMessage()));
+    co_await showRefusal(qs(answer.firstMessage()));
     co_return;
   }
   if (!answer.result) co_return;
   try {
-    self->fireUpTables = answer.result.readList<FireUpTable>();
+    fireUpTables = answer.result.readList<FireUpTable>();
   } catch (const std::exception& e) {
     startup::reportError(std::string("fire-up list not readable: ") + e.what(), "FireUpState.getFireUp");
     co_return;
   }
-  self->redraw();
+  redraw();
 }
 
 QCoro::Task<> FireUpState::showRefusal(QString text) {
   // One refusal dialog at a time: the timer's reads do not pile them up.
   if (refusalShown_) co_return;
   refusalShown_ = true;
-  QPointer<FireUpState> self(this);
   co_await Dialogs::messageDialog(std::move(text), DialogIcon::Warning, this);
-  if (self) self->refusalShown_ = false;
+  refusalShown_ = false;
 }
 
 QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> button) {
-  QPointer<FireUpState> self(this);
   if (button) button->setEnabled(false);
   ApiResult answer = co_await RestApi().post(fireup::itemBody(item).toJson(), "/api/fireup/set", this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
-  app::runReported(self->getFireUp(), "FireUp.afterSet");
-  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
+  app::runReported(getFireUp(), "FireUp.afterSet");
+  if (!answer.ok()) co_await showRefusal(qs(answer.firstMessage()));
 }
 
 QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64_t tableId,
@@ -199,7 +195,7 @@ QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64
   ApiResult answer;
   for (const FireUpSetParameter& body : bodies) {
     answer = co_await RestApi().post(body.toJson(), "/api/fireup/set", this);
-    if (!self || !self->mounted() || !answer.ok()) break;
+    if (!answer.ok()) break;
   }
   if (button) button->setEnabled(true);
   if (!self || !self->mounted()) co_return;
@@ -208,27 +204,23 @@ QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64
 }
 
 QCoro::Task<> FireUpState::pickUser() {
-  QPointer<FireUpState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   // The picker works on its own copy: the filter changes only by a choice.
   auto* picker = new ChooseUser(userFilter, std::string());
-  std::optional<QVariant> v = co_await nav->push(picker);
-  if (!self || !self->mounted()) co_return;
-  if (v && v->canConvert<Users>()) self->userFilter = v->value<Users>();
-  self->redraw();
-  co_await self->getFireUp();
+  std::optional<QVariant> v = co_await nav->push(this, picker);
+  if (v && v->canConvert<Users>()) userFilter = v->value<Users>();
+  redraw();
+  co_await getFireUp();
 }
 
 QCoro::Task<> FireUpState::pickTable() {
-  QPointer<FireUpState> self(this);
   if (!Navigator::of(this)) co_return;
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseListedTable(this, tableFilter);
   const std::optional<Tables> chosen = co_await std::move(pick);
-  if (!self || !self->mounted()) co_return;
-  if (chosen) self->tableFilter = *chosen;
-  self->redraw();
-  co_await self->getFireUp();
+  if (chosen) tableFilter = *chosen;
+  redraw();
+  co_await getFireUp();
 }
 
 // ---- drawing ---------------------------------------------------------------------------

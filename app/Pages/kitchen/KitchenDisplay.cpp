@@ -183,7 +183,7 @@ void KitchenDisplayState::resizeEvent(QResizeEvent* e) {
 QCoro::Task<> KitchenDisplayState::gets() {
   const std::uint64_t seq = ++loadSeq_;
   ApiResult answer = co_await RestApi().get("/api/kitchendisplay/gets", this);
-  if (!mounted() || seq != loadSeq_) co_return;
+  if (seq != loadSeq_) co_return;
   if (!answer.ok() || !answer.result) {
     const std::string why = answer.ok() ? std::string(RestApi::kErrorText) : answer.firstMessage();
     error_->setText(qs(why));
@@ -257,12 +257,10 @@ QCoro::Task<> KitchenDisplayState::showTable(std::string values) {
 // ---- actions -----------------------------------------------------------------------------
 
 QCoro::Task<> KitchenDisplayState::send(std::string path, QPointer<QAbstractButton> button) {
-  QPointer<KitchenDisplayState> self(this);
   if (button) button->setEnabled(false);
   ApiResult answer = co_await RestApi().put(std::nullopt, path, this);
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
-  if (!answer.ok()) co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, self);
+  if (!answer.ok()) co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, this);
 }
 
 QCoro::Task<> KitchenDisplayState::openCancelledPackage(std::int64_t checksId) {

@@ -62,10 +62,9 @@ void AnnouncementsState::afterFirstFrame() {
 }
 
 QCoro::Task<> AnnouncementsState::getannouncement() {
-  QPointer<AnnouncementsState> self(this);
   const int request = ++request_;
   ApiResult r = co_await RestApi().get(kListPath, this);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older load
+  if (request != request_) co_return;  // closed, or an older load
   std::vector<Announcement> read;
   bool readable = r.ok() && r.result;
   if (readable) {
@@ -174,11 +173,9 @@ bool AnnouncementsState::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QCoro::Task<> AnnouncementsState::openReader(std::int64_t id) {
-  QPointer<AnnouncementsState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav || nav->top() != this) co_return;  // one reader at a time
-  co_await nav->push(new AnnouncementPage(id, Announcement()));
-  if (!self || !self->mounted()) co_return;
+  co_await nav->push(this, new AnnouncementPage(id, Announcement()));
   co_await getannouncement();
 }
 
@@ -230,7 +227,6 @@ void AnnouncementState::redraw() {
 
 QCoro::Task<> AnnouncementState::getannouncement() {
   ApiResult r = co_await RestApi().get("/api/announcement/get?id=" + std::to_string(id_), this);
-  if (!mounted()) co_return;
   if (!r.result) co_return;  // no result: the page stays empty
   try {
     announcement_ = rec::read<Announcement>(*r.result);
@@ -244,7 +240,7 @@ QCoro::Task<bool> AnnouncementState::set_read() {
   QPointer<AnnouncementState> self(this);
   ApiResult r = co_await RestApi().get("/api/announcement/set_read?id=" + std::to_string(id_), this);
   if (!r.ok()) {
-    if (self && self->mounted())
+    if (self)
       co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, self);
     co_return false;
   }

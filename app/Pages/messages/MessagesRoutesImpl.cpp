@@ -23,19 +23,19 @@ Page* MessagesRoutesImpl::ticketPage() {
 QCoro::Task<> MessagesRoutesImpl::openMessageView(QWidget* from, Message message) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new MessageViewState(std::move(message)));
+  co_await nav->push(from, new MessageViewState(std::move(message)));
 }
 
 QCoro::Task<> MessagesRoutesImpl::openAnnouncements(QWidget* from) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new AnnouncementsPage({}));
+  co_await nav->push(from, new AnnouncementsPage({}));
 }
 
 QCoro::Task<bool> MessagesRoutesImpl::readAnnouncement(QWidget* from, std::int64_t id) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return false;
-  const std::optional<QVariant> closed = co_await nav->push(new AnnouncementPage(id, Announcement()));
+  const std::optional<QVariant> closed = co_await nav->push(from, new AnnouncementPage(id, Announcement()));
   co_return closed.has_value();
 }
 

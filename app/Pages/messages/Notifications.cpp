@@ -87,7 +87,6 @@ class MessageDialog final : public Page {
   }
 
   QCoro::Task<> remove() {
-    QPointer<MessageDialog> self(this);
     del_->setEnabled(false);  // one delete per tap
     DeleteMessageParameter p;
     p.id = id_;
@@ -95,10 +94,10 @@ class MessageDialog final : public Page {
     // A refused delete says why and leaves the message open for another try.
     if (!r.ok()) {
       del_->setEnabled(true);
-      co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, self);
+      co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
       co_return;
     }
-    self->finish(QStringLiteral("sil"));
+    finish(QStringLiteral("sil"));
   }
 
   std::int64_t id_ = 0;
@@ -137,10 +136,9 @@ void NotificationsState::afterFirstFrame() {
 }
 
 QCoro::Task<> NotificationsState::GetReport() {
-  QPointer<NotificationsState> self(this);
   const int request = ++request_;
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/GetAll", this);
-  if (!self || !self->mounted() || request != request_) co_return;  // gone, or a newer request is on its way
+  if (request != request_) co_return;  // gone, or a newer request is on its way
   // A failed or unreadable answer shows why and keeps the messages shown;
   // it never looks like an empty inbox.
   if (!r.ok()) {
@@ -173,17 +171,15 @@ QCoro::Task<> NotificationsState::deleteAll() {
   }
   const QString question = l10n::text("mesajlar_silinsin_mi").arg(shown_.size());
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !yes || !self->mounted() || self->deleting_) co_return;
+  if (!yes || !self->mounted() || self->deleting_) co_return;
   deleting_ = true;
   DeleteMessageParameter all;
   all.id = 0;
   ApiResult r = co_await RestApi().post(all.toJson(), "/api/message/deleteall", this);
   deleting_ = false;
-  if (!self->mounted()) co_return;
   // A refused delete says why; the reload then shows what is still there.
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
-    if (!self || !self->mounted()) co_return;
   }
   co_await GetReport();
 }
@@ -193,21 +189,18 @@ std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
 }
 
 QCoro::Task<> NotificationsState::openMessage(Message message) {
-  QPointer<NotificationsState> self(this);
   ReadMessageParameter read;
   read.id = message.id;
   co_await RestApi().post(read.toJson(), "/api/message/read", this);
-  if (!mounted()) co_return;
   ApiResult counted = co_await RestApi().post(std::nullopt, "/api/message/count", this);
-  if (!mounted()) co_return;
   // The message was marked read: it is shown even when the count is not
   // readable (the count then stays as it was).
   if (const std::optional<int> count = unreadCount(counted))
     session().editUser()->user.unReadMessageCount = *count;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> closed = co_await nav->push(new MessageDialog(message));
-  if (!self || !self->mounted() || !closed) co_return;  // a tap outside: no reload
+  const std::optional<QVariant> closed = co_await nav->push(this, new MessageDialog(message));
+  if (!closed) co_return;  // a tap outside: no reload
   co_await GetReport();
 }
 

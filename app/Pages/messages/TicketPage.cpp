@@ -100,7 +100,7 @@ void TicketPageState::onHubMessage(const hub::HubArgs& args) {
 
 QCoro::Task<> TicketPageState::getmessages() {
   ApiResult r = co_await RestApi().get("/api/ticket/gets", this);
-  if (!mounted() || !r.result) co_return;
+  if (!r.result) co_return;
   try {
     list_ = r.result.readList<Ticket>();
   } catch (const std::exception&) {
@@ -110,7 +110,6 @@ QCoro::Task<> TicketPageState::getmessages() {
 }
 
 QCoro::Task<> TicketPageState::sendTicket() {
-  QPointer<TicketPageState> self(this);
   const QString text = entry_->text();
   if (text.trimmed().isEmpty() || sending_) co_return;
   sending_ = true;
@@ -125,7 +124,6 @@ QCoro::Task<> TicketPageState::sendTicket() {
   if (entry_->text() == text) entry_->clear();
   co_await Dialogs::messageDialog(l10n::text("talebiniz_basariyla_gonderilmistir"), DialogIcon::Success,
                                   this);
-  if (!self || !self->mounted()) co_return;
   co_await getmessages();
 }
 

@@ -88,7 +88,6 @@ QCoro::Task<> ChangeOrderType::choose(std::int64_t vendorType) {
   sending_ = true;
   redraw();
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/changeordertype", this);
-  if (isClosed()) co_return;
   sending_ = false;
   if (!r.ok()) {
     // The check keeps its type; the pop-up stays for another choice.

@@ -44,9 +44,7 @@ void ChangePriceList::afterFirstFrame() {
 }
 
 QCoro::Task<> ChangePriceList::getproductpricetag() {
-  QPointer<ChangePriceList> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/ProductPriceTag/getall", this);
-  if (!self || isClosed()) co_return;  // answered after the page was closed: dropped
   if (!r.result || r.result->empty()) {
     tags_.clear();
   } else {

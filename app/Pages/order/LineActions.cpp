@@ -133,7 +133,7 @@ QCoro::Task<> alert(QString title, QString content, QWidget* context) {
   column->addWidget(t);
   column->addWidget(c);
   column->addWidget(close, 0, Qt::AlignRight);
-  co_await nav->push(page);
+  co_await nav->push(context, page);
 }
 
 // ------------------------------------------------------------------ refund copy
@@ -157,14 +157,14 @@ OrdersItem refundCopy(const Checks& checks, const OrdersItem& line) {
 QCoro::Task<> treat(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(new PopUp::Treat(fullCopy(item), page->tableInfo));
+      co_await page->navigator()->push(page, new PopUp::Treat(fullCopy(item), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
 QCoro::Task<> wantage(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(new PopUp::Wantage(fullCopy(item), page->tableInfo));
+      co_await page->navigator()->push(page, new PopUp::Wantage(fullCopy(item), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
@@ -178,14 +178,14 @@ QCoro::Task<> refund(QPointer<OrderState> page, OrdersItem item) {
         if (l.id == item.id) own = &l;
   OrdersItem copy = refundCopy(page->checks, own ? *own : item);
   std::optional<QVariant> v =
-      co_await page->navigator()->push(new PopUp::Refund(std::move(copy), page->tableInfo));
+      co_await page->navigator()->push(page, new PopUp::Refund(std::move(copy), page->tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
 QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   // A fresh dialog: empty note and price every time.
-  co_await page->navigator()->push(new PriceDialog(page, std::move(item)));
+  co_await page->navigator()->push(page, new PriceDialog(page, std::move(item)));
 }
 
 QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
@@ -245,7 +245,7 @@ QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::i
 QCoro::Task<> renameTable(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v = co_await page->navigator()->push(
-      new PopUp::NewTempTable(page->tableInfo.tableParentId, page->tableInfo.tableId));
+      page, new PopUp::NewTempTable(page->tableInfo.tableParentId, page->tableInfo.tableId));
   if (!page || page->isClosed() || !v || !v->canConvert<Tables>()) co_return;
   page->tableInfo.tableName = v->value<Tables>().name;
   page->redraw();
@@ -254,7 +254,7 @@ QCoro::Task<> renameTable(QPointer<OrderState> page) {
 QCoro::Task<> mergeTable(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   page->tableInfo.checksId = page->checksId;
-  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::TableMarge(page->tableInfo));
+  std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::TableMarge(page->tableInfo));
   if (!page || page->isClosed() || !v) co_return;
   // The sale went to the other table: leave, releasing this one once.
   page->back();
@@ -263,7 +263,7 @@ QCoro::Task<> mergeTable(QPointer<OrderState> page) {
 QCoro::Task<> refundAll(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   page->tableInfo.checksId = page->checks.id;
-  std::optional<QVariant> v = co_await page->navigator()->push(new PopUp::RefundAll(page->tableInfo));
+  std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::RefundAll(page->tableInfo));
   if (!page || page->isClosed()) co_return;
   if (v && v->toBool()) {
     page->finish(true);  // the page's closing step releases a table

@@ -194,7 +194,7 @@ QCoro::Task<> changeOrderType(QPointer<OrderState> page) {
   changeordertypeParameter parameter;
   parameter.vendorType = page->checks.vendorTypeID;
   parameter.checksID = page->checksId;
-  co_await nav->push(new PopUp::ChangeOrderType(parameter));
+  co_await nav->push(page, new PopUp::ChangeOrderType(parameter));
   if (gone(page)) co_return;
   page->back();
 }

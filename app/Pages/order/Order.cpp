@@ -182,7 +182,8 @@ void OrderState::afterFirstFrame() {
   if (tableInfo.tableId != 0) {
     UpdateTableActiveUserParameter body;
     body.tableID = tableInfo.tableId;
-    ui::spawn(this, RestApi().post(body.toJson(), "/api/table/UpdateTableActiveUser"), "Order.post");
+    ui::spawn(this, RestApi().ownedBy(this).post(body.toJson(), "/api/table/UpdateTableActiveUser"),
+              "Order.post");
   }
 }
 
@@ -201,7 +202,9 @@ void OrderState::releaseTable() {
   released_ = true;
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  ui::spawn(this, RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser"), "Order.post");
+  // The page is closing: the release must reach the back office all the same.
+  ui::spawn(this, RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser"),
+            "Order.post");
 }
 
 QCoro::Task<> OrderState::showMessage(const QString& text, int icon) {
@@ -254,7 +257,6 @@ QCoro::Task<> OrderState::getChecks() {
   loading_ = true;
   ++loadGeneration_;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get", this);
-  if (isClosed()) co_return;
   loading_ = false;
   if (!r.ok()) {
     co_await loadFailed(loadFailureText(r), before);
@@ -289,7 +291,6 @@ QCoro::Task<> OrderState::getChecks() {
 }
 
 QCoro::Task<> OrderState::getCheckComplate() {
-  QPointer<OrderState> self(this);
   checkNo = 0;
   const std::int64_t kept = std::exchange(keptCheck_, 0);
   switch (decideAfterLoad(checks, permitted(Permission::SetPax))) {
@@ -303,8 +304,7 @@ QCoro::Task<> OrderState::getCheckComplate() {
       redraw();
       Navigator* nav = navigator();
       if (!nav) co_return;
-      std::optional<QVariant> v = co_await nav->push(new ChooseCheck(checks.check));
-      if (!self || isClosed()) co_return;
+      std::optional<QVariant> v = co_await nav->push(this, new ChooseCheck(checks.check));
       if (!v || !v->canConvert<Check>()) {
         actionBack();
         co_return;
@@ -396,7 +396,6 @@ QCoro::Task<> OrderState::refreshFromHub() {
 
 QCoro::Task<> OrderState::navigateNewOrder() {
   if (entryOpen_) co_return;  // a second tap while order entry opens
-  QPointer<OrderState> self(this);
   entryOpen_ = true;
   TableInfo context = orderEntryContext(tableInfo, values());
   std::vector<OrdersItem> shown =
@@ -405,7 +404,6 @@ QCoro::Task<> OrderState::navigateNewOrder() {
   QCoro::Task<wing::OrderEntryResult> entry =
       wing::OrderEntryRoutes::current().openOrderEntry(this, context, OrdersItem{}, shown);
   const int result = (co_await std::move(entry)).closedWith;
-  if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
   Utulity::dualscreen_slider();
@@ -430,7 +428,6 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   wing::OrderEntryResult left = co_await std::move(entry);
   const int result = left.closedWith;
   context = std::move(left.info);
-  if (!self || isClosed()) co_return;
   entryOpen_ = false;
   session().setTareWeight(0);
   Utulity::dualscreen_slider();
@@ -443,7 +440,6 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
     }
     QCoro::Task<std::optional<bool>> cashier = wing::CashierRoutes::current().openCashier(this, context);
     const std::optional<bool> paid = co_await std::move(cashier);
-    if (!self || isClosed()) co_return;
     Utulity::dualscreen_slider();
     if (paid.value_or(false))
       finish(true);
@@ -458,7 +454,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   }
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+  ApiResult r = co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser");
   if (!self || isClosed()) co_return;
   if (r.ok()) {
     released_ = true;
@@ -482,7 +478,7 @@ void OrderState::actionBack() {
 }
 
 void OrderState::kisisayisiguncelle(bool newOrderAfter) {
-  if (Navigator* nav = navigator()) nav->push(new PaxSheet(this, newOrderAfter));
+  if (Navigator* nav = navigator()) nav->push(this, new PaxSheet(this, newOrderAfter));
 }
 
 // ------------------------------------------------------------------ bottom bar
@@ -538,7 +534,6 @@ QCoro::Task<> OrderState::takePayment() {
   QCoro::Task<std::optional<bool>> cashier =
       wing::CashierRoutes::current().openCashier(this, cashierContext(tableInfo, values()));
   const std::optional<bool> paid = co_await std::move(cashier);
-  if (!self || isClosed()) co_return;
   cashierOpen_ = false;
   Utulity::dualscreen_slider();
   if (!paid.value_or(false)) {

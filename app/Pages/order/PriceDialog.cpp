@@ -81,7 +81,6 @@ QCoro::Task<> PriceDialog::confirm() {
   const OrderItemActions body = OrderItemActions::priceUpdate(line_.id, *price, page_->tableInfo.tableId,
                                                               page_->checks.id, note_->text().toStdString());
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/UpdatePrice", this);
-  if (isClosed()) co_return;
   sending_ = false;
   ok_->setEnabled(true);
   if (accepted(r)) {

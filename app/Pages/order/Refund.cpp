@@ -206,7 +206,6 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
   const OrderItemActions body = OrderItemActions::refund(line_.id, refundQuantity_, tableInfo_.tableId,
                                                          tableInfo_.checksId, note_->text().toStdString());
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/SaveRefound", this);
-  if (isClosed()) co_return;
   if (!orderpage::accepted(r)) {
     sending_ = false;
     ok_->setEnabled(true);
@@ -246,7 +245,6 @@ QCoro::Task<> RefundAll::_onItemTapped(int index) {
   const OrderItemActions body =
       OrderItemActions::refundAll(tableInfo_.tableId, tableInfo_.checksId, note_->text().toStdString());
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/refound_all", this);
-  if (isClosed()) co_return;
   if (!orderpage::accepted(r)) {
     sending_ = false;
     ok_->setEnabled(true);

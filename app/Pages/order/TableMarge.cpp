@@ -66,7 +66,6 @@ QList<QPushButton*> TableMarge::mergeButtons() const {
 
 QCoro::Task<> TableMarge::getables() {
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/table/tables_not_empty", this);
-  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -130,14 +129,13 @@ void TableMarge::redraw() {
 
 QCoro::Task<> TableMarge::margeTable(int index) {
   if (sending_ || index < 0 || index >= static_cast<int>(tableChecks_.size())) co_return;
-  QPointer<TableMarge> self(this);
   const TableChecks chosen = tableChecks_[index];
   const QString question =
       QString::fromStdString(tableInfo_.tableName) + QStringLiteral(" ile ") +
       QString::fromStdString(chosen.name) + QStringLiteral("\n") +
       AppLocalizations::of(QStringLiteral("masayi_birlestirmek_istediginizden_emin_misiniz"));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || isClosed() || !yes) co_return;
+  if (!yes) co_return;
   co_await margeTableSet(chosen);
 }
 
@@ -148,7 +146,6 @@ QCoro::Task<> TableMarge::margeTableSet(TableChecks chosen) {
   body.fromChecksID = tableInfo_.checksId;
   body.toChecksID = chosen.checksID;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/MergeTableByChecksID", this);
-  if (isClosed()) co_return;
   sending_ = false;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);

@@ -141,7 +141,6 @@ QCoro::Task<> QuantityActionPage::_onItemTapped(int index) {
                                       : OrderItemActions::wantage(line_.id, *v, tableInfo_.tableId, note);
   ApiResult r =
       co_await RestApi().post(body.toJson(), treat ? "/api/order/SaveTreat" : "/api/order/SaveWantage", this);
-  if (isClosed()) co_return;
   if (orderpage::accepted(r)) {
     finish(true);
     co_return;

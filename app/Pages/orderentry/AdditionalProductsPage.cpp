@@ -93,7 +93,7 @@ QCoro::Task<std::optional<std::vector<Products>>> AdditionalProductsPageState::o
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   auto result = std::make_shared<std::optional<std::vector<Products>>>();
-  co_await nav->push(new AdditionalProductsPageState(std::move(candidates), result));
+  co_await nav->push(from, new AdditionalProductsPageState(std::move(candidates), result));
   co_return *result;
 }
 

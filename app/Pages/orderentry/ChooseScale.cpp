@@ -47,7 +47,7 @@ QCoro::Task<std::optional<Scale>> ChooseScaleState::open(QWidget* from, std::vec
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   std::vector<Scale> list = scales;
-  PageFuture picked = nav->push(new ChooseScaleState(std::move(scales)));
+  PageFuture picked = nav->push(from, new ChooseScaleState(std::move(scales)));
   const std::optional<QVariant> v = co_await picked;
   if (!v || !v->canConvert<int>()) co_return std::nullopt;
   const int index = v->toInt();

@@ -85,7 +85,7 @@ QCoro::Task<std::optional<int>> chooseCard(QWidget* page, const std::vector<Paym
   QPushButton* cancel =
       dialog->add(QStringLiteral("directPaymentCancel"), l10n::text("iptal"), QStringLiteral("red"));
   QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog] { dialog->back(); });
-  std::optional<QVariant> v = co_await Navigator::of(page)->push(dialog);
+  std::optional<QVariant> v = co_await Navigator::of(page)->push(page, dialog);
   if (!v) co_return std::nullopt;
   co_return v->toInt();
 }
@@ -120,7 +120,6 @@ QCoro::Task<bool> printOrder(Page* page, bool isCompact, TableInfo info, ApiResu
   p.orderID = orderIdOf(answer);
   p.tableID = info.tableId;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/order/printorder", page);
-  if (!self) co_return false;
   if (!isCompact) co_return true;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, page);
@@ -164,7 +163,7 @@ QCoro::Task<> afterSaleDialog(NewOrderActions::Screen s, ApiResult answer) {
     ui::spawn(dialog, printBill(self.data(), info, answer.id), "DirectPayment.printBill");
   });
   QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-  std::optional<QVariant> v = co_await Navigator::of(s.page)->push(dialog);
+  std::optional<QVariant> v = co_await Navigator::of(s.page)->push(s.page, dialog);
   if (!self) co_return;
   if (v) {
     ClearData(s);

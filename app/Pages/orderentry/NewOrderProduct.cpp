@@ -56,8 +56,8 @@ QCoro::Task<std::optional<NewOrders>> NewOrderProductState::open(QWidget* from, 
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return std::nullopt;
   auto result = std::make_shared<std::optional<NewOrders>>();
-  co_await nav->push(
-      new NewOrderProductState(std::move(order), lineIndex, std::move(product), std::move(info), result));
+  co_await nav->push(from, new NewOrderProductState(std::move(order), lineIndex, std::move(product),
+                                                    std::move(info), result));
   co_return *result;
 }
 
@@ -249,11 +249,10 @@ QCoro::Task<> NewOrderProductState::openAdditional(std::size_t entryIndex) {
 
 QCoro::Task<> NewOrderProductState::removeAdditional(std::size_t subIndex) {
   if (subIndex >= model_.product.subProduct.size()) co_return;
-  QPointer<NewOrderProductState> self(this);
   const std::string uuid = model_.product.subProduct[subIndex].uuid;
   const bool yes =
       co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
-  if (!self || !self->mounted() || !yes) co_return;
+  if (!yes) co_return;
   // The list may have changed meanwhile: find the product again.
   auto& subs = model_.product.subProduct;
   for (std::size_t i = 0; i < subs.size(); ++i) {
@@ -313,13 +312,12 @@ bool NewOrderProductState::onBackRequested() {
 }
 
 QCoro::Task<> NewOrderProductState::openFireUpTimer() {
-  QPointer<NewOrderProductState> self(this);
   Navigator* nav = navigator();
   if (!nav) co_return;
   const std::int64_t minutes = model_.beginTimedRelease();
   redraw();
-  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(static_cast<int>(minutes)));
-  if (!self || !self->mounted() || !v) co_return;
+  std::optional<QVariant> v = co_await nav->push(this, new ReleaseSetTimer(static_cast<int>(minutes)));
+  if (!v) co_return;
   model_.applyTimedRelease(v->toInt());
   redraw();
 }

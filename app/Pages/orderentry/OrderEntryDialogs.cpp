@@ -58,7 +58,7 @@ QCoro::Task<> wrongPriceNotice(QWidget* context) {
   QPushButton* close = button(l10n::text("kapat"), "black", QStringLiteral("noticeClose"));
   QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
   box->column->addWidget(close, 0, Qt::AlignRight);
-  co_await nav->push(box);
+  co_await nav->push(context, box);
 }
 
 QCoro::Task<> onPriceOk(QPointer<DialogBox> box, QLineEdit* field,
@@ -124,7 +124,7 @@ QCoro::Task<> priceDialog(QWidget* context, std::string productName,
   QObject::connect(price, &QLineEdit::returnPressed, box, [box, price, apply] {
     ui::spawn(box, onPriceOk(box, price, apply), "OrderEntryDialogs.onPriceOk");
   });
-  PageFuture f = nav->push(box);
+  PageFuture f = nav->push(context, box);
   price->setFocus();
   co_await f;
 }
@@ -145,7 +145,7 @@ QCoro::Task<> searchDialog(QWidget* context, QString text, std::function<void(co
     if (changed) changed(t);
   });
   QObject::connect(close, &QPushButton::clicked, box, [box] { box->back(); });
-  PageFuture f = nav->push(box);
+  PageFuture f = nav->push(context, box);
   field->setFocus();
   co_await f;
 }

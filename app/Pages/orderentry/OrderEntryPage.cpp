@@ -166,10 +166,8 @@ QCoro::Task<> OrderEntryPage::leave() {
   // Lines that were never sent are lost on leaving: ask first.
   if (OrderEntry::hasUnsentLines(newOrders)) {
     leaving_ = true;
-    QPointer<OrderEntryPage> self(this);
     const bool yes =
         co_await Dialogs::YesNoDialog(l10n::text("eklenen_urunler_silinecek_emin_misiniz"), this);
-    if (!self) co_return;
     leaving_ = false;
     if (!yes || isClosed()) co_return;
   }
@@ -374,12 +372,10 @@ QCoro::Task<> OrderEntryPage::treatAction(int rowIndex) {
   if (line < 0 || line >= static_cast<int>(newOrders.order.size())) co_return;
   const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
   const std::string rowUuid = row.product ? row.product->uuid : std::string();
-  QPointer<OrderEntryPage> self(this);
   const bool yes =
       co_await Dialogs::YesNoDialog(l10n::text("ikram_olarak_siparisiniz_kaydedilecek_emin_misiniz"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   const QString reason = co_await Dialogs::inputDialog(l10n::text("not"), QString(), this);
-  if (!self) co_return;
   // Giving up the reason gives up the treat.
   if (reason == Dialogs::kCancel) co_return;
   if (line >= static_cast<int>(newOrders.order.size())) co_return;
@@ -400,9 +396,8 @@ QCoro::Task<> OrderEntryPage::labelNameAction(int rowIndex) {
   if (!p) co_return;
   const int line = rows_[static_cast<std::size_t>(rowIndex)].lineIndex;
   const std::string uuid = p->uuid;
-  QPointer<OrderEntryPage> self(this);
   const QString name = co_await Dialogs::inputDialog(l10n::text("musteri_adi"), QString(), this);
-  if (!self || name == Dialogs::kCancel) co_return;
+  if (name == Dialogs::kCancel) co_return;
   if (Products* again = findProduct(line, uuid)) again->customer_name = name.toStdString();
   redraw();
 }

@@ -31,7 +31,7 @@ QCoro::Task<OrderEntryResult> OrderEntryRoutesImpl::openOrderEntry(QWidget* from
   // The context is taken when the screen closes, before it goes away.
   auto left = std::make_shared<TableInfo>(result.info);
   QObject::connect(page, &Page::closed, page, [page, left] { *left = page->tableInfo(); });
-  PageFuture closed = nav->push(page);
+  PageFuture closed = nav->push(from, page);
   const std::optional<QVariant> answer = co_await closed;
   result.closedWith = answer && answer->canConvert<int>() ? answer->toInt() : 0;
   result.info = *left;

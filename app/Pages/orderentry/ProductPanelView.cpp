@@ -216,7 +216,7 @@ QCoro::Task<> ProductPanelView::openFireUpTimer() {
   const int minutes = m->beginTimedRelease();
   m.reset();
   page_->redraw();
-  std::optional<QVariant> v = co_await nav->push(new ReleaseSetTimer(minutes));
+  std::optional<QVariant> v = co_await nav->push(page_, new ReleaseSetTimer(minutes));
   // The answer goes only to the product the picker was opened for.
   if (!self || !v || !stillShows(generation, uuid)) co_return;
   const int picked = v->toInt();
@@ -242,14 +242,13 @@ QCoro::Task<> ProductPanelView::openAdditional(std::size_t entryIndex) {
 QCoro::Task<> ProductPanelView::removeAdditional(std::size_t subIndex) {
   std::optional<ProductPanel> m = model();
   if (!m || subIndex >= m->product.subProduct.size()) co_return;
-  QPointer<ProductPanelView> self(this);
   const int generation = page_->panelGeneration();
   const std::string uuid = m->product.uuid;
   const std::string subUuid = m->product.subProduct[subIndex].uuid;
   m.reset();
   const bool yes =
       co_await Dialogs::YesNoDialog(AppLocalizations::of("silmek_istediginizden_emin_misiniz"), this);
-  if (!self || !yes || !stillShows(generation, uuid)) co_return;
+  if (!yes || !stillShows(generation, uuid)) co_return;
   // The list may have changed meanwhile: find the product again.
   act([&subUuid](ProductPanel& p) {
     auto& subs = p.product.subProduct;

@@ -12,6 +12,7 @@
 #include "Pages/orderentry/NewOrderProduct.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "platform/Lifetime.h"
 #include "platform/TaskRunner.h"
 #include "platform/scale/ScaleLink.h"
 #include "style/Palette.h"
@@ -135,13 +136,14 @@ QCoro::Task<> ProductScaleInput::run() {
 }
 
 QCoro::Task<std::optional<std::string>> ProductScaleInput::startTeraziReader(QString serialPort) {
-  QPointer<ProductScaleInput> self(this);
-  const bool up = co_await scale::isTcpUp();
-  if (!self || closed_) co_return std::nullopt;
+  QCoro::Task<bool> probe = scale::isTcpUp();
+  const bool up = co_await ui::owned(this, std::move(probe));
+  if (closed_) co_return std::nullopt;
   if (up) co_return std::nullopt;  // the bridge outlives the pages that started it
   std::optional<std::string> error = scale::startDetachedBridge(serialPort);
   if (error) co_return error;
-  co_await scale::isTcpUp();  // the probe that follows gives the bridge its time
+  QCoro::Task<bool> wait = scale::isTcpUp();
+  co_await ui::owned(this, std::move(wait));  // the probe that follows gives the bridge its time
   co_return std::nullopt;
 }
 

@@ -117,7 +117,6 @@ BalanceReportParameter BalanceReportState::parameter(bool withDates) const {
 
 QCoro::Task<> BalanceReportState::getCutomerType() {
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/Customer/customertype", this);
-  if (!mounted()) co_return;
   co_await fillCustomerType(std::move(r));
 }
 
@@ -140,7 +139,7 @@ QCoro::Task<> BalanceReportState::Search() {
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportParameter p = parameter(true);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereport", this);
-  if (!mounted() || serial != searchSerial_) co_return;
+  if (serial != searchSerial_) co_return;
   if (co_await answer::refused(r, this)) co_return;
   if (!r.result || r.result->empty() || *r.result == "null") co_return;
   if (!co_await answer::read(this, [&] { rows_ = r.result.readList<BalanceReports>(); })) co_return;
@@ -158,7 +157,7 @@ void BalanceReportState::openRow(int index) {
   const BalanceReports& row = rows_[index];
   // The customer's balance as this report answered it: what the payment on
   // account offers, whatever the detail page's filters show.
-  nav->push(new BalanceReportDetail(row.customerID, qs(balance::customerTitle(row)), row.amount));
+  nav->push(this, new BalanceReportDetail(row.customerID, qs(balance::customerTitle(row)), row.amount));
 }
 
 void BalanceReportState::getSearchResult() {

@@ -148,7 +148,7 @@ QCoro::Task<> BalanceReportDetailState::Search() {
   const std::uint64_t serial = ++searchSerial_;
   const BalanceReportDetailParameter p = parameter();
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/report/balancereportdetail", this);
-  if (!mounted() || serial != searchSerial_) co_return;
+  if (serial != searchSerial_) co_return;
   co_await filldata(std::move(r));
 }
 
@@ -173,15 +173,12 @@ QCoro::Task<> BalanceReportDetailState::openCustomerCard() {
 QCoro::Task<> BalanceReportDetailState::openPayment() {
   Navigator* nav = Navigator::of(this);
   if (!nav || paying_) co_return;
-  QPointer<BalanceReportDetailState> self(this);
   paying_ = true;
-  PageFuture closed = nav->push(new BalanceReportDetailPay(customerId_, title_, balance_));
+  PageFuture closed = nav->push(this, new BalanceReportDetailPay(customerId_, title_, balance_));
   const std::optional<QVariant> paid = co_await closed;
-  if (!self) co_return;
   paying_ = false;
   // A recorded payment lowers what the customer owes.
   if (paid && paid->canConvert<double>()) balance_ = money::roundMoney(balance_ - paid->toDouble());
-  if (!self->mounted()) co_return;
   co_await Search();
 }
 

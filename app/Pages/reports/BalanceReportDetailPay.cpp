@@ -110,7 +110,6 @@ void BalanceReportDetailPayState::afterFirstFrame() {
 
 QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
   ApiResult r = co_await RestApi().get("/api/payment/payment_types", this);
-  if (!mounted()) co_return;
   QString failure;
   if (!r.ok()) {
     failure = qs(r.firstMessage());
@@ -181,7 +180,6 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
                            l10n::text("olarak_kaydedilecek");
   setBusy(true);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self) co_return;
   if (!yes) {
     setBusy(false);
     back();
@@ -195,16 +193,14 @@ QCoro::Task<> BalanceReportDetailPayState::Payment(PaymentTypes type, double amo
   const PaymentParameter p = balance::paymentOnAccount(customerId_, type, amount, note_->text().toStdString(),
                                                        session().user().user.companyID);
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/Cashier/forbalancepay", this);
-  if (!mounted()) co_return;
   co_await Success(std::move(r), amount);
 }
 
 QCoro::Task<> BalanceReportDetailPayState::Success(ApiResult r, double amount) {
-  QPointer<BalanceReportDetailPayState> self(this);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("odemeniz_kaydedilmistir"), DialogIcon::Success, this);
-  if (self) finish(amount);
+  finish(amount);
 }

@@ -76,7 +76,6 @@ QCoro::Task<> PerformanceReportPage::Getperiods() {
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
@@ -96,12 +95,11 @@ QCoro::Task<> PerformanceReportPage::Getperiods() {
 }
 
 QCoro::Task<> PerformanceReportPage::openFilter() {
-  QPointer<PerformanceReportPage> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture back = nav->push(makeFilter());
+  PageFuture back = nav->push(this, makeFilter());
   const std::optional<QVariant> v = co_await back;
-  if (!self || !mounted() || !v) co_return;
+  if (!v) co_return;
   co_await Search(false);
 }
 
@@ -129,7 +127,6 @@ QCoro::Task<> CasePerformanceReportsState::Search(bool print) {
     printing_ = false;
     print_->setEnabled(true);
   }
-  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
@@ -181,7 +178,6 @@ QCoro::Task<> CarrierPerformanceReportsState::Search(bool print) {
       perfreport::requestBody(*parameter_, session().user().user.languageID);
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/report/CarrierPerformanceReport", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, this);

@@ -400,7 +400,6 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
   for (const dynamic_report& t : tables) body.push_back(t.toJson());
   QCoro::Task<ApiResult> call = RestApi().patch(std::move(body), "/api/report/dynamic_report_excel", page);
   ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Info, self);
@@ -491,8 +490,8 @@ QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string p
     co_return;
   }
   if (Navigator* nav = Navigator::of(self))
-    nav->push(DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
-                                                    std::move(*answer.tables)));
+    nav->push(self.data(), DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
+                                                                 std::move(*answer.tables)));
 }
 
 }  // namespace dynreportui
@@ -537,11 +536,11 @@ QCoro::Task<> DynamicReportsDetailState::GetReport() {
   QPointer<DynamicReportsDetailState> self(this);
   QCoro::Task<dynreportui::DetailAnswer> fetch = dynreportui::fetchDetail(parameters_, reportType_, this);
   dynreportui::DetailAnswer answer = co_await std::move(fetch);
-  if (!self || answer.gone || !self->mounted()) co_return;
+  if (answer.gone || !self->mounted()) co_return;
   if (!answer.tables) {
     // Nothing to show: the error, then back to where the user came from.
     co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
-    if (self && self->mounted()) self->back();
+    self->back();
     co_return;
   }
   loaded_ = true;

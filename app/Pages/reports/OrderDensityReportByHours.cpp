@@ -94,7 +94,7 @@ QCoro::Task<> OrderDensityReportByHoursState::search() {
   QCoro::Task<ApiResult> call =
       RestApi().post(parameter_->toJson(), "/api/OrderDensityReport/OrderDensityReportByHours", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted() || request != request_) co_return;
+  if (request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;  // unusable: the page keeps what it showed
   try {
@@ -106,12 +106,11 @@ QCoro::Task<> OrderDensityReportByHoursState::search() {
 }
 
 QCoro::Task<> OrderDensityReportByHoursState::openFilter() {
-  QPointer<OrderDensityReportByHoursState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture back = nav->push(new OrderDensityReportByHoursFilter(parameter_));
+  PageFuture back = nav->push(this, new OrderDensityReportByHoursFilter(parameter_));
   const std::optional<QVariant> v = co_await back;
-  if (!self || !mounted() || !v) co_return;
+  if (!v) co_return;
   co_await search();
 }
 
@@ -200,12 +199,10 @@ void OrderDensityReportByHoursFilter::allBranches() {
 }
 
 QCoro::Task<> OrderDensityReportByHoursFilter::SelectBranch() {
-  QPointer<OrderDensityReportByHoursFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !mounted()) co_return;
   if (v && v->canConvert<Branch>()) {
     const Branch b = v->value<Branch>();
     parameter_->branchID = b.id;
@@ -220,7 +217,6 @@ void OrderDensityReportByHoursFilter::setDate(bool begin, const LocalDateTime& d
 }
 
 QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
-  QPointer<OrderDensityReportByHoursFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const OptDateTime& current = begin ? parameter_->beginDate : parameter_->endDate;
@@ -229,9 +225,9 @@ QCoro::Task<> OrderDensityReportByHoursFilter::pickDate(bool begin) {
     const LocalFields f = localFields(*current);
     initial = QDate(static_cast<int>(f.year), f.month, f.day);
   }
-  PageFuture dialog = nav->push(new DatePicker(initial, QStringLiteral("report")));
+  PageFuture dialog = nav->push(this, new DatePicker(initial, QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
-  if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
+  if (!v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();
   setDate(begin, makeLocal(d.year(), d.month(), d.day()));
 }

@@ -128,13 +128,12 @@ OrderStatusFilter order_status_reportState::filter() const {
 }
 
 QCoro::Task<> order_status_reportState::getPayments() {
-  QPointer<order_status_reportState> self(this);
   const int request = ++request_;
   const OrderStatusFilter asked = filter();
   const std::string path = "/api/report/order_status_report?" + orderStatusQuery(asked);
   QCoro::Task<ApiResult> call = RestApi().get(path, this);
   ApiResult r = co_await std::move(call);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  if (request != request_) co_return;  // closed, or an older request
   if (!r.ok()) {
     loadError_ = qs(r.firstMessage());  // shown above the lines shown before
     redraw();
@@ -167,7 +166,6 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
   ApiResult r = co_await std::move(call);
   exporting_ = false;
   excel_->setEnabled(true);
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
@@ -264,7 +262,7 @@ void order_status_reportState::openCheck(std::int64_t checksID) {
   TableInfo info;
   info.checksId = checksID;
   if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
-    nav->push(page);
+    nav->push(this, page);
   else
     widgets::showNotAvailable(this);
 }

@@ -142,7 +142,7 @@ QCoro::Task<> PerformanceReportsFilter::Getperiods() {
   p.langID = session().user().user.languageID;
   QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted() || request != request_) co_return;
+  if (request != request_) co_return;
   if (co_await answer::refused(r, this, DialogIcon::Info)) co_return;
   if (!r.result) co_return;
   std::vector<Periods> list;
@@ -194,25 +194,23 @@ void PerformanceReportsFilter::setDate(bool begin, const LocalDateTime& day) {
 }
 
 QCoro::Task<> PerformanceReportsFilter::pickDate(bool begin) {
-  QPointer<PerformanceReportsFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? parameter_->beginDate : parameter_->endDate);
   PageFuture dialog = nav->push(
+      this,
       new DatePicker(current.isValid() ? current.date() : QDate::currentDate(), QStringLiteral("report")));
   const std::optional<QVariant> v = co_await dialog;
-  if (!self || !mounted() || !v || !v->canConvert<QDateTime>()) co_return;
+  if (!v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();
   setDate(begin, makeLocal(d.year(), d.month(), d.day()));
 }
 
 QCoro::Task<> PerformanceReportsFilter::SelectBranch() {
-  QPointer<PerformanceReportsFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !mounted()) co_return;
   // The picker's back arrow answers nothing: that is all branches here.
   const Branch b = v && v->canConvert<Branch>() ? v->value<Branch>() : Branch{};
   parameter_->branchID = b.id;
@@ -221,14 +219,12 @@ QCoro::Task<> PerformanceReportsFilter::SelectBranch() {
 }
 
 QCoro::Task<> PerformanceReportsFilter::SelectUser() {
-  QPointer<PerformanceReportsFilter> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Users filter;
   filter.branchID = parameter_->branchID;
-  PageFuture picked = nav->push(new ChooseUser(filter));
+  PageFuture picked = nav->push(this, new ChooseUser(filter));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !mounted()) co_return;
   if (v && v->canConvert<Users>()) {
     const Users u = v->value<Users>();
     parameter_->userID = u.id;

@@ -99,11 +99,9 @@ std::string SalesReportsState::reportPath() const {
 }
 
 QCoro::Task<> SalesReportsState::GetReport() {
-  QPointer<SalesReportsState> self(this);
   const int request = ++request_;
   QCoro::Task<ApiResult> call = RestApi().get(reportPath(), this);
   ApiResult r = co_await std::move(call);
-  if (!mounted()) co_return;
   if (request != request_) co_return;  // a newer request is on its way: this answer is dropped
   std::vector<dynamic_report> read;
   bool readable = false;
@@ -121,7 +119,7 @@ QCoro::Task<> SalesReportsState::GetReport() {
   }
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
-    co_await Dialogs::messageDialog(message, DialogIcon::Info, self);
+    co_await Dialogs::messageDialog(message, DialogIcon::Info, this);
   }
 }
 

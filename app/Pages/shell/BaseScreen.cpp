@@ -199,7 +199,7 @@ void BaseScreen::openSplash() {
   Navigator* nav = Navigator::of(this);
   if (!nav) return;
   session().setIsSplashShown(true);
-  nav->push(new SplashPage());
+  nav->push(this, new SplashPage());
 }
 
 QCoro::Task<> BaseScreen::onWindowClose() {
@@ -234,7 +234,6 @@ void BaseScreen::onTrayMenuItemClick(const std::string& key) {
 // ---- push notifications -------------------------------------------------------------
 
 QCoro::Task<> BaseScreen::routePushNotification() {
-  QPointer<BaseScreen> self(this);
   const std::string screen = pushData.screen;
   const std::string value = pushData.value;
   pushData.screen.clear();
@@ -248,11 +247,11 @@ QCoro::Task<> BaseScreen::routePushNotification() {
   if (screen == "MessageView") {
     DeleteMessageParameter p;
     p.id = id;
-    ApiResult r = co_await RestApi().post(p.toJson(), "/api/message/get");
-    if (!self || !r.result) co_return;
+    ApiResult r = co_await RestApi().ownedBy(this).post(p.toJson(), "/api/message/get");
+    if (!r.result) co_return;
     try {
       Message m = rec::read<Message>(*r.result);
-      co_await wing::MessagesRoutes::current().openMessageView(self, std::move(m));
+      co_await wing::MessagesRoutes::current().openMessageView(this, std::move(m));
     } catch (const std::exception& e) {
       console(std::string("push notification: message not readable: ") + e.what());
     }
@@ -260,11 +259,11 @@ QCoro::Task<> BaseScreen::routePushNotification() {
     CaseTransactionConfirmationParameter p;
     p.id = id;
     p.isConfirm = false;
-    ApiResult r = co_await RestApi().post(p.toJson(), "/api/CaseTransaction/get");
-    if (!self || !r.result) co_return;
+    ApiResult r = co_await RestApi().ownedBy(this).post(p.toJson(), "/api/CaseTransaction/get");
+    if (!r.result) co_return;
     try {
       CaseTransaction t = rec::read<CaseTransaction>(*r.result);
-      co_await wing::TillRoutes::current().openCaseTransactionConfirmation(self, std::move(t));
+      co_await wing::TillRoutes::current().openCaseTransactionConfirmation(this, std::move(t));
     } catch (const std::exception& e) {
       console(std::string("push notification: till transaction not readable: ") + e.what());
     }
@@ -305,7 +304,6 @@ void BaseScreen::onReceiveMessage(const hub::HubArgs& args) {
 }
 
 QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
-  QPointer<BaseScreen> self(this);
   try {
     switch (m.ProcessType) {
       case ProcessTypes::P2PPaymentRequest:
@@ -392,7 +390,6 @@ QCoro::Task<> BaseScreen::zReport(std::string requester) {
 }
 
 QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
-  QPointer<BaseScreen> self(this);
   Message msg = rec::read<Message>(m.Values.value_or(""));
   if (msg.messageType == 0 || msg.messageType == 1) {
     ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
@@ -474,12 +471,11 @@ void BaseScreen::showCallerSnack(QWidget* context) {
 // ---- version -----------------------------------------------------------------------------
 
 QCoro::Task<> BaseScreen::checkVersion() {
-  QPointer<BaseScreen> self(this);
-  ApiResult r = co_await RestApi().get("/api/version/get?devicetypeid=3");
-  if (!self || !r.result) co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).get("/api/version/get?devicetypeid=3");
+  if (!r.result) co_return;
   if (!isNewerVersion(*r.result)) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(
-      AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz"), self);
+      AppLocalizations::of("yeni_versiyon_hazir_guncellemek_ister_misiniz"), this);
   if (!yes) co_return;
   rec::Json args;
   args["url"] = "KestrunPOSUpdater:";

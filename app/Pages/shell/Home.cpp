@@ -100,7 +100,7 @@ QCoro::Task<bool> showOver(QWidget* from, Page* page) {
     delete page;
     co_return false;
   }
-  co_await nav->push(page);
+  co_await nav->push(from, page);
   co_return true;
 }
 
@@ -364,9 +364,7 @@ void HomeState::onHubMessage(const hub::HubArgs& args) {
 // ---- announcements ---------------------------------------------------------
 
 QCoro::Task<> HomeState::getannouncement() {
-  QPointer<HomeState> self(this);
-  ApiResult r = co_await RestApi().get("/api/announcement/all?isNotRead=1");
-  if (!self) co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).get("/api/announcement/all?isNotRead=1");
   // A failed request keeps the previous list and opens nothing: reopening the
   // reader from a stale list would loop for as long as the back office is
   // out of reach.
@@ -380,35 +378,32 @@ QCoro::Task<> HomeState::getannouncement() {
     }
   }
   // A Home page that was closed meanwhile (a new login took its place) opens nothing.
-  if (loaded && !readerOpen_ && mounted()) {
+  if (loaded && !readerOpen_) {
     for (const Announcement& a : session().announcements()) {
       if (a.isRead || putAside_.count(a.id)) continue;
       ui::spawn(this, openReader(a.id), "Home.openReader");
       break;
     }
   }
-  if (self && self->mounted()) self->redraw();
+  redraw();
 }
 
 QCoro::Task<> HomeState::openReader(std::int64_t id) {
-  QPointer<HomeState> self(this);
   if (!Navigator::of(this)) co_return;
   // One reader at a time: a new-announcement message while one is open is
   // picked up when it closes.
   readerOpen_ = true;
   QCoro::Task<bool> read = wing::MessagesRoutes::current().readAnnouncement(this, id);
   const bool closed = co_await std::move(read);
-  if (!self) co_return;
   readerOpen_ = false;
   if (!closed) putAside_.insert(id);  // the back arrow: not read, but not to come back at once
-  if (mounted()) ui::spawn(this, getannouncement(), "Home.getannouncement");
+  ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
 QCoro::Task<> HomeState::openAnnouncements() {
-  QPointer<HomeState> self(this);
   QCoro::Task<> shown = wing::MessagesRoutes::current().openAnnouncements(this);
   co_await std::move(shown);
-  if (self) ui::spawn(this, getannouncement(), "Home.getannouncement");
+  ui::spawn(this, getannouncement(), "Home.getannouncement");
 }
 
 // ---- messages --------------------------------------------------------------
@@ -422,13 +417,12 @@ QCoro::Task<> HomeState::openNotifications() {
 }
 
 QCoro::Task<> HomeState::loadMessageCount() {
-  QPointer<HomeState> self(this);
-  ApiResult r = co_await RestApi().post(std::nullopt, "/api/message/count");
+  ApiResult r = co_await RestApi().ownedBy(this).post(std::nullopt, "/api/message/count");
   // A failed or unreadable count leaves the number as it was.
   const std::optional<int> count = unreadMessageCount(r);
   if (!count) co_return;
   session().editUser()->user.unReadMessageCount = *count;
-  if (self && self->mounted()) self->redraw();
+  redraw();
 }
 
 // ---- PIN pad ---------------------------------------------------------------
@@ -437,13 +431,18 @@ QCoro::Task<> HomeState::openPinPad() {
   if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  QPointer<HomeState> self(this);
   session().editUser()->user.isOpenPinPad = true;
-  co_await nav->push(new PinPad());
-  // The PIN pad may have switched the session: clear the flag of the user now
-  // logged in and rebuild the tiles for that user's role.
-  session().editUser()->user.isOpenPinPad = false;
-  if (self && self->mounted()) self->redraw();
+  {
+    // The flag goes down however the wait ends: the PIN pad answered (maybe
+    // for another user), or this page closed under it.
+    struct PinPadShown {
+      ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
+    } shown;
+    co_await nav->push(this, new PinPad());
+  }
+  // The PIN pad may have switched the session: rebuild the tiles for the
+  // role of the user now logged in.
+  redraw();
 }
 
 // ---- user switch, remote help, exit ----------------------------------------

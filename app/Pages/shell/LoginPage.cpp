@@ -257,7 +257,6 @@ QCoro::Task<> LoginPageState::Logining() {
 
   QCoro::Task<std::optional<std::string>> loggingIn = login::logIn(std::move(form), this);
   std::optional<std::string> refused = co_await std::move(loggingIn);
-  if (!self) co_return;
   enabled_ = true;
   if (refused) {
     LoadingScreen::instance().hide();
@@ -278,7 +277,6 @@ QCoro::Task<> LoginPageState::Logining() {
 QCoro::Task<> LoginPageState::DataLoad() {
   QPointer<LoginPageState> self(this);
   co_await login::loadCatalogue(this);
-  if (!self || !mounted()) co_return;
 
   changeLanguage();
   // The arguments are made before the co_await expression (GCC destroys
@@ -317,15 +315,14 @@ void LoginPageState::changeLanguage() {
 }
 
 QCoro::Task<> LoginPageState::openRegisteredUsers() {
-  QPointer<LoginPageState> self(this);
   if (registeredUsers_.empty()) {
     co_await Dialogs::messageDialog(AppLocalizations::of("tanimli_kullanici_yok"), DialogIcon::Info, this);
     co_return;
   }
   Navigator* nav = navigator();
   if (!nav) co_return;
-  std::optional<QVariant> answer = co_await nav->push(new show_record_member(registeredUsers_));
-  if (!self || !answer || !answer->isValid()) co_return;
+  std::optional<QVariant> answer = co_await nav->push(this, new show_record_member(registeredUsers_));
+  if (!answer || !answer->isValid()) co_return;
   bool ok = false;
   const std::int64_t id = answer->toInt(&ok);
   if (!ok || id < 0 || id >= static_cast<int>(registeredUsers_.size())) co_return;

@@ -69,7 +69,7 @@ QCoro::Task<> SettingsState::checkVersion() {
   }
   const bool yes = co_await Dialogs::YesNoDialog(
       QStringLiteral("Yeni versiyon") + version + QStringLiteral(" hazır güncellemek ister misiniz?"), this);
-  if (!self || !yes || !self->mounted()) co_return;
+  if (!yes || !self->mounted()) co_return;
   co_await runUpdater();
 }
 

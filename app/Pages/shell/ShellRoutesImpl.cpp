@@ -31,7 +31,7 @@ Page* ShellRoutesImpl::contactPage() {
 QCoro::Task<> ShellRoutesImpl::openPinPad(QWidget* from) {
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
-  co_await nav->push(new PinPad());
+  co_await nav->push(from, new PinPad());
 }
 
 }  // namespace wing

@@ -219,10 +219,9 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
     redraw();
     co_return;
   }
-  PageFuture picked = nav->push(new ChooseDualScreen());
+  PageFuture picked = nav->push(this, new ChooseDualScreen());
   redraw();
   const std::optional<QVariant> answer = co_await picked;
-  if (!self) co_return;
   settingUp_ = false;
   if (answer && answer->canConvert<QString>()) {
     const std::string display = answer->toString().toStdString();

@@ -49,10 +49,8 @@ void ChooseWarehouseState::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseWarehouseState::Search() {
-  QPointer<ChooseWarehouseState> self(this);
   auto answer =
       co_await stock::getWarehouseChoices(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!answer.ok()) {
     // The list keeps its first row; the reason is shown above it.
     error_->setText(QString::fromStdString(stock::failureText(answer)));

@@ -137,7 +137,6 @@ void StocktakingState::showError(const QString& text) {
 QCoro::Task<> StocktakingState::getCategories() {
   auto answer = co_await stock::getCategories(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
-  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -152,7 +151,6 @@ QCoro::Task<> StocktakingState::getCategories() {
 QCoro::Task<> StocktakingState::getWarehouse() {
   auto answer =
       co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!mounted()) co_return;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return;
@@ -201,7 +199,6 @@ QCoro::Task<> StocktakingState::chooseWarehouse(std::size_t index) {
 }
 
 QCoro::Task<> StocktakingState::getProducts() {
-  QPointer<StocktakingState> self(this);
   const unsigned request = ++readRequest_;
   countReports_.clear();
   rebuildTable();
@@ -214,7 +211,7 @@ QCoro::Task<> StocktakingState::getProducts() {
   --reading_;
   updateButtons();
   // Only the answer to the latest read is shown.
-  if (!self->mounted() || request != readRequest_) co_return;
+  if (request != readRequest_) co_return;
   if (!answer.ok()) {
     co_await Dialogs::messageDialog(qs(stock::failureText(answer)), DialogIcon::Info, this);
     co_return;
@@ -300,7 +297,6 @@ void StocktakingState::updateButtons() {
 
 QCoro::Task<> StocktakingState::save() {
   if (saving_ || reading_ > 0) co_return;
-  QPointer<StocktakingState> self(this);
   settleFields();
   if (QLineEdit* wrong = refusedField()) {
     // A negative or unreadable count is never saved, nor is the count it hides.
@@ -314,7 +310,6 @@ QCoro::Task<> StocktakingState::save() {
   ApiResult r = co_await stock::saveCount(countReports_, this);
   saving_ = false;
   updateButtons();
-  if (!self->mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;

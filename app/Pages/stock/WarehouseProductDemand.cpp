@@ -146,7 +146,6 @@ void WarehouseProductDemandState::showError(const QString& text) {
 QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
   auto answer = co_await stock::getCategories(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, 0), this);
-  if (!mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return false;
@@ -162,7 +161,6 @@ QCoro::Task<bool> WarehouseProductDemandState::getCategories() {
 QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
   auto answer =
       co_await stock::getWarehouses(WarehouseParamater::forBranch(session().user().branch.id), this);
-  if (!mounted()) co_return false;
   if (!answer.ok()) {
     showError(qs(stock::failureText(answer)));
     co_return false;
@@ -181,7 +179,6 @@ QCoro::Task<bool> WarehouseProductDemandState::getProducts(Warehouse warehouse) 
   const unsigned request = ++productsRequest_;
   auto answer = co_await stock::getProducts(
       WarehouseProductDemandCategoriesParameter::make(session().user().branch.id, 0, warehouse.id), this);
-  if (!mounted()) co_return false;
   if (request != productsRequest_) co_return false;  // a later choice asked again
   if (!answer.ok()) {
     // The warehouse and its rows stay as they were.
@@ -295,7 +292,6 @@ InventoryDemand WarehouseProductDemandState::demandOfShownRows() const {
 QCoro::Task<> WarehouseProductDemandState::send() {
   Navigator* nav = Navigator::of(this);
   if (!nav || sending_ || choosing_) co_return;
-  QPointer<WarehouseProductDemandState> self(this);
   InventoryDemand demand = demandOfShownRows();
   const bool noTarget = demand.targetWarehouseID == 0 || demand.targetWarehouseID == demand.sourceWarehouseID;
   if (demand.inventoryList.empty() || noTarget) {
@@ -311,8 +307,7 @@ QCoro::Task<> WarehouseProductDemandState::send() {
     return ids;
   }();
   std::optional<QVariant> saved =
-      co_await nav->push(new WarehouseProductDemandPrint(std::move(demand), QString()));
-  if (!self) co_return;
+      co_await nav->push(this, new WarehouseProductDemandPrint(std::move(demand), QString()));
   sending_ = false;
   // A saved demand is done: its quantities are cleared, so the send icon
   // cannot post it a second time.
@@ -331,12 +326,10 @@ void WarehouseProductDemandState::clearSent(const std::vector<std::int64_t>& ids
 QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
   Navigator* nav = Navigator::of(this);
   if (!nav || sending_ || choosing_) co_return;
-  QPointer<WarehouseProductDemandState> self(this);
   choosing_ = true;
-  std::optional<QVariant> answer = co_await nav->push(new ChooseWarehouse(Warehouse()));
-  if (!self) co_return;
+  std::optional<QVariant> answer = co_await nav->push(this, new ChooseWarehouse(Warehouse()));
   choosing_ = false;
-  if (!self->mounted() || !answer || !answer->canConvert<Warehouse>()) co_return;
+  if (!answer || !answer->canConvert<Warehouse>()) co_return;
   Warehouse chosen = answer->value<Warehouse>();
   if (chosen.id == 0 || chosen.id == selectedWarehouse_.id) co_return;  // no other warehouse chosen
   if (chosen.id == session().user().branch.warehouseID) {

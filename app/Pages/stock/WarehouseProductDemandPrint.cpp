@@ -87,5 +87,5 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   saving_ = false;
   if (!self->mounted()) co_return;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
-  if (self && self->mounted()) finish(QVariant(true));
+  finish(QVariant(true));
 }

@@ -158,7 +158,6 @@ void AddCaseTransactionState::dispose() {
 }
 
 QCoro::Task<> AddCaseTransactionState::GetCaseTransactionItemTypes() {
-  QPointer<AddCaseTransactionState> self(this);
   const int request = ++itemTypeRequest_;
   // Until the answer arrives the form offers no item type to save with.
   itemTypesLoaded_ = false;
@@ -166,7 +165,7 @@ QCoro::Task<> AddCaseTransactionState::GetCaseTransactionItemTypes() {
   CaseTransactionItemTypeParameter p;
   p.caseTransactionTypeID = transactionType_;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/CaseTransaction/CaseTransactionItemTypes", this);
-  if (!self || !self->mounted() || request != itemTypeRequest_) co_return;  // an older answer
+  if (request != itemTypeRequest_) co_return;  // an older answer
   fillItemTypes(r);
 }
 
@@ -238,8 +237,7 @@ QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
   saving_ = true;  // one question and one post at a time
   updateSaveState();
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("kaydetmek"), this);
-  if (!self) co_return;
-  if (yes && self->mounted()) co_await CaseTransactionSave();
+  if (yes) co_await CaseTransactionSave();
   if (!self) co_return;
   saving_ = false;
   updateSaveState();
@@ -264,7 +262,6 @@ QCoro::Task<> AddCaseTransactionState::CaseTransactionSave() {
   if (!itemTypesLoaded_ || itemType_.id == 0) co_return;  // save is disabled then
 
   ApiResult r = co_await RestApi().post(transaction(amount).toJson(), "/api/CaseTransaction/add", this);
-  if (!mounted()) co_return;
   if (r.ok()) {
     finish(true);
     co_return;

@@ -133,7 +133,7 @@ Page* CashierMenuState::openCard(int menuId) {
     widgets::showNotAvailable(this);
     return nullptr;
   }
-  nav->push(page);  // nothing is awaited; the menu shows again unchanged
+  nav->push(this, page);  // nothing is awaited; the menu shows again unchanged
   return page;
 }
 

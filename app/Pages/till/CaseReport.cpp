@@ -146,7 +146,6 @@ QCoro::Task<> CaseReportState::getPayments() {
   const CaseReportParameter body = parameter();
   QCoro::Task<ApiResult> call = RestApi().post(body.toJson(), "/api/casereport/report", this);
   ApiResult r = co_await std::move(call);
-  if (!mounted()) co_return;
   if (request != request_) {  // an older request: its answer is not shown
     ++staleAnswers_;
     co_return;
@@ -352,14 +351,14 @@ void CaseReportState::openPayment(const Payment& p) {
     TableInfo info;
     info.checksId = p.checksID;
     if (Page* page = wing::OrderRoutes::current().orderPage(std::move(info)))
-      nav->push(page);
+      nav->push(this, page);
     else
       widgets::showNotAvailable(this);
     return;
   }
   if (p.checksID == 0 && p.customerID >= 1) {
     if (Page* page = wing::CustomersRoutes::current().customerInfoPage(p.customerID))
-      nav->push(page);
+      nav->push(this, page);
     else
       widgets::showNotAvailable(this);
   }

@@ -207,11 +207,10 @@ ReconciliationsParameter MyCaseTransactionState::parameter() const {
 }
 
 QCoro::Task<> MyCaseTransactionState::getPayments() {
-  QPointer<MyCaseTransactionState> self(this);
   const int request = ++request_;
   ApiResult r =
       co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliations", this);
-  if (!self || !self->mounted() || request != request_) co_return;  // closed, or an older request
+  if (request != request_) co_return;  // closed, or an older request
   if (!r.ok()) {
     // The message above what was shown: a failure never reads as "no movements".
     loadError_ = qs(r.firstMessage());
@@ -245,22 +244,19 @@ void MyCaseTransactionState::OnTabSelectedEvent(int index) {
 
 QCoro::Task<> MyCaseTransactionState::printReconciliation() {
   if (printing_) co_return;
-  QPointer<MyCaseTransactionState> self(this);
   printing_ = true;
   print_->setEnabled(false);
   ApiResult r =
       co_await RestApi().post(parameter().toJson(), "/api/CaseTransaction/GetMyReconciliationsPrint", this);
   printing_ = false;
   print_->setEnabled(true);
-  if (!r.ok() && self->mounted())
-    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
+  if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
 }
 
 QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
   switch (t.isApprove) {
     case till::kPending: {
       ApiResult r = co_await RestApi().post(t.toJson(), "/api/CaseTransaction/resendconfirmation", this);
-      if (!mounted()) co_return;
       if (r.ok())
         co_await Dialogs::messageDialog(l10n::text("yeniden_gonderildi"), DialogIcon::Info, this);
       else
@@ -279,11 +275,9 @@ QCoro::Task<> MyCaseTransactionState::ReSendConfirmation(CaseTransaction t) {
 }
 
 QCoro::Task<> MyCaseTransactionState::openAddTransaction() {
-  QPointer<MyCaseTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  co_await nav->push(new AddCaseTransaction());
-  if (!self || !self->mounted()) co_return;
+  co_await nav->push(this, new AddCaseTransaction());
   co_await getPayments();  // whatever the form answered
 }
 
@@ -317,7 +311,7 @@ void MyCaseTransactionState::openPaymentSource(const Payment& p) {
     case PaymentSource::None:
       break;
   }
-  if (page) nav->push(page);  // nothing is awaited, nothing reloads
+  if (page) nav->push(this, page);  // nothing is awaited, nothing reloads
 }
 
 void MyCaseTransactionState::retranslate() {
@@ -355,7 +349,6 @@ bool MyCaseTransactionState::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
-  QPointer<MyCaseTransactionState> self(this);
   QPointer<QLineEdit> target(field);
   QDate selected;
   try {
@@ -369,8 +362,9 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   }
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  const std::optional<QVariant> picked = co_await nav->push(new DatePicker(selected, QStringLiteral("till")));
-  if (!self || !target || !picked || !picked->toDateTime().date().isValid()) co_return;  // cancelled
+  const std::optional<QVariant> picked =
+      co_await nav->push(this, new DatePicker(selected, QStringLiteral("till")));
+  if (!target || !picked || !picked->toDateTime().date().isValid()) co_return;  // cancelled
   const QDate d = picked->toDateTime().date();
   target->setText(qs(dateToStringWithouthHourShort(makeLocal(d.year(), d.month(), d.day())).value_or("")));
   redraw();

@@ -116,8 +116,7 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
                                .arg(qs(money::text(t.amount, t.currencyTypeSymbol)), qs(t.name));
   busy_ = true;
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self) co_return;
-  if (yes && self->mounted()) co_await confirmation_process(p);
+  if (yes) co_await confirmation_process(p);
   if (self) busy_ = false;
 }
 
@@ -143,7 +142,6 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
   const QString question = l10n::text("giderler_onaylansin_mi")
                                .arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self) co_return;
   if (!yes || !self->mounted()) {
     busy_ = false;
     co_return;
@@ -176,12 +174,11 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
 }
 
 QCoro::Task<> CaseTransactionListState::SubeSecimi() {
-  QPointer<CaseTransactionListState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Page* picker = new ChooseBranch(Branch{});
-  const std::optional<QVariant> chosen = co_await nav->push(picker);
-  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Branch>()) co_return;
+  const std::optional<QVariant> chosen = co_await nav->push(this, picker);
+  if (!chosen || !chosen->canConvert<Branch>()) co_return;
   branchId_ = chosen->value<Branch>().id;
   branchName_ = chosen->value<Branch>().name;
   co_await list();

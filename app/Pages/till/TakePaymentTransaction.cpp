@@ -87,13 +87,11 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
 }
 
 QCoro::Task<> TakePaymentTransactionState::userSecimi() {
-  QPointer<TakePaymentTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   Page* picker = new ChooseReconalizationUser(session().user().user);
-  const std::optional<QVariant> chosen = co_await nav->push(picker);
-  if (!self || !self->mounted() || !chosen || !chosen->canConvert<Users>())
-    co_return;  // closed without a choice
+  const std::optional<QVariant> chosen = co_await nav->push(this, picker);
+  if (!chosen || !chosen->canConvert<Users>()) co_return;  // closed without a choice
   chosenUser_ = chosen->value<Users>();
   co_await getPayments(chosenUser_);
 }
@@ -160,15 +158,14 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
 }
 
 QCoro::Task<> TakePaymentTransactionState::GetCode() {
-  QPointer<TakePaymentTransactionState> self(this);
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   ReconciliationsUserCodeSendParameter p;
   p.userID = chosenUser_.id;
   p.langID = session().user().user.languageID;
   Page* codePage = new ReconciliationsUserCodeSend(p);
-  const std::optional<QVariant> codes = co_await nav->push(codePage);
-  if (!self || !self->mounted() || !codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
+  const std::optional<QVariant> codes = co_await nav->push(this, codePage);
+  if (!codes || !codes->canConvert<ReconciliationsTakeParameter>()) co_return;
   QCoro::Task<> take = TakeReconalisations(codes->value<ReconciliationsTakeParameter>());
   co_await std::move(take);
 }
@@ -199,7 +196,6 @@ ReconciliationsTakeParameter TakePaymentTransactionState::filled(Reconciliations
 }
 
 QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter parameter) {
-  QPointer<TakePaymentTransactionState> self(this);
   const ReconciliationsTakeParameter body = filled(std::move(parameter));
   RestApi api;
   ApiResult r = co_await api.post(body.toJson(), "/api/takepaymenttransaction/TakeReconciliations", this);
@@ -209,7 +205,6 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("hesap_kapatilmistir"), DialogIcon::Info, this);
-  if (!self || !self->mounted()) co_return;
   co_await getPayments(chosenUser_);
 }
 
@@ -227,7 +222,7 @@ void TakePaymentTransactionState::openPayment(const Payment& p) {
         wing::CustomersRoutes::current().customerInfoPage(p.customerID);  // a payment on a customer's account
   }
   if (page)
-    nav->push(page);
+    nav->push(this, page);
   else
     widgets::showNotAvailable(this);
 }

@@ -39,7 +39,7 @@ QCoro::Task<> TillRoutesImpl::openCaseTransactionConfirmation(QWidget* from, Cas
   Navigator* nav = from ? Navigator::of(from) : nullptr;
   if (!nav) co_return;
   Page* page = new CaseTransactionRequestConfirmation(std::move(transaction));
-  co_await nav->push(page);  // its answer is not used
+  co_await nav->push(from, page);  // its answer is not used
 }
 
 }  // namespace wing

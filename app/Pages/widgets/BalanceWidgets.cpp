@@ -124,13 +124,11 @@ void ListPage::clearList() {
 
 QCoro::Task<> ListPage::requestPrint(RestApi::Body body, std::string path) {
   if (printing_) co_return;
-  QPointer<ListPage> self(this);
   printing_ = true;
   print_->setEnabled(false);
   ApiResult r = co_await RestApi().post(std::move(body), std::move(path), this);
   printing_ = false;
   print_->setEnabled(true);
-  if (!self->mounted()) co_return;
   co_await answer::refused(r, this);
 }
 

@@ -36,9 +36,7 @@ void ChooseBranch::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseBranch::load() {
-  QPointer<ChooseBranch> self(this);
   ApiResult r = co_await RestApi().post(std::nullopt, "/api/branch/getall", this);
-  if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!r.result || r.result->empty()) co_return;
   try {
     branches_ = r.result.readList<Branch>();

@@ -40,10 +40,8 @@ void ChooseUser::afterFirstFrame() {
 }
 
 QCoro::Task<> ChooseUser::load() {
-  QPointer<ChooseUser> self(this);
   const std::string path = path_.empty() ? std::string("/api/Users/getall") : path_;
   ApiResult r = co_await RestApi().post(std::nullopt, path, this);
-  if (!self || !self->mounted()) co_return;  // closed meanwhile: the answer is dropped
   if (!r.result || r.result->empty()) co_return;
   try {
     users_ = r.result.readList<Users>();

@@ -101,7 +101,7 @@ void DateField::pick() {
   Navigator* nav = Navigator::of(this);
   if (!nav || picking_) return;
   picking_ = true;
-  PageFuture chosen = nav->push(new DatePicker(day(), prefix_));
+  PageFuture chosen = nav->push(this, new DatePicker(day(), prefix_));
   ui::spawn(this, pickInto(QPointer<DateField>(this), std::move(chosen), &picking_), "DateField.pick");
 }
 

@@ -64,18 +64,16 @@ QCoro::Task<> UpdateChecks_CashRegisterInfoState::_onItemTapped(int index) {
     finish(QVariant(false));
     co_return;
   }
-  QPointer<UpdateChecks_CashRegisterInfoState> self(this);
   const std::string path = fiscal_paths::updateChecksCashReceipt(
       checks_.id, receipt_->text().toStdString(), z_->text().toStdString(), serial_->text().toStdString());
   ApiResult answer = co_await RestApi().get(path, this);
-  if (isClosed()) co_return;
   if (answer.status == 200 && answer.ok()) {
     // What was entered is the form's start the next time for this check.
     Cashier::rememberReceiptInfo(
         checks_.id, Cashier::ReceiptInfo{serial_->text().toStdString(), receipt_->text().toLongLong(),
                                          z_->text().toLongLong()});
     co_await Dialogs::messageDialog(QStringLiteral("Kaydedilmiştir"), DialogIcon::Info, this);
-    if (self) finish(QVariant(true));
+    finish(QVariant(true));
     co_return;
   }
   co_await refused(answer, this);
@@ -116,7 +114,6 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
     finish(QVariant(false));
     co_return;
   }
-  QPointer<eInvoiceRecentState> self(this);
   const std::optional<std::string> path =
       fiscal_paths::eInvoiceRecent(email_->text().toStdString(), order_.id);
   if (!path) {
@@ -124,10 +121,9 @@ QCoro::Task<> eInvoiceRecentState::_onItemTapped(int index) {
     co_return;
   }
   ApiResult answer = co_await RestApi().get(*path, this);
-  if (isClosed()) co_return;
   if (answer.ok()) {
     co_await Dialogs::messageDialog(QStringLiteral("Fatura gönderilmiştir"), DialogIcon::Info, this);
-    if (self) finish(QVariant(true));
+    finish(QVariant(true));
     co_return;
   }
   co_await refused(answer, this);

@@ -300,7 +300,7 @@ QCoro::Task<> ReportFilterFrame::subesec() {
   QPointer<ReportFilterFrame> self(this);
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
-  PageFuture picked = nav->push(new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(page_, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
   if (!self || !alive() || !v || !v->canConvert<Branch>()) co_return;
   const Branch b = v->value<Branch>();
@@ -314,7 +314,7 @@ QCoro::Task<> ReportFilterFrame::kullanici_sec() {
   Users filter;
   filter.branchID = selectedBranchID;
   filter.isPrintServer = options_.printServerUsers;
-  PageFuture picked = nav->push(new ChooseUser(filter, options_.usersPath));
+  PageFuture picked = nav->push(page_, new ChooseUser(filter, options_.usersPath));
   const std::optional<QVariant> v = co_await picked;
   if (!self || !alive() || !v || !v->canConvert<Users>()) co_return;
   const Users u = v->value<Users>();
@@ -334,8 +334,9 @@ QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
-  PageFuture dialog = nav->push(new DatePicker(current.isValid() ? current.date() : QDate::currentDate(),
-                                               QStringLiteral("report"), options_.withTime));
+  PageFuture dialog =
+      nav->push(page_, new DatePicker(current.isValid() ? current.date() : QDate::currentDate(),
+                                      QStringLiteral("report"), options_.withTime));
   const std::optional<QVariant> v = co_await dialog;
   if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();

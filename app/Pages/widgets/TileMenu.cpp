@@ -103,7 +103,7 @@ void TileMenu::pushPage(Page* page) {
     delete page;
     return;
   }
-  nav->push(page);  // nothing is awaited; the menu shows again unchanged
+  nav->push(this, page);  // nothing is awaited; the menu shows again unchanged
 }
 
 void TileMenu::retranslate() {

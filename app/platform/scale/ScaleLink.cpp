@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 
+#include "platform/Lifetime.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Completion.h"
 #include "platform/process/ProgramLauncher.h"
@@ -121,7 +122,8 @@ QCoro::Task<ScaleConnection::Result> ScaleConnection::open(QString host, quint16
   bool probed = false;
   for (int i = 0; i < t.probeAttempts && !probed; ++i) {
     const std::chrono::nanoseconds began = TaskRunner::instance().now();
-    std::unique_ptr<QTcpSocket> s = co_await connectWithin(host, port, t.probeTimeout);
+    QCoro::Task<std::unique_ptr<QTcpSocket>> probe = connectWithin(host, port, t.probeTimeout);
+    std::unique_ptr<QTcpSocket> s = co_await ui::owned(this, std::move(probe));
     if (!self || self->generation_ != gen) co_return Result::Closed;
     if (s) {
       s->abort();
@@ -130,18 +132,19 @@ QCoro::Task<ScaleConnection::Result> ScaleConnection::open(QString host, quint16
       // A refused connect ends at once; the next attempt still waits for the
       // attempt's time, which gives a bridge just started its time to listen.
       const std::chrono::nanoseconds rest = t.probeTimeout - (TaskRunner::instance().now() - began);
-      if (rest.count() > 0) co_await TaskRunner::instance().delay(rest);
+      if (rest.count() > 0) co_await TaskRunner::instance().delay(rest, this);
       if (!self || self->generation_ != gen) co_return Result::Closed;
     }
   }
   if (!probed) co_return Result::ProbeFailed;
   for (int i = 0; i < t.connectAttempts; ++i) {
     const std::chrono::nanoseconds began = TaskRunner::instance().now();
-    std::unique_ptr<QTcpSocket> s = co_await connectWithin(host, port, t.connectTimeout);
+    QCoro::Task<std::unique_ptr<QTcpSocket>> attempt = connectWithin(host, port, t.connectTimeout);
+    std::unique_ptr<QTcpSocket> s = co_await ui::owned(this, std::move(attempt));
     if (!self || self->generation_ != gen) co_return Result::Closed;
     if (!s) {
       const std::chrono::nanoseconds rest = t.connectTimeout - (TaskRunner::instance().now() - began);
-      if (i + 1 < t.connectAttempts && rest.count() > 0) co_await TaskRunner::instance().delay(rest);
+      if (i + 1 < t.connectAttempts && rest.count() > 0) co_await TaskRunner::instance().delay(rest, this);
       if (!self || self->generation_ != gen) co_return Result::Closed;
       continue;
     }

@@ -87,8 +87,10 @@ class ScaleConnection final : public QObject {
   explicit ScaleConnection(QObject* parent = nullptr);
   ~ScaleConnection() override;
 
-  // Probes, then connects. Closed when close() (or the object's end) came
-  // first; nothing is kept then.
+  // Probes, then connects. Closed when close() came first; nothing is kept
+  // then. The waits belong to this object (platform/Lifetime.h): when it is
+  // destroyed, or the page it lives under closes, the open throws
+  // ui::PageClosed.
   QCoro::Task<Result> open(QString host, quint16 port);
   // Disconnects, and ends an open() that is still running.
   void close();
