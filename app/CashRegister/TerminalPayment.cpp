@@ -34,6 +34,39 @@ constexpr const char* kJournalUnwritable =
     "Ödeme günlüğü yazılamadı; ödeme cihazına bir şey gönderilmedi, ödeme alınmadı.";
 constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
 
+QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late) {
+  if (late.orderNo != std::to_string(request.checkId)) {
+    qWarning().noquote() << "terminal: a late success of sale" << QString::fromStdString(late.orderNo)
+                         << "was not recorded on check" << request.checkId;
+    co_return;
+  }
+  RoadOutcome outcome;
+  outcome.fiscal = true;
+  outcome.refCode = late.sale.refCode;
+  outcome.invoiceNo = late.sale.invoiceNo;
+  outcome.documentNo = late.sale.documentNo;
+  outcome.journalRoad = PaymentJournal::kTerminal;
+  JournalEntry took;
+  took.road = PaymentJournal::kTerminal;
+  took.checkId = request.checkId;
+  took.amount = request.amount;
+  took.paymentTypeId = request.type.paymentTypeID;
+  took.state = JournalEntry::State::Taken;
+  took.refCode = late.sale.refCode;
+  took.body = payments::sessionBody(request, outcome);
+  PaymentJournal::instance().put(took, "device-took-late");
+  qDebug().noquote() << "terminal: a late success recorded on its own check" << request.checkId
+                     << QString::fromStdString(late.sale.refCode);
+  const ApiResult answer = co_await payments::record(request, outcome, nullptr);
+  if (!answer.ok())
+    qWarning().noquote() << "terminal: the late success of check" << request.checkId
+                         << "was not recorded:" << QString::fromStdString(answer.firstMessage());
+}
+
+void recordLateSuccess(const PaymentRequest& request, const PavoLateSuccess& late) {
+  recordLate(request, late);
+}
+
 // The check's id: the balance's once read, else the context's.
 std::int64_t checkIdOf(const TableInfo& table, const Balance& shown) {
   return shown.checks.id > 0 ? shown.checks.id : table.checksId;
@@ -73,6 +106,20 @@ std::vector<PavoRecordedPayment> recordedOf(const Balance& shown) {
 
 PavoSession terminalSession() {
   return PavoSession::of(session().user(), session().appVersion());
+}
+
+bool JournalTakenReferences::contains(const std::string& refCode) {
+  return PaymentJournal::instance().referenceTaken(refCode);
+}
+
+void JournalTakenReferences::insert(const std::string& refCode) {
+  if (!PaymentJournal::instance().takeReference(refCode))
+    qWarning().noquote() << "terminal: a taken reference could not be journalled:"
+                         << QString::fromStdString(refCode);
+}
+
+void installJournalReferences() {
+  pavo_app2app::setTakenReferences(std::make_shared<JournalTakenReferences>());
 }
 
 PavoTerminalRoad& PavoTerminalRoad::instance() {
@@ -178,6 +225,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   pavo_app2app client(terminalSession(), &prompts);
   PaymentJournal& journal = PaymentJournal::instance();
   const std::int64_t checkKey = request.checkId;
+  // A success that comes after this sale stopped waiting is this request's:
+  // recorded on this check through the journal, whatever check the page
+  // shows by then.
+  client.onLateSuccess([request](const PavoLateSuccess& late) { recordLateSuccess(request, late); });
 
   // An earlier sale of this check whose answer never came, or came
   // unreadable (or the program ended meanwhile): the terminal is asked what
