@@ -5,10 +5,12 @@
 // asks the terminal what it took, records it and starts no second sale.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <map>
 
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
+#include "CashRegister/StartReconciliation.h"
 #include "CashRegister/TerminalPayment.h"
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
@@ -258,4 +260,91 @@ TEST_F(TerminalPaymentRoadTest, ForeignAndMalformedAnswersAreNeverRecorded) {
     ASSERT_FALSE(prompts.messages.empty()) << "the user was told nothing";
     EXPECT_NE(prompts.all().find(pavo::kPaymentUnsettled), std::string::npos) << prompts.all();
   }
+}
+
+TEST_F(TerminalPaymentRoadTest, OpenEntriesACrashLeftAreReconciledAtStart) {
+  installJournalReferences();
+  // As a crash leaves the journal: a sale sent on the first check whose answer
+  // never came (the terminal took it), a payment the terminal took on the
+  // other check that the office never got, and a sale the terminal never took.
+  PaymentTypes cash;
+  cash.paymentTypeID = Cashier::kCash;
+  const auto body = [&](std::int64_t check, double amount, const std::string& ref) {
+    PaymentRequest r;
+    r.checkId = check;
+    r.amount = amount;
+    r.type = cash;
+    r.payingUserId = 2;
+    RoadOutcome o;
+    o.fiscal = true;
+    o.refCode = ref;
+    return payments::sessionBody(r, o);
+  };
+  constexpr std::int64_t kUntaken = 4713;
+  const Json entries = Json::array({
+      Json{{"road", "terminal"},
+           {"checkId", kCheck},
+           {"amount", 50.0},
+           {"paymentTypeId", Cashier::kCash},
+           {"state", "sent"},
+           {"opening", false},
+           {"receiptIndex", -1},
+           {"refCode", ""},
+           {"body", body(kCheck, 50, "")}},
+      Json{{"road", "terminal"},
+           {"checkId", kOtherCheck},
+           {"amount", 30.0},
+           {"paymentTypeId", Cashier::kCash},
+           {"state", "taken"},
+           {"opening", false},
+           {"receiptIndex", -1},
+           {"refCode", "R-30"},
+           {"body", body(kOtherCheck, 30, "R-30")}},
+      Json{{"road", "terminal"},
+           {"checkId", kUntaken},
+           {"amount", 20.0},
+           {"paymentTypeId", Cashier::kCash},
+           {"state", "sent"},
+           {"opening", false},
+           {"receiptIndex", -1},
+           {"refCode", ""},
+           {"body", body(kUntaken, 20, "")}},
+  });
+  {
+    QFile f(PaymentJournal::instance().path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Json{{"openReceipt", 0}, {"entries", entries}}.dump()));
+  }
+  PaymentJournal::reload();
+  ASSERT_EQ(PaymentJournal::instance().entries().size(), 3u);
+
+  // The first check's sale was taken; the third check's sale holds nothing.
+  Json completed{{"AddedPayments", Json::array({Json{{"StatusId", 2},
+                                                     {"PaymentMediatorId", 1},
+                                                     {"ConvertedTotal", 50.0},
+                                                     {"MediatorPaymentReference", "R-50"}}})}};
+  terminal.answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
+  terminal.answer(pavo::kCompletedSale, FakePavoTerminal::result(4, "Satış bulunamadı"));
+
+  const std::vector<std::string> report = run(payments::reconcileOpenEntries());
+  std::string told;
+  for (const std::string& line : report) told += line + " | ";
+  ASSERT_EQ(report.size(), 3u) << told;
+  ASSERT_EQ(routes->payments.size(), 2u) << told;
+  std::map<std::string, std::pair<std::int64_t, double>> recorded;
+  for (const Json& p : routes->payments)
+    recorded[p.value("RefCode", std::string())] = {p.value("checksID", std::int64_t{0}),
+                                                   p.value("amount", 0.0)};
+  EXPECT_EQ(recorded["R-50"], std::make_pair(kCheck, 50.0));
+  EXPECT_EQ(recorded["R-30"], std::make_pair(kOtherCheck, 30.0));
+  EXPECT_TRUE(PaymentJournal::instance().entries().empty()) << told;
+  EXPECT_TRUE(pavo::referenceTaken("R-50"));
+  EXPECT_NE(told.find("ödeme cihazında alınmamış"), std::string::npos) << told;
+
+  // A second start finds nothing open and posts nothing again.
+  PaymentJournal::reload();
+  EXPECT_TRUE(run(payments::reconcileOpenEntries()).empty());
+  EXPECT_EQ(routes->payments.size(), 2u);
+  pavo::forgetTakenReferences();
 }

@@ -265,6 +265,14 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   sent.checkId = checkKey;
   sent.amount = amount;
   sent.paymentTypeId = type.paymentTypeID;
+  {
+    // What is posted should the terminal turn out to have taken it (its
+    // reference and documents filled in then).
+    RoadOutcome pending;
+    pending.fiscal = true;
+    pending.journalRoad = PaymentJournal::kTerminal;
+    sent.body = payments::sessionBody(request, pending);
+  }
   if (!journal.put(sent, "sale-sent")) {
     co_await refuse(request.table, kJournalUnwritable, false, prompts);
     co_return std::nullopt;
