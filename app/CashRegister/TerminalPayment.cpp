@@ -210,18 +210,6 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     }
     co_return RoadOutcome{};  // recorded without the device
   }
-  const bool offDevice =
-      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
-  if (offDevice) {
-    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
-    co_return std::nullopt;
-  }
-  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
-    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
-    co_await refuse(request.table, text, false, prompts);
-    co_return std::nullopt;
-  }
-
   pavo_app2app client(terminalSession(), &prompts);
   PaymentJournal& journal = PaymentJournal::instance();
   const std::int64_t checkKey = request.checkId;
@@ -234,7 +222,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   // unreadable (or the program ended meanwhile): the terminal is asked what
   // it took first, and what the check lacks is recorded. A new sale starts
   // only when that settled nothing.
-  if (journal.entry(checkKey, PaymentJournal::kTerminal)) {
+  if (const std::optional<JournalEntry> open = journal.entry(checkKey, PaymentJournal::kTerminal)) {
+    // The device took the entry's payment: whatever the recall finds, no
+    // new sale is started for it.
+    const bool tookBefore = open->state == JournalEntry::State::Taken;
     std::string failure;
     try {
       co_await client.odemeleri_gericagir(std::to_string(checkKey), request.table, check.isVendorCollect,
@@ -254,12 +245,24 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
         request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
     if (prompts.gone()) co_return std::nullopt;
     journal.close(checkKey, PaymentJournal::kTerminal, "terminal-settled");
-    if (!now || now->payment.size() != payments.size()) {
+    if (!now || now->payment.size() != payments.size() || tookBefore) {
       co_await refuse(request.table, kRecordedFromDevice, false, prompts);
       prompts.reload();
       co_return std::nullopt;
     }
   }
+  const bool offDevice =
+      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  if (offDevice) {
+    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+    co_return std::nullopt;
+  }
+  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
+    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
+    co_await refuse(request.table, text, false, prompts);
+    co_return std::nullopt;
+  }
+
   JournalEntry sent;
   sent.road = PaymentJournal::kTerminal;
   sent.checkId = checkKey;
