@@ -68,10 +68,14 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
   // (its journal step), or by this side when `killWhen` says so of a bridge
   // request.
   ChildRun pay(std::int64_t checksId, double amount, const QString& killAt,
-               std::function<bool(const BridgeRequest&)> killWhen = {}, int type = 1,
-               bool onTerminal = false) {
+               std::function<bool(const BridgeRequest&)> killWhen = {}, int type = 1, bool onTerminal = false,
+               bool reconcileOnly = false) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (reconcileOnly)
+      env.insert(QStringLiteral("KESTRUN_RECONCILE_ONLY"), QStringLiteral("1"));
+    else
+      env.remove(QStringLiteral("KESTRUN_RECONCILE_ONLY"));
     if (onTerminal) {
       env.insert(QStringLiteral("KESTRUN_PAYMENT_TERMINAL"), QString::fromLatin1(terminal.address()));
       // A request the test holds unanswered kills the child waiting for it.
@@ -269,5 +273,70 @@ TEST_F(PaymentCrashTest, AKillOnTheTerminalRoadThenARetryTakesAndRecordsThePayme
     EXPECT_DOUBLE_EQ(officeAmount(id), 100.0) << name;
     EXPECT_EQ(journalEntries(), 0u) << "journal entries left after a kill at " << name << "\n"
                                     << retry.output.toStdString();
+  }
+}
+
+// A journal as a kill leaves it is settled when the program starts again,
+// before anyone pays: what the register or the terminal took is recorded on
+// its check (a receipt it settled is finished), and nothing else is taken.
+TEST_F(PaymentCrashTest, TheJournalACrashLeftIsSettledAtTheNextStart) {
+  struct Case {
+    const char* name;
+    bool onTerminal;
+    const char* step;        // where the first child dies
+    bool silentLine;         // bridge: the register does the line and never answers
+    const char* heldAction;  // terminal: its answer to this never comes
+  };
+  const Case cases[] = {
+      {"bridge, the line taken and journalled, the post not sent", false, "device-took", false, nullptr},
+      {"bridge, the line taken and never answered", false, "", true, nullptr},
+      {"terminal, the payment taken and journalled, the post not sent", true, "device-took", false, nullptr},
+      {"terminal, the payment taken and never answered", true, "", false, pavo::kAddPayment},
+  };
+  const auto terminalPayments = [&] {
+    std::size_t n = 0;
+    for (const auto& r : terminal.requests()) n += r.action == pavo::kAddPayment ? 1 : 0;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bridge.clear();
+    bridge.clearScripts();
+    bridge.idle = true;
+    bridge.lines.clear();
+    const std::size_t takenBefore = terminalPayments();
+    const std::int64_t id = sale(100);
+    std::function<bool(const BridgeRequest&)> killWhen;
+    if (c.silentLine) {
+      bridge.script(kPaymentItem, FakeBridge::kDoneSilently, QByteArray(), 1);
+      killWhen = [](const BridgeRequest& r) {
+        return r.path.compare(kPaymentItem, Qt::CaseInsensitive) == 0;
+      };
+    }
+    holdOnTerminal = c.heldAction ? c.heldAction : "";
+    const ChildRun first = pay(id, 100, QString::fromLatin1(c.step), killWhen, 1, c.onTerminal);
+    holdOnTerminal.clear();
+    ASSERT_TRUE(first.killed) << "the first run was not killed: " << c.name << "\n"
+                              << first.output.toStdString();
+    ASSERT_EQ(journalEntries(), 1u) << "the kill left no open entry: " << c.name;
+
+    const ChildRun start = pay(id, 100, QString(), {}, 1, c.onTerminal, true);
+    ASSERT_EQ(start.exitCode, 0) << c.name << "\n" << start.output.toStdString();
+    EXPECT_TRUE(start.output.contains(QStringLiteral("REPORT ") + QString::number(id)))
+        << "the start reported nothing: " << c.name << "\n"
+        << start.output.toStdString();
+    EXPECT_EQ(officePayments(id), 1u) << "office payments after the start: " << c.name << "\n"
+                                      << start.output.toStdString();
+    EXPECT_DOUBLE_EQ(officeAmount(id), 100.0) << c.name;
+    EXPECT_EQ(journalEntries(), 0u) << "entries left open after the start: " << c.name << "\n"
+                                    << start.output.toStdString();
+
+    if (c.onTerminal) {
+      EXPECT_EQ(terminalPayments() - takenBefore, 1u) << "terminal payments: " << c.name;
+    } else {
+      EXPECT_EQ(lines(), 1u) << "register lines: " << c.name << ": " << bridge.log().join(", ").toStdString();
+      EXPECT_TRUE(bridge.idle) << "the settled check's receipt stayed open: " << c.name << "\n"
+                               << start.output.toStdString();
+    }
   }
 }

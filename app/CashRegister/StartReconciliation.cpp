@@ -7,6 +7,7 @@
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "CashRegister/PaymentJournal.h"
+#include "CashRegister/Prompts.h"
 #include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
@@ -30,6 +31,29 @@ bool holds(const Balance& now, const JournalEntry& e, std::int64_t receiptIndex,
   });
 }
 
+// Nobody is at the till yet: what a road would ask or tell goes to the log.
+class LoggedPrompts final : public Prompts {
+ public:
+  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
+    qWarning().noquote() << "payment journal at start:" << QString::fromStdString(text);
+    co_return;
+  }
+  void notice(std::string text) override { qDebug().noquote() << QString::fromStdString(text); }
+  QCoro::Task<std::optional<std::string>> text(std::string, std::string) override { co_return std::nullopt; }
+  QCoro::Task<bool> yesNo(std::string) override { co_return false; }
+};
+
+// A check that a recorded bridge payment settled gets its receipt finished,
+// as the cashier page does after a payment.
+QCoro::Task<void> finishReceipt(std::int64_t checkId) {
+  std::string why;
+  const std::optional<Balance> now =
+      co_await Cashier::readBalance(0, checkId, session().user().user.languageID, nullptr, &why);
+  if (!now || !Cashier::nothingRemains(now->remainingAmount)) co_return;
+  LoggedPrompts prompts;
+  co_await FiscalBridgeRoad::closeReceipt(*now, prompts);
+}
+
 // Posts what a device took; the entry closes once the office answered.
 QCoro::Task<std::string> post(const JournalEntry& e, rec::Json body) {
   const ApiResult r =
@@ -37,6 +61,7 @@ QCoro::Task<std::string> post(const JournalEntry& e, rec::Json body) {
   if (!r.ok() && r.status == 0) co_return checkText(e) + " kaydedilemedi (sunucu cevap vermedi); açık kaldı.";
   PaymentJournal::instance().close(e.checkId, e.road, "start-recorded");
   if (!r.ok()) co_return checkText(e) + " sunucu tarafından reddedildi: " + r.firstMessage();
+  if (e.road == PaymentJournal::kBridge) co_await finishReceipt(e.checkId);
   co_return checkText(e) + " cihazda alınmış, kaydedildi.";
 }
 
@@ -49,6 +74,7 @@ QCoro::Task<std::string> reconcile(JournalEntry e, PavoScreen* screen) {
   if (e.state == JournalEntry::State::Taken) {
     if (holds(*now, e, e.receiptIndex, e.refCode)) {
       PaymentJournal::instance().close(e.checkId, e.road, "start-settled");
+      if (e.road == PaymentJournal::kBridge) co_await finishReceipt(e.checkId);
       co_return checkText(e) + " zaten kayıtlı.";
     }
     if (!e.body.is_object()) co_return checkText(e) + " için kayıt bilgisi yok; açık kaldı.";

@@ -11,6 +11,10 @@
 // the register is a payment terminal that this user holds, and the payment
 // goes through the terminal's road instead (the bridge port is unused).
 //
+// With KESTRUN_RECONCILE_ONLY set it pays nothing: it settles the journal's
+// open entries as the program does at start and prints each result
+// ("REPORT ...").
+//
 // Prints one line per message the road shows ("MESSAGE ...") and the end
 // ("RECORDED", "NOT RECORDED", "STOPPED"); exits 0 when the road ran to its
 // end.
@@ -22,6 +26,7 @@
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
+#include "CashRegister/StartReconciliation.h"
 #include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
@@ -139,6 +144,14 @@ int main(int argc, char** argv) {
   int code = 3;
   bool done = false;
   auto task = [&]() -> QCoro::Task<> {
+    if (qEnvironmentVariableIsSet("KESTRUN_RECONCILE_ONLY")) {
+      const std::vector<std::string> report = co_await payments::reconcileOpenEntries();
+      for (const std::string& line : report) std::printf("REPORT %s\n", line.c_str());
+      code = 0;
+      done = true;
+      app.quit();
+      co_return;
+    }
     code =
         co_await payOnce(std::stoll(argv[5]), std::stoll(argv[6]), std::stod(argv[7]), std::stoll(argv[8]));
     done = true;
