@@ -5,6 +5,7 @@
 #include <exception>
 #include <typeinfo>
 
+#include "CashRegister/TerminalPayment.h"
 #include "Data/MyHttpOverrides.h"
 #include "MyApp.h"
 #include "Session/Session.h"
@@ -99,6 +100,9 @@ QCoro::Task<void> postFrameStart() {
   installErrorHook();
   session().setHubClient(&SignalR::instance());
   MyHttpOverrides::install(std::make_unique<MyHttpOverrides>());
+  // The terminal's taken references live in the payment journal: a restart
+  // keeps them.
+  installJournalReferences();
   // The session starts empty. A login that the login page finished while the
   // window was being readied keeps its session.
   if (!session().user().sessionid) session().setUser(AuthenticatedUser{});

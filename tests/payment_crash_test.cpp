@@ -11,10 +11,12 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
 #include "CashRegister/PaymentJournal.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "FakeServerFixture.h"
+#include "FakeTerminal.h"
 #include "routes_cashier.h"
 #include "routes_edocument.h"
 #include "routes_entry.h"
@@ -55,6 +57,7 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
     cashier = &addCashierRoutes(*office, *orders);
     addEDocumentRoutes(*office, orders);
     ASSERT_TRUE(bridge.start());
+    ASSERT_TRUE(terminal.start());
     sid = login();
     ASSERT_TRUE(journalDir.isValid());
   }
@@ -65,9 +68,29 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
   // (its journal step), or by this side when `killWhen` says so of a bridge
   // request.
   ChildRun pay(std::int64_t checksId, double amount, const QString& killAt,
-               std::function<bool(const BridgeRequest&)> killWhen = {}, int type = 1) {
+               std::function<bool(const BridgeRequest&)> killWhen = {}, int type = 1, bool onTerminal = false,
+               bool reconcileOnly = false) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (reconcileOnly)
+      env.insert(QStringLiteral("KESTRUN_RECONCILE_ONLY"), QStringLiteral("1"));
+    else
+      env.remove(QStringLiteral("KESTRUN_RECONCILE_ONLY"));
+    if (onTerminal) {
+      env.insert(QStringLiteral("KESTRUN_PAYMENT_TERMINAL"), QString::fromLatin1(terminal.address()));
+      // A request the test holds unanswered kills the child waiting for it.
+      terminal.setTamper(
+          [&, holdAction = holdOnTerminal](const FakeTerminal::Request& r,
+                                           const QByteArray& answer) -> std::vector<QByteArray> {
+            if (!holdAction.empty() && r.action == holdAction) {
+              child.kill();
+              return {};
+            }
+            return {answer};
+          });
+    } else {
+      env.remove(QStringLiteral("KESTRUN_PAYMENT_TERMINAL"));
+    }
     env.insert(QStringLiteral("KESTRUN_KILL_AT"), killAt);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     child.setProcessEnvironment(env);
@@ -87,6 +110,7 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
     const bool ended =
         pumpUntil([&] { return child.state() == QProcess::NotRunning; }, std::chrono::seconds(30));
     bridge.onRequest = nullptr;
+    terminal.setTamper(nullptr);
     if (!ended) {
       child.kill();
       child.waitForFinished(5000);
@@ -123,6 +147,8 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
   OrderRoutes* orders = nullptr;
   CashierRoutes* cashier = nullptr;
   FakeBridge bridge;
+  FakeTerminal terminal;
+  std::string holdOnTerminal;  // the terminal's action whose answer never comes (the child is killed)
   std::string sid;
   QTemporaryDir journalDir;
 };
@@ -202,4 +228,115 @@ TEST_F(PaymentCrashTest, AReceiptLeftOpenByACrashIsFinishedBeforeTheNextCheck) {
   const auto linesSent = bridge.requestsTo(kPaymentItem);
   ASSERT_EQ(linesSent.size(), 2u);
   EXPECT_EQ(linesSent[1].json().value("order_id", std::string()), std::to_string(second));
+}
+
+// The terminal's road killed after the terminal took the money (its answer
+// journalled or not yet come, the post not sent or not answered) and after
+// the office recorded it, then the same payment retried: the terminal took
+// one payment and the office holds one.
+TEST_F(PaymentCrashTest, AKillOnTheTerminalRoadThenARetryTakesAndRecordsThePaymentOnce) {
+  struct Case {
+    const char* step;        // where the first child dies
+    const char* heldAction;  // or: the terminal's answer to this never comes and the child is killed waiting
+  };
+  const Case cases[] = {
+      {"sale-sent", nullptr},        // journalled, the sale not sent
+      {"", pavo::kAddPayment},       // the terminal took it, its answer never came
+      {"reference-taken", nullptr},  // the answer came, its reference kept, the payment not yet
+      {"device-took", nullptr},      // journalled as taken, the post not sent
+      {"office-answered", nullptr},  // the office recorded it, the road did not learn it
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.heldAction ? std::string("the unanswered payment step") : std::string(c.step);
+    SCOPED_TRACE("killed at " + name);
+    const std::size_t takenBefore = [&] {
+      std::size_t n = 0;
+      for (const auto& r : terminal.requests()) n += r.action == pavo::kAddPayment ? 1 : 0;
+      return n;
+    }();
+    const std::int64_t id = sale(100);
+    holdOnTerminal = c.heldAction ? c.heldAction : "";
+    const ChildRun first = pay(id, 100, QString::fromLatin1(c.step), {}, 1, true);
+    holdOnTerminal.clear();
+    ASSERT_TRUE(first.killed) << "the first run was not killed at " << name << ":\n"
+                              << first.output.toStdString();
+    const ChildRun retry = pay(id, 100, QString(), {}, 1, true);
+    ASSERT_FALSE(retry.killed) << name << ":\n" << retry.output.toStdString();
+    EXPECT_EQ(retry.exitCode, 0) << name << ":\n" << retry.output.toStdString();
+    std::size_t taken = 0;
+    for (const auto& r : terminal.requests()) taken += r.action == pavo::kAddPayment ? 1 : 0;
+    EXPECT_EQ(taken - takenBefore, 1u) << "terminal payments after a kill at " << name << "\n"
+                                       << first.output.toStdString() << "\n--- retry:\n"
+                                       << retry.output.toStdString();
+    EXPECT_EQ(officePayments(id), 1u) << "office payments after a kill at " << name << "\n"
+                                      << retry.output.toStdString();
+    EXPECT_DOUBLE_EQ(officeAmount(id), 100.0) << name;
+    EXPECT_EQ(journalEntries(), 0u) << "journal entries left after a kill at " << name << "\n"
+                                    << retry.output.toStdString();
+  }
+}
+
+// A journal as a kill leaves it is settled when the program starts again,
+// before anyone pays: what the register or the terminal took is recorded on
+// its check (a receipt it settled is finished), and nothing else is taken.
+TEST_F(PaymentCrashTest, TheJournalACrashLeftIsSettledAtTheNextStart) {
+  struct Case {
+    const char* name;
+    bool onTerminal;
+    const char* step;        // where the first child dies
+    bool silentLine;         // bridge: the register does the line and never answers
+    const char* heldAction;  // terminal: its answer to this never comes
+  };
+  const Case cases[] = {
+      {"bridge, the line taken and journalled, the post not sent", false, "device-took", false, nullptr},
+      {"bridge, the line taken and never answered", false, "", true, nullptr},
+      {"terminal, the payment taken and journalled, the post not sent", true, "device-took", false, nullptr},
+      {"terminal, the payment taken and never answered", true, "", false, pavo::kAddPayment},
+  };
+  const auto terminalPayments = [&] {
+    std::size_t n = 0;
+    for (const auto& r : terminal.requests()) n += r.action == pavo::kAddPayment ? 1 : 0;
+    return n;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bridge.clear();
+    bridge.clearScripts();
+    bridge.idle = true;
+    bridge.lines.clear();
+    const std::size_t takenBefore = terminalPayments();
+    const std::int64_t id = sale(100);
+    std::function<bool(const BridgeRequest&)> killWhen;
+    if (c.silentLine) {
+      bridge.script(kPaymentItem, FakeBridge::kDoneSilently, QByteArray(), 1);
+      killWhen = [](const BridgeRequest& r) {
+        return r.path.compare(kPaymentItem, Qt::CaseInsensitive) == 0;
+      };
+    }
+    holdOnTerminal = c.heldAction ? c.heldAction : "";
+    const ChildRun first = pay(id, 100, QString::fromLatin1(c.step), killWhen, 1, c.onTerminal);
+    holdOnTerminal.clear();
+    ASSERT_TRUE(first.killed) << "the first run was not killed: " << c.name << "\n"
+                              << first.output.toStdString();
+    ASSERT_EQ(journalEntries(), 1u) << "the kill left no open entry: " << c.name;
+
+    const ChildRun start = pay(id, 100, QString(), {}, 1, c.onTerminal, true);
+    ASSERT_EQ(start.exitCode, 0) << c.name << "\n" << start.output.toStdString();
+    EXPECT_TRUE(start.output.contains(QStringLiteral("REPORT ") + QString::number(id)))
+        << "the start reported nothing: " << c.name << "\n"
+        << start.output.toStdString();
+    EXPECT_EQ(officePayments(id), 1u) << "office payments after the start: " << c.name << "\n"
+                                      << start.output.toStdString();
+    EXPECT_DOUBLE_EQ(officeAmount(id), 100.0) << c.name;
+    EXPECT_EQ(journalEntries(), 0u) << "entries left open after the start: " << c.name << "\n"
+                                    << start.output.toStdString();
+
+    if (c.onTerminal) {
+      EXPECT_EQ(terminalPayments() - takenBefore, 1u) << "terminal payments: " << c.name;
+    } else {
+      EXPECT_EQ(lines(), 1u) << "register lines: " << c.name << ": " << bridge.log().join(", ").toStdString();
+      EXPECT_TRUE(bridge.idle) << "the settled check's receipt stayed open: " << c.name << "\n"
+                               << start.output.toStdString();
+    }
+  }
 }

@@ -58,6 +58,12 @@ bool markUnsettled(const PaymentRequest& request, bool opening, std::string_view
   e.paymentTypeId = request.type.paymentTypeID;
   e.state = JournalEntry::State::Sent;
   e.opening = opening;
+  // What is posted should the register turn out to hold a line (its index
+  // and amount filled in then).
+  RoadOutcome pending;
+  pending.fiscal = true;
+  pending.journalRoad = PaymentJournal::kBridge;
+  e.body = payments::sessionBody(request, pending);
   return PaymentJournal::instance().put(e, step);
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <memory>
 
 #include "platform/settings/SettingsStore.h"
@@ -141,6 +142,7 @@ void PaymentJournal::step(std::string_view name) {
 void PaymentJournal::load() {
   entries_.clear();
   openReceipt_ = 0;
+  takenRefs_.clear();
   QFile::remove(path_ + QStringLiteral(".tmp"));  // a write a crash cut short
   QFile f(path_);
   if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
@@ -153,6 +155,10 @@ void PaymentJournal::load() {
   }
   if (doc.contains("openReceipt") && doc["openReceipt"].is_number_integer())
     openReceipt_ = doc["openReceipt"].get<std::int64_t>();
+  if (doc.contains("takenReferences") && doc["takenReferences"].is_array())
+    for (const rec::Json& r : doc["takenReferences"])
+      if (r.is_string() && !r.get_ref<const std::string&>().empty())
+        takenRefs_.push_back(r.get<std::string>());
   if (doc.contains("entries") && doc["entries"].is_array())
     for (const rec::Json& j : doc["entries"])
       if (std::optional<JournalEntry> e = fromJson(j)) entries_.push_back(std::move(*e));
@@ -164,6 +170,7 @@ bool PaymentJournal::save(std::string_view step) {
   rec::Json list = rec::Json::array();
   for (const JournalEntry& e : entries_) list.push_back(toJson(e));
   doc["entries"] = std::move(list);
+  doc["takenReferences"] = takenRefs_;
   if (!writeDurably(path_, doc.dump())) {
     qWarning().noquote() << "payment journal: cannot write" << path_;
     return false;
@@ -202,6 +209,19 @@ bool PaymentJournal::setOpenReceipt(std::int64_t checkId, std::string_view step)
   return save(step);
 }
 
+bool PaymentJournal::referenceTaken(const std::string& refCode) const {
+  return !refCode.empty() && std::find(takenRefs_.begin(), takenRefs_.end(), refCode) != takenRefs_.end();
+}
+
+bool PaymentJournal::takeReference(const std::string& refCode) {
+  if (refCode.empty() || referenceTaken(refCode)) return true;
+  takenRefs_.push_back(refCode);
+  if (takenRefs_.size() > kMaxTakenReferences)
+    takenRefs_.erase(takenRefs_.begin(), takenRefs_.begin() + static_cast<std::ptrdiff_t>(
+                                                                  takenRefs_.size() - kMaxTakenReferences));
+  return save("reference-taken");
+}
+
 void PaymentJournal::setInFlight(std::int64_t checkId, bool posting) {
   if (posting)
     inFlight_.insert(checkId);
@@ -212,6 +232,7 @@ void PaymentJournal::setInFlight(std::int64_t checkId, bool posting) {
 void PaymentJournal::clear() {
   entries_.clear();
   openReceipt_ = 0;
+  takenRefs_.clear();
   inFlight_.clear();
   QFile::remove(path_);
 }

@@ -68,6 +68,13 @@ class PaymentJournal {
   std::int64_t openReceipt() const { return openReceipt_; }
   bool setOpenReceipt(std::int64_t checkId, std::string_view step);
 
+  // The references of the payments taken from the terminal (kept across
+  // restarts, the newest kMaxTakenReferences): an answer naming one again is
+  // a duplicate.
+  static constexpr std::size_t kMaxTakenReferences = 2000;
+  bool referenceTaken(const std::string& refCode) const;
+  bool takeReference(const std::string& refCode);
+
   // The payments of this process whose post has not answered yet.
   void setInFlight(std::int64_t checkId, bool posting);
   bool inFlight(std::int64_t checkId) const { return inFlight_.count(checkId) > 0; }
@@ -89,5 +96,6 @@ class PaymentJournal {
   QString path_;
   std::vector<JournalEntry> entries_;
   std::int64_t openReceipt_ = 0;
+  std::vector<std::string> takenRefs_;
   std::set<std::int64_t> inFlight_;
 };

@@ -34,6 +34,39 @@ constexpr const char* kJournalUnwritable =
     "Ödeme günlüğü yazılamadı; ödeme cihazına bir şey gönderilmedi, ödeme alınmadı.";
 constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
 
+QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late) {
+  if (late.orderNo != std::to_string(request.checkId)) {
+    qWarning().noquote() << "terminal: a late success of sale" << QString::fromStdString(late.orderNo)
+                         << "was not recorded on check" << request.checkId;
+    co_return;
+  }
+  RoadOutcome outcome;
+  outcome.fiscal = true;
+  outcome.refCode = late.sale.refCode;
+  outcome.invoiceNo = late.sale.invoiceNo;
+  outcome.documentNo = late.sale.documentNo;
+  outcome.journalRoad = PaymentJournal::kTerminal;
+  JournalEntry took;
+  took.road = PaymentJournal::kTerminal;
+  took.checkId = request.checkId;
+  took.amount = request.amount;
+  took.paymentTypeId = request.type.paymentTypeID;
+  took.state = JournalEntry::State::Taken;
+  took.refCode = late.sale.refCode;
+  took.body = payments::sessionBody(request, outcome);
+  PaymentJournal::instance().put(took, "device-took-late");
+  qDebug().noquote() << "terminal: a late success recorded on its own check" << request.checkId
+                     << QString::fromStdString(late.sale.refCode);
+  const ApiResult answer = co_await payments::record(request, outcome, nullptr);
+  if (!answer.ok())
+    qWarning().noquote() << "terminal: the late success of check" << request.checkId
+                         << "was not recorded:" << QString::fromStdString(answer.firstMessage());
+}
+
+void recordLateSuccess(const PaymentRequest& request, const PavoLateSuccess& late) {
+  recordLate(request, late);
+}
+
 // The check's id: the balance's once read, else the context's.
 std::int64_t checkIdOf(const TableInfo& table, const Balance& shown) {
   return shown.checks.id > 0 ? shown.checks.id : table.checksId;
@@ -73,6 +106,20 @@ std::vector<PavoRecordedPayment> recordedOf(const Balance& shown) {
 
 PavoSession terminalSession() {
   return PavoSession::of(session().user(), session().appVersion());
+}
+
+bool JournalTakenReferences::contains(const std::string& refCode) {
+  return PaymentJournal::instance().referenceTaken(refCode);
+}
+
+void JournalTakenReferences::insert(const std::string& refCode) {
+  if (!PaymentJournal::instance().takeReference(refCode))
+    qWarning().noquote() << "terminal: a taken reference could not be journalled:"
+                         << QString::fromStdString(refCode);
+}
+
+void installJournalReferences() {
+  pavo_app2app::setTakenReferences(std::make_shared<JournalTakenReferences>());
 }
 
 PavoTerminalRoad& PavoTerminalRoad::instance() {
@@ -163,27 +210,22 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     }
     co_return RoadOutcome{};  // recorded without the device
   }
-  const bool offDevice =
-      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
-  if (offDevice) {
-    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
-    co_return std::nullopt;
-  }
-  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
-    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
-    co_await refuse(request.table, text, false, prompts);
-    co_return std::nullopt;
-  }
-
   pavo_app2app client(terminalSession(), &prompts);
   PaymentJournal& journal = PaymentJournal::instance();
   const std::int64_t checkKey = request.checkId;
+  // A success that comes after this sale stopped waiting is this request's:
+  // recorded on this check through the journal, whatever check the page
+  // shows by then.
+  client.onLateSuccess([request](const PavoLateSuccess& late) { recordLateSuccess(request, late); });
 
   // An earlier sale of this check whose answer never came, or came
   // unreadable (or the program ended meanwhile): the terminal is asked what
   // it took first, and what the check lacks is recorded. A new sale starts
   // only when that settled nothing.
-  if (journal.entry(checkKey, PaymentJournal::kTerminal)) {
+  if (const std::optional<JournalEntry> open = journal.entry(checkKey, PaymentJournal::kTerminal)) {
+    // The device took the entry's payment: whatever the recall finds, no
+    // new sale is started for it.
+    const bool tookBefore = open->state == JournalEntry::State::Taken;
     std::string failure;
     try {
       co_await client.odemeleri_gericagir(std::to_string(checkKey), request.table, check.isVendorCollect,
@@ -203,17 +245,37 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
         request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
     if (prompts.gone()) co_return std::nullopt;
     journal.close(checkKey, PaymentJournal::kTerminal, "terminal-settled");
-    if (!now || now->payment.size() != payments.size()) {
+    if (!now || now->payment.size() != payments.size() || tookBefore) {
       co_await refuse(request.table, kRecordedFromDevice, false, prompts);
       prompts.reload();
       co_return std::nullopt;
     }
   }
+  const bool offDevice =
+      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  if (offDevice) {
+    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+    co_return std::nullopt;
+  }
+  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
+    const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
+    co_await refuse(request.table, text, false, prompts);
+    co_return std::nullopt;
+  }
+
   JournalEntry sent;
   sent.road = PaymentJournal::kTerminal;
   sent.checkId = checkKey;
   sent.amount = amount;
   sent.paymentTypeId = type.paymentTypeID;
+  {
+    // What is posted should the terminal turn out to have taken it (its
+    // reference and documents filled in then).
+    RoadOutcome pending;
+    pending.fiscal = true;
+    pending.journalRoad = PaymentJournal::kTerminal;
+    sent.body = payments::sessionBody(request, pending);
+  }
   if (!journal.put(sent, "sale-sent")) {
     co_await refuse(request.table, kJournalUnwritable, false, prompts);
     co_return std::nullopt;

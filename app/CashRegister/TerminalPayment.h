@@ -21,6 +21,16 @@
 
 #include "CashRegister/PaymentRoads.h"
 
+// The terminal's taken references kept in the payment journal: they outlive
+// a restart, so an answer naming a payment an earlier run took is a duplicate.
+class JournalTakenReferences final : public PavoTakenReferences {
+ public:
+  bool contains(const std::string& refCode) override;
+  void insert(const std::string& refCode) override;
+};
+// Makes the journal the process's set of taken references (at start).
+void installJournalReferences();
+
 // The session's values as the terminal operations read them.
 PavoSession terminalSession();
 

@@ -7,6 +7,14 @@
 //   payment_crash_child <office url> <session> <bridge port> <settings dir>
 //                       <table id> <checks id> <amount> <payment type id>
 //
+// With KESTRUN_PAYMENT_TERMINAL set ("127.0.0.1:<port>", the fake terminal)
+// the register is a payment terminal that this user holds, and the payment
+// goes through the terminal's road instead (the bridge port is unused).
+//
+// With KESTRUN_RECONCILE_ONLY set it pays nothing: it settles the journal's
+// open entries as the program does at start and prints each result
+// ("REPORT ...").
+//
 // Prints one line per message the road shows ("MESSAGE ...") and the end
 // ("RECORDED", "NOT RECORDED", "STOPPED"); exits 0 when the road ran to its
 // end.
@@ -18,6 +26,8 @@
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
+#include "CashRegister/StartReconciliation.h"
+#include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
@@ -25,6 +35,12 @@
 #include "platform/settings/SettingsStore.h"
 
 namespace {
+
+constexpr const char* kGuid = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+
+bool onTerminal() {
+  return qEnvironmentVariableIsSet("KESTRUN_PAYMENT_TERMINAL");
+}
 
 // Answers every question yes and every text empty; messages are printed.
 class ScriptedPrompts final : public Prompts {
@@ -53,13 +69,22 @@ QCoro::Task<int> payOnce(std::int64_t tableId, std::int64_t checksId, double amo
   table.tableId = tableId;
   table.checksId = checksId;
   table.tableName = "Masa 1";
+  if (onTerminal()) {
+    table.cashRegisterUserGuid = kGuid;
+    table.cashRegisterDemandingUserGuid = kGuid;
+  }
   PaymentTypes type;
   type.paymentTypeID = typeId;
   type.paymentTypeName = typeId == Cashier::kCard ? "Kredi Kartı" : "Nakit";
   const PaymentRequest request =
       Cashier::paymentRequest(table, *shown, amount, type, std::string(), session().user().user.id);
-  FiscalBridgeRoad road;
-  std::optional<RoadOutcome> outcome = co_await road.pay(request, prompts);
+  FiscalBridgeRoad bridgeRoad;
+  PavoTerminalRoad terminalRoad;
+  std::optional<RoadOutcome> outcome;
+  if (onTerminal())
+    outcome = co_await terminalRoad.pay(request, prompts);
+  else
+    outcome = co_await bridgeRoad.pay(request, prompts);
   if (!outcome) {
     std::printf("NOT RECORDED\n");
     co_return 0;
@@ -70,7 +95,7 @@ QCoro::Task<int> payOnce(std::int64_t tableId, std::int64_t checksId, double amo
     co_return 0;
   }
   std::optional<Balance> after = co_await Cashier::readBalance(tableId, checksId, 1, nullptr, &why);
-  if (after && Cashier::nothingRemains(after->remainingAmount))
+  if (!onTerminal() && after && Cashier::nothingRemains(after->remainingAmount))
     co_await FiscalBridgeRoad::closeReceipt(*after, prompts);
   std::printf("RECORDED\n");
   co_return 0;
@@ -100,7 +125,16 @@ int main(int argc, char** argv) {
     user->cashRegister.terminalID = "FT40001234";
     user->branch.eInvoive_EDocumentProviderSettingID = 0;
     user->branch.eInvoiceAmountLimit = 1000000;
+    if (onTerminal()) {
+      user->user.guid = kGuid;
+      user->cashRegister.connectionType = "p2p";
+      user->cashRegister.isCordless = true;
+      user->cashRegister.userGuid = kGuid;
+      user->cashRegister.terminalID = "PAV0001";
+    }
   }
+  // The terminal's taken references live in the journal, as in the app.
+  if (onTerminal()) installJournalReferences();
   const std::string killAt = qEnvironmentVariable("KESTRUN_KILL_AT").toStdString();
   PaymentJournal::setStepHook([killAt](std::string_view step) {
     std::printf("STEP %.*s\n", static_cast<int>(step.size()), step.data());
@@ -110,6 +144,14 @@ int main(int argc, char** argv) {
   int code = 3;
   bool done = false;
   auto task = [&]() -> QCoro::Task<> {
+    if (qEnvironmentVariableIsSet("KESTRUN_RECONCILE_ONLY")) {
+      const std::vector<std::string> report = co_await payments::reconcileOpenEntries();
+      for (const std::string& line : report) std::printf("REPORT %s\n", line.c_str());
+      code = 0;
+      done = true;
+      app.quit();
+      co_return;
+    }
     code =
         co_await payOnce(std::stoll(argv[5]), std::stoll(argv[6]), std::stod(argv[7]), std::stoll(argv[8]));
     done = true;

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "CashRegister/StartReconciliation.h"
 #include "Data/RestApi.h"
 #include "Data/User.h"
 #include "LoadingScreen.h"
@@ -286,6 +287,9 @@ QCoro::Task<> LoginPageState::DataLoad() {
   };
   std::function<bool()> wanted = [self] { return self && self->mounted(); };
   co_await login::startServices(this, std::move(run), std::move(wanted));
+  // What a device took before the program last ended and the office lacks
+  // is settled now, before anyone pays again.
+  app::runReported(payments::reconcileAtStart(), "LoginPage.reconcile");
   if (!self || !mounted()) co_return;
 
   Navigator* nav = navigator();
