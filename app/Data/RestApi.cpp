@@ -425,8 +425,8 @@ QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QO
 
 QCoro::Task<ApiResult> RestApi::externalPost(rec::Json body, std::string url, QObject* context,
                                              std::chrono::milliseconds limit) {
-  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), context, context != nullptr,
-                              limit);
+  co_return co_await loopback(External::Post, bodyBytes(body), std::move(url), ownerFor(context),
+                              overlayFor(context, false), limit);
 }
 
 QCoro::Task<ApiResult> RestApi::externalget(std::string url, QObject* context) {

@@ -343,7 +343,7 @@ QCoro::Task<> WarehouseProductDemandState::DepoSecimi() {
       std::any_of(productList_.begin(), productList_.end(), [](const Row& row) { return row->isDemanded(); });
   if (typed) {
     const bool yes = co_await Dialogs::YesNoDialog(l10n::text("girilen_miktarlar_silinsin_mi"), this);
-    if (!self || !self->mounted() || !yes) co_return;
+    if (!yes) co_return;
   }
   co_await getProducts(std::move(chosen));
 }
