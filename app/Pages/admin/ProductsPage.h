@@ -5,7 +5,7 @@
 // of its first edit) and, while the back office holds saved changes that are
 // not yet published, "Yayımla" (the back office refreshes its product cache).
 //
-//   Navigator::of(this)->push(new ProductsPage());   // loads after its first frame
+//   Navigator::of(this)->push(this, new ProductsPage());   // loads after its first frame
 //
 // The page works on its own list; the session's catalogue is not touched.
 // Leaving the page drops unsaved edits.

@@ -6,7 +6,7 @@
 // the settings menu with an empty list; the scales load after the first
 // frame.
 //
-//   nav->push(new ScaleDevice({}));
+//   nav->push(this, new ScaleDevice({}));
 //
 // Widgets: "scaleDeviceBar" (its clear button "scaleDeviceAuto"); per card i
 // "scaleCard_<i>", "scaleName_<i>", "scaleId_<i>", "scaleAddress_<i>",

@@ -4,7 +4,7 @@
 // and the user form (UserUpdate) for a user or a new one; the list is loaded
 // again whenever the form closes.
 //
-//   Navigator::of(this)->push(new screens::User());   // loads after its first frame
+//   Navigator::of(this)->push(this, new screens::User());   // loads after its first frame
 //
 // On opening it also fills the session lists the user form offers: the roles
 // (asked while the list holds no role beyond the "Seçiniz" placeholder, which

@@ -6,7 +6,7 @@
 // run here by the register's holder or asked of the holder from any other
 // terminal.
 //
-//   Navigator::of(this)->push(new CashRegisterPage());   // loads after its first frame
+//   Navigator::of(this)->push(this, new CashRegisterPage());   // loads after its first frame
 //
 // A button that does not act for its card's register (CashRegisterPageState::
 // acts) is grey and disabled. Every action that changes the register asks

@@ -1,7 +1,7 @@
 // The cashier page: the payments of one check. Opened with the check's
 // TableInfo; closes with a bool (see Cashier::actionBackResult):
 //
-//   std::optional<QVariant> v = co_await Navigator::of(this)->push(new MyCashierPage(info));
+//   std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new MyCashierPage(info));
 //   const bool paid = v && v->toBool();
 //
 // It reads the check's balance, shows the order lines (to pay chosen units),

@@ -3,7 +3,7 @@
 // barcode), shows the check and its payments, and gives a payment another of
 // the company's payment types. The back office makes the change.
 //
-//   Navigator::of(this)->push(new ChangePaymentType(true));   // by check number
+//   Navigator::of(this)->push(this, new ChangePaymentType(true));   // by check number
 #pragma once
 
 #ifndef Q_MOC_RUN

@@ -3,7 +3,7 @@
 // frame; given a list, it offers that list and loads nothing. Answers the
 // chosen PaymentTypes; nothing for the back arrow.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChoosePaymentType());
+//   auto v = co_await Navigator::of(this)->push(this, new ChoosePaymentType());
 //   if (v) { PaymentTypes t = v->value<PaymentTypes>(); }
 #pragma once
 

@@ -6,7 +6,7 @@
 // closes with a copy of the handed address whose id is 0. The editor works on
 // a copy: the opener changes its own record only with the answer.
 //
-//   std::optional<QVariant> v = co_await nav->push(new EditAddress(address));
+//   std::optional<QVariant> v = co_await nav->push(this, new EditAddress(address));
 //   CustomerAddress saved = v->value<CustomerAddress>();   // id 0: nothing saved
 //
 // NewCustomerAddress adds an address to a customer through

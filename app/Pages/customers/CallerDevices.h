@@ -5,7 +5,7 @@
 // devices load after the first frame. A failed load shows its message and
 // leaves the page without cards.
 //
-//   nav->push(new CallerDevices({}));
+//   nav->push(this, new CallerDevices({}));
 //
 // Widgets: "callerDevicesBar"; per card i "callerDeviceCard_<i>",
 // "callerDeviceName_<i>", "callerDeviceModel_<i>", "callerDeviceSerial_<i>",

@@ -4,7 +4,7 @@
 // picked, on the first package area of the floor. Opened on top of the call
 // list; its back arrow returns to it.
 //
-//   nav->push(new CallerHistory({}));   // loads the history after its first frame
+//   nav->push(this, new CallerHistory({}));   // loads the history after its first frame
 //
 // A failed load shows its message and keeps the rows shown.
 //

@@ -7,7 +7,7 @@
 // caller after the customer editor registered the number and an address was
 // chosen. Orders leave the call in the list.
 //
-//   co_await Navigator::of(this)->push(new CallerList());   // closes with 0
+//   co_await Navigator::of(this)->push(this, new CallerList());   // closes with 0
 //
 // While a list is open `isCallerListOpen` is true, and the base screen shows a
 // notice instead of another list; every way the list closes clears it.

@@ -5,7 +5,7 @@
 // closes with nothing. Editing an address keeps the page open and shows the
 // saved texts.
 //
-//   std::optional<QVariant> v = co_await nav->push(new PopUp_CustomerAddress(0, customer));
+//   std::optional<QVariant> v = co_await nav->push(this, new PopUp_CustomerAddress(0, customer));
 //
 // Widgets: "customerAddressNew", rows with "customerAddressEdit_<i>" and
 // "customerAddressConfirm_<i>".

@@ -6,7 +6,7 @@
 //
 //   GetCustomerParameter who;
 //   who.id = 42;
-//   nav->push(new CustomerInfo(who));   // answers nothing
+//   nav->push(this, new CustomerInfo(who));   // answers nothing
 //
 // Widgets: "customerInfoBar"; the values "customerInfo_<label key>" (the
 // phones are buttons); per address i "customerInfoAddressHeading_<i>" and

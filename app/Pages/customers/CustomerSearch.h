@@ -6,7 +6,7 @@
 // address to highlight (`addressID`). Closes with a `Customers`; id 0 means
 // nothing was chosen.
 //
-//   std::optional<QVariant> v = co_await nav->push(new CustomerSearch(record));
+//   std::optional<QVariant> v = co_await nav->push(this, new CustomerSearch(record));
 //
 // The search runs by itself from four typed characters (the record's id and
 // address id then go to 0) and with the search button at any length; only the

@@ -5,7 +5,7 @@
 // record whose id is 0 (nothing saved). It works on a copy: the opener's
 // record changes only with the answer.
 //
-//   std::optional<QVariant> v = co_await nav->push(new EditCustomer(record));
+//   std::optional<QVariant> v = co_await nav->push(this, new EditCustomer(record));
 //   Customers saved = v->value<Customers>();
 //
 // Widgets: "customerFullName", "customerGsm", "customerPhone" (Edit mode),

@@ -3,7 +3,7 @@
 // with a button that answers that check. The back arrow answers an empty
 // check (id 0).
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseChecks());
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseChecks());
 //   if (v) { Checks c = v->value<Checks>(); }
 #pragma once
 

@@ -1,7 +1,7 @@
 // Dividing the business day: the user picks a check of the current day and
 // the back office moves the checks after it into a new day.
 //
-//   Navigator::of(this)->push(new DivideDay(Checks()));   // from the settings menu
+//   Navigator::of(this)->push(this, new DivideDay(Checks()));   // from the settings menu
 //
 // The divide button stays disabled until a check is chosen (a check with id
 // 0 is no choice) and while its request runs.

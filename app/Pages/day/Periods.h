@@ -3,7 +3,7 @@
 // currency rates, and one card per platform integration with the
 // restaurant's status there.
 //
-//   Navigator::of(this)->push(new pages::Periods());   // no arguments, no answer
+//   Navigator::of(this)->push(this, new pages::Periods());   // no arguments, no answer
 //
 // The page's state class is the page (see ui/Page.h); `pages::Periods` names
 // it apart from the day record `Periods` (Models/Periods.h).

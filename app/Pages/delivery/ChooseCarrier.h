@@ -1,7 +1,7 @@
 // Full-screen picker of one courier of the session's branch (the logged-in
 // user's `carrierUsers`); sends no request.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseCarrier(current));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseCarrier(current));
 //   Users courier = v->value<Users>();   // the tapped courier, or `current` from the back arrow
 //
 // The couriers are sorted by name in descending order of the texts' code

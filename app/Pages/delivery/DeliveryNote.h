@@ -4,7 +4,7 @@
 // order total. It answers the edited DeliveryNoteParameter on "tamam" and
 // nothing when it is closed.
 //
-//   auto v = co_await nav->push(new PopUp::DeliveryNote(parameter, total));
+//   auto v = co_await nav->push(this, new PopUp::DeliveryNote(parameter, total));
 //   if (v && v->canConvert<DeliveryNoteParameter>()) ... v->value<DeliveryNoteParameter>()
 //
 // The note is stored as " T1 T2 - free text" (each selected tag after a

@@ -4,7 +4,7 @@
 // Every control writes the parameter at once; the page hands it back however
 // it closes, and sends nothing.
 //
-//   auto v = co_await Navigator::of(this)->push(new FilterPosPackage(filter));
+//   auto v = co_await Navigator::of(this)->push(this, new FilterPosPackage(filter));
 //   filter = v->value<FilterPosPackageParameter>();
 //
 // Object names: "filterPosPackage", "filterPosPackageBarBack", "filterAllUsers",

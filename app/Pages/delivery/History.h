@@ -3,7 +3,7 @@
 // white in turn. Loads once after its first frame; a refusal is shown above
 // the list, which stays as it was.
 //
-//   Navigator::of(this)->push(new HistoryState({}, HistoryParamater::packageRedirect(order.id)));
+//   Navigator::of(this)->push(this, new HistoryState({}, HistoryParamater::packageRedirect(order.id)));
 //
 // Object names: "history", "historyBarBack", "historyRows", one "historyRow_<n>"
 // per entry with "historyWhen" and "historyComment", "historyError".

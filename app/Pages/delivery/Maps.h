@@ -2,7 +2,7 @@
 // marker per customer position, a dotted line from the reference point to
 // each, and a tap on a marker opens the maps application at that customer.
 //
-//   nav->push(new Maps(couriers::mapMarkers(orders)));   // no answer
+//   nav->push(this, new Maps(couriers::mapMarkers(orders)));   // no answer
 //
 // The reference point (`origin`) is the terminal's position when the
 // deployment setting KESTRUN_MAP_ORIGIN ("latitude,longitude") gives one;

@@ -1,7 +1,7 @@
 // The pop-up that announces a new order of an ordering platform and lets the
 // user confirm or reject it before the platform confirms it by itself.
 //
-//   co_await nav->push(new NewPackageOrderDetail(120, detail));
+//   co_await nav->push(this, new NewPackageOrderDetail(120, detail));
 //   // the order's checks id when it closes by the countdown, the back arrow,
 //   // a confirmation or a rejection; no value for "tamam" of an order the
 //   // platform already confirmed

@@ -4,7 +4,7 @@
 // platform logo, or the 13 digits printed under the bill's barcode), records
 // how a package was paid, opens an order's detail and the customers' map.
 //
-//   Navigator::of(this)->push(new PackageService());   // true by its back arrow
+//   Navigator::of(this)->push(this, new PackageService());   // true by its back arrow
 //
 // Only the answer to the latest load is shown. A refused load shows its
 // message (one dialog at a time) and keeps the rows. The hub handler (a

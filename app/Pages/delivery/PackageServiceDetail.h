@@ -1,7 +1,7 @@
 // The detail of a package order: who it goes to (customer, phone numbers,
 // address) and its notes. Read only; the phone numbers are buttons that dial.
 //
-//   nav->push(new PackageServiceDetail(detail));   // closes without an answer
+//   nav->push(this, new PackageServiceDetail(detail));   // closes without an answer
 #pragma once
 
 #include <QString>

@@ -6,7 +6,7 @@
 // row and for the back arrow a Tables with id 0 named with the text of
 // "tum_subeler" (never nothing). The table it is given is not changed.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseTable(current));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseTable(current));
 //   Tables t = v->value<Tables>();
 //
 // The table grid: the tables of the table-service areas as a grid of buttons
@@ -14,7 +14,7 @@
 // asked, without every table that is not empty. Answers the chosen Tables
 // (with that two-line name); nothing for the back arrow.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseTable(tableId, true, name));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseTable(tableId, true, name));
 //   if (v) { Tables t = v->value<Tables>(); }
 #pragma once
 

@@ -4,7 +4,7 @@
 // (FloorView.h: area tabs, table grids, filter button) and the quick-sale
 // list (QuickSaleList.h) of a quick-sale area.
 //
-//   Navigator::of(this)->push(new MyPos);   // closes with true by its back arrow
+//   Navigator::of(this)->push(this, new MyPos);   // closes with true by its back arrow
 //
 // The floor is loaded when the page opens, when its own shortcuts return and
 // whenever the back office announces a table change on the hub

@@ -3,7 +3,7 @@
 // row per category and per item. One tap fires up an item or a whole
 // category. A filter strip narrows the list to one user and one table.
 //
-//   Navigator::of(this)->push(new FireUpPage());   // no arguments, no answer
+//   Navigator::of(this)->push(this, new FireUpPage());   // no arguments, no answer
 //
 // The list is read when the page opens, every 30 s while it is open, after
 // every fire-up and after every filter change; only the answer to the latest

@@ -4,7 +4,7 @@
 // calls the waiter; a narrow column at the left sums up what is still to be
 // prepared per category and lists the cancelled checks.
 //
-//   Navigator::of(this)->push(new KitchenDisplay());   // no arguments, no answer
+//   Navigator::of(this)->push(this, new KitchenDisplay());   // no arguments, no answer
 //
 // The back office drives it through the hub method "KitchenDisplay":
 // process type 16 reloads, 17 plays the alert sound (4), 18 shows the table

@@ -6,7 +6,7 @@
 // each arrival and each change. Once the newest text has been on show for
 // more than 240 s the board shows the idle picture. A tap anywhere closes it.
 //
-//   Navigator::of(this)->push(new SequenceMatic());   // no arguments, no answer
+//   Navigator::of(this)->push(this, new SequenceMatic());   // no arguments, no answer
 //
 // The hub handler and the tick live from the first frame until the page
 // closes; nothing acts on a closed board. A message without a "Values" text

@@ -2,10 +2,10 @@
 // reader of one announcement, which marks it read.
 //
 //   // the list (the opener passes an empty list; the page loads it itself)
-//   co_await Navigator::of(this)->push(new AnnouncementsPage({}));
+//   co_await Navigator::of(this)->push(this, new AnnouncementsPage({}));
 //   // one announcement by id (the opener passes an empty record); answers
 //   // false once the read mark was accepted, nothing from the back arrow
-//   co_await Navigator::of(this)->push(new AnnouncementPage(id, Announcement()));
+//   co_await Navigator::of(this)->push(this, new AnnouncementPage(id, Announcement()));
 //
 // Neither page listens to the hub: the Home page decides when to open them.
 #pragma once

@@ -1,7 +1,7 @@
 // The message inbox and the page of one message.
 //
-//   co_await Navigator::of(this)->push(new Notifications());          // the inbox
-//   co_await Navigator::of(this)->push(new MessageView(message));     // one message
+//   co_await Navigator::of(this)->push(this, new Notifications());          // the inbox
+//   co_await Navigator::of(this)->push(this, new MessageView(message));     // one message
 //
 // The inbox lists the user's in-app messages; the envelope at the end of a row
 // marks the message read, refreshes the user's unread count and shows the

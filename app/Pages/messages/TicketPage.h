@@ -2,7 +2,7 @@
 // desk's answers as speech bubbles, newest at the bottom beside the entry
 // bar, and the sending of a new request.
 //
-//   co_await Navigator::of(this)->push(new TicketPage({}));
+//   co_await Navigator::of(this)->push(this, new TicketPage({}));
 //
 // While the page is shown it listens to the hub: a "ReceiveMessage" of kind
 // TicketAnswer reloads the conversation and plays alert 64.

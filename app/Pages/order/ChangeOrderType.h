@@ -4,7 +4,7 @@
 // back office accepted it; a refusal is shown and the pop-up stays with the
 // check's type as it was. The back arrow sends nothing and answers nothing.
 //
-//   auto v = co_await nav->push(new PopUp::ChangeOrderType(parameter));
+//   auto v = co_await nav->push(this, new PopUp::ChangeOrderType(parameter));
 #pragma once
 
 #ifndef Q_MOC_RUN

@@ -2,7 +2,7 @@
 // company's price lists after its first frame and answers the chosen tag's
 // id (an int); nothing for the back arrow.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChangePriceList());
+//   auto v = co_await Navigator::of(this)->push(this, new ChangePriceList());
 //   if (v) { int tagId = v->toInt(); }
 #pragma once
 

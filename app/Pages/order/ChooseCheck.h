@@ -2,7 +2,7 @@
 // name and a pick button). Answers the chosen Check; nothing for the back
 // arrow.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseCheck(checks.check));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseCheck(checks.check));
 //   if (v) { Check c = v->value<Check>(); }
 #pragma once
 

@@ -5,7 +5,7 @@
 // with no tag chosen. Answers the table (`Tables`) from the answer, nothing
 // when closed.
 //
-//   auto v = co_await Navigator::of(this)->push(new PopUp::NewTempTable(areaId, 0));
+//   auto v = co_await Navigator::of(this)->push(this, new PopUp::NewTempTable(areaId, 0));
 //   if (v) { Tables t = v->value<Tables>(); }
 #pragma once
 

@@ -343,15 +343,13 @@ QCoro::Task<> OrderState::getCheckComplate() {
 
 QCoro::Task<> OrderState::refreshFromHub() {
   if (!loaded_ || loading_ || entryOpen_ || cashierOpen_ || printing_ || isClosed()) co_return;
-  QPointer<OrderState> self(this);
   OrderChecksParameter body;
   body.tableID = tableInfo.tableId;
   body.checksID = tableInfo.checksId;
   const unsigned generation = ++loadGeneration_;
   // No overlay: the user did not ask for it and keeps working meanwhile.
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/get");
-  if (!self || isClosed() || generation != loadGeneration_ || loading_ || entryOpen_ || cashierOpen_)
-    co_return;
+  ApiResult r = co_await RestApi().ownedBy(this).post(body.toJson(), "/api/order/get");
+  if (generation != loadGeneration_ || loading_ || entryOpen_ || cashierOpen_) co_return;
   if (!r.ok()) co_return;  // a failed refresh keeps what is shown
   Checks loaded;
   if (r.result) {
@@ -372,7 +370,6 @@ QCoro::Task<> OrderState::refreshFromHub() {
     if (!nav || nav->top() != this) co_return;
     co_await showMessage(l10n::text("adisyon_baska_istasyonda_kapatildi"),
                          static_cast<int>(DialogIcon::Info));
-    if (!self || isClosed()) co_return;
     actionBack();
     co_return;
   }

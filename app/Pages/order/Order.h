@@ -4,7 +4,7 @@
 // entry), shows the checks with their orders, lines and totals, and leads to
 // order entry, the cashier page and the bill print.
 //
-//   std::optional<QVariant> v = co_await Navigator::of(this)->push(new MyOrder(info));
+//   std::optional<QVariant> v = co_await Navigator::of(this)->push(this, new MyOrder(info));
 //   // true: the visit ended through order entry, the cashier page or the
 //   // back arrow of a table; false: the back arrow of any other order kind.
 //

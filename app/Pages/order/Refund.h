@@ -11,7 +11,7 @@
 //
 // `RefundAll` returns every line of the sale ("/api/order/refound_all").
 //
-//   auto v = co_await Navigator::of(this)->push(new PopUp::Refund(copy, tableInfo));
+//   auto v = co_await Navigator::of(this)->push(this, new PopUp::Refund(copy, tableInfo));
 //   if (v && v->toBool()) reload();
 #pragma once
 

@@ -4,7 +4,7 @@
 // ("/api/table/MergeTableByChecksID"). Answers true after a merge, nothing
 // for the back arrow; a refusal shows why and the page stays.
 //
-//   auto v = co_await Navigator::of(this)->push(new PopUp::TableMarge(tableInfo));
+//   auto v = co_await Navigator::of(this)->push(this, new PopUp::TableMarge(tableInfo));
 #pragma once
 
 #include <vector>

@@ -9,7 +9,7 @@
 // quantity. An accepted action answers true at once; a refusal shows why and
 // the page stays. "kapat" and the back arrow answer false.
 //
-//   auto v = co_await Navigator::of(this)->push(new PopUp::Treat(line, tableInfo));
+//   auto v = co_await Navigator::of(this)->push(this, new PopUp::Treat(line, tableInfo));
 #pragma once
 
 #include <optional>

@@ -5,7 +5,7 @@
 // customer display is on, every drawing of the lines mirrors them on it,
 // followed by the check's existing lines.
 //
-//   auto v = co_await Navigator::of(this)->push(new MyNewOrder(OrdersItem{}, {}, info));
+//   auto v = co_await Navigator::of(this)->push(this, new MyNewOrder(OrdersItem{}, {}, info));
 //   // v->toInt(): 1 / the new sale's id after a send, 0 or -1 when left unsent
 #pragma once
 

@@ -2,7 +2,7 @@
 // 5 to 90 minutes in steps of 5. A button answers its minutes; the back arrow
 // (and the system back) answers the minutes the picker was opened with.
 //
-//   auto v = co_await Navigator::of(this)->push(new ReleaseSetTimer(minutes));
+//   auto v = co_await Navigator::of(this)->push(this, new ReleaseSetTimer(minutes));
 //   if (v) minutes = v->toInt();
 #pragma once
 

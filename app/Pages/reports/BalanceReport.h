@@ -5,7 +5,7 @@
 // (BalanceReportDetail); the print icon asks the back office to print the
 // report on the print-server terminal.
 //
-//   Navigator::of(this)->push(new BalanceReport());   // loads after its first frame
+//   Navigator::of(this)->push(this, new BalanceReport());   // loads after its first frame
 //
 // Only the answer to the latest search is shown: an older answer that
 // arrives later is dropped. A failed search shows its message and keeps the

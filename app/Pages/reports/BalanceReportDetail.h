@@ -5,7 +5,7 @@
 // card, the payment on account (BalanceReportDetailPay), or asks the back
 // office to print the movements on the print-server terminal.
 //
-//   nav->push(new BalanceReportDetail(customerId, QStringLiteral("Ali Veli"), balance));
+//   nav->push(this, new BalanceReportDetail(customerId, QStringLiteral("Ali Veli"), balance));
 //
 // `balance` is the customer's whole balance as the balance report answered
 // it: the payment on account offers it (not the balance of the movements the

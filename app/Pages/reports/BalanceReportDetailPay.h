@@ -3,7 +3,7 @@
 // after a confirmation the payment is posted to "/api/Cashier/forbalancepay".
 // No fiscal receipt and no slip.
 //
-//   std::optional<QVariant> paid = co_await nav->push(new BalanceReportDetailPay(id, title, balance));
+//   std::optional<QVariant> paid = co_await nav->push(this, new BalanceReportDetailPay(id, title, balance));
 //
 // The page closes with the amount recorded (a double), or with no value
 // when it was left without a payment (back arrow, "No" at the question).

@@ -4,8 +4,8 @@
 // row of means). Both open on the last business-day period, for all branches
 // and users; the search action opens their filter page.
 //
-//   Navigator::of(this)->push(new CasePerformanceReports());
-//   Navigator::of(this)->push(new CarrierPerformanceReports());
+//   Navigator::of(this)->push(this, new CasePerformanceReports());
+//   Navigator::of(this)->push(this, new CarrierPerformanceReports());
 //
 // Printing the till report asks the back office to queue a print job for the
 // print server; the table on screen stays.

@@ -4,7 +4,7 @@
 // page opens on today and all branches; its filter page chooses the branch
 // and the range.
 //
-//   Navigator::of(this)->push(new OrderDensityReportByHours());
+//   Navigator::of(this)->push(this, new OrderDensityReportByHours());
 #pragma once
 
 #include <memory>

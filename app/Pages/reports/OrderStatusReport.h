@@ -4,7 +4,7 @@
 // check; the spreadsheet action has the back office mail the report and opens
 // the link it answers (only an https link, or one on the back office's host).
 //
-//   Navigator::of(this)->push(new order_status_report());   // answers nothing
+//   Navigator::of(this)->push(this, new order_status_report());   // answers nothing
 //
 // The status column names the status the shown answer was asked for. A line
 // that cannot be read ends the reading: the lines before it are shown with a

@@ -2,7 +2,7 @@
 // user, business-day periods or a date range. Every choice goes straight into
 // the report page's record; the back arrow hands it back.
 //
-//   auto v = co_await Navigator::of(this)->push(new CasePerformanceReportsFilter(parameter_));
+//   auto v = co_await Navigator::of(this)->push(this, new CasePerformanceReportsFilter(parameter_));
 #pragma once
 
 #include <memory>

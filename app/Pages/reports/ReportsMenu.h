@@ -1,7 +1,7 @@
 // The reports menu (Home tile "raporlar") and the stock menu behind its stock
 // tile: tile menus gated by the role's menu ids.
 //
-//   Navigator::of(this)->push(new Reports());     // answers nothing
+//   Navigator::of(this)->push(this, new Reports());     // answers nothing
 //
 // Report pages that are not part of this app yet answer "not available".
 #pragma once

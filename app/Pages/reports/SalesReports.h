@@ -3,7 +3,7 @@
 // dates, drawn as report cards, printed on the user's own printer or
 // exported as a spreadsheet.
 //
-//   Navigator::of(this)->push(new SalesReports());   // answers nothing
+//   Navigator::of(this)->push(this, new SalesReports());   // answers nothing
 //
 // The page opens on the signed-in user's branch and its last business day.
 // The filter row (business days or dates, branch) only changes the filter;

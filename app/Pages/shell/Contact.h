@@ -1,7 +1,7 @@
 // The contact page: how to reach the company that runs the service and how to
 // pay it by bank transfer, with buttons that call, open or copy the data.
 //
-//   co_await Navigator::of(this)->push(new ContactPage());
+//   co_await Navigator::of(this)->push(this, new ContactPage());
 //
 // The page is static: it sends no request and keeps no state. The data are
 // the deployment's settings (ContactData::deployment()); a datum that is not

@@ -5,7 +5,7 @@
 // closes with true. A wrong PIN empties the field without a message. The pad
 // cannot be left any other way.
 //
-//   co_await Navigator::of(this)->push(new PinPad());
+//   co_await Navigator::of(this)->push(this, new PinPad());
 #pragma once
 
 #ifndef Q_MOC_RUN

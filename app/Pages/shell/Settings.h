@@ -3,7 +3,7 @@
 // asks the back office for the newest version and, on the user's consent,
 // starts the updater from the program's folder and ends the app.
 //
-//   Navigator::of(this)->push(new Settings());    // answers nothing
+//   Navigator::of(this)->push(this, new Settings());    // answers nothing
 //
 // Pages of areas this app does not hold yet answer "not available".
 #pragma once

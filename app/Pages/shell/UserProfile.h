@@ -3,7 +3,7 @@
 // Kullanıcı"), run the customer display ("İkinci Ekran") and use the wide
 // order-entry screen ("Siparişte Geniş Ekran").
 //
-//   Navigator::of(this)->push(new UserProfile());   // from the settings menu
+//   Navigator::of(this)->push(this, new UserProfile());   // from the settings menu
 //
 // Turning the customer display on runs the dual-screen program once so that
 // it lists the displays (dualscreen/display.txt under the current folder),

@@ -3,7 +3,7 @@
 // check button) closes the page with the entry's id; the back arrow closes it
 // with none.
 //
-//   auto v = co_await Navigator::of(this)->push(new show_record_member(list));
+//   auto v = co_await Navigator::of(this)->push(this, new show_record_member(list));
 //   if (v) { int id = v->toInt(); ... }
 #pragma once
 

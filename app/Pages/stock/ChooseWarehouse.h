@@ -1,7 +1,7 @@
 // Full-screen picker of the warehouse a product demand goes to: the
 // warehouses of the session's branch without the branch's own one.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseWarehouse(Warehouse{}));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseWarehouse(Warehouse{}));
 //   if (v && v->canConvert<Warehouse>()) Warehouse w = v->value<Warehouse>();
 //
 // Answers the warehouse whose row button was pressed; nothing from the back

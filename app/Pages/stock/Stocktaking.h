@@ -2,7 +2,7 @@
 // category, sees each product with its unit and recorded stock, types the
 // counted quantities, saves the whole count and prints it as a count slip.
 //
-//   Navigator::of(this)->push(new Stocktaking());   // stock menu (menu 125)
+//   Navigator::of(this)->push(this, new Stocktaking());   // stock menu (menu 125)
 //
 // Opening fills the two drop-downs (categories and warehouses, side by
 // side), chooses the first warehouse and reads its count. Every read empties

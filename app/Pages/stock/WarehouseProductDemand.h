@@ -5,7 +5,7 @@
 // the demand pop-up (WarehouseProductDemandPrint), which saves it; the
 // warehouse icon opens the warehouse picker and reloads the rows.
 //
-//   Navigator::of(this)->push(new WarehouseProductDemand());   // stock menu, "depo_urun_talebi"
+//   Navigator::of(this)->push(this, new WarehouseProductDemand());   // stock menu, "depo_urun_talebi"
 //
 // Opening loads the categories, then the warehouses (the first one that is
 // not the branch's own is chosen; the branch never asks its own warehouse),

@@ -1,6 +1,6 @@
 // Saves a warehouse product demand with the user's note.
 //
-//   Navigator::of(this)->push(new WarehouseProductDemandPrint(demand, QString()));
+//   Navigator::of(this)->push(this, new WarehouseProductDemandPrint(demand, QString()));
 //
 // "KAYDET & YAZDIR" sets the demand's note to the field's text and posts the
 // demand to "/api/inventory/WarehouseProductDemand/getcategories". The

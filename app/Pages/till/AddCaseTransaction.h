@@ -2,7 +2,7 @@
 // transaction type, movement item type, description, payment type, amount and
 // currency. It posts one pending `CaseTransaction` to "/api/CaseTransaction/add".
 //
-//   std::optional<QVariant> r = co_await Navigator::of(this)->push(new AddCaseTransaction());
+//   std::optional<QVariant> r = co_await Navigator::of(this)->push(this, new AddCaseTransaction());
 //   // true after a save the back office accepted, false for "kapat",
 //   // nothing for the back arrow
 //

@@ -3,7 +3,7 @@
 // asks the role again, so a right taken away after the menu was drawn opens
 // nothing.
 //
-//   co_await Navigator::of(this)->push(new CaseMenu());   // answers nothing
+//   co_await Navigator::of(this)->push(this, new CaseMenu());   // answers nothing
 //
 // The till movements card opens `MyCaseTransaction`; the take-account and
 // expense-approval cards open the router's pages. The other cards open pages

@@ -6,7 +6,7 @@
 // guests and the checks, opens a sale's check or customer, and prints the
 // report on the user's own printer.
 //
-//   Navigator::of(this)->push(new CaseReport());   // answers nothing
+//   Navigator::of(this)->push(this, new CaseReport());   // answers nothing
 //
 // Only the answer to the latest request is shown. A failed request shows its
 // message above what was shown before; an answer without a report shows

@@ -6,7 +6,7 @@
 // button), adds a till transaction (the plus action; the list reloads when
 // that form closes) and asks the back office to print the reconciliation.
 //
-//   co_await Navigator::of(this)->push(new MyCaseTransaction());   // answers nothing
+//   co_await Navigator::of(this)->push(this, new MyCaseTransaction());   // answers nothing
 //
 // Only the answer to the latest request is shown. A failed request shows its
 // message above what was shown before; it never looks like "no movements".

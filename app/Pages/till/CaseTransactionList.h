@@ -2,7 +2,7 @@
 // with a reject and an approve button (each first asks a question naming the
 // action and the amount), an "approve all" action and a branch filter.
 //
-//   Navigator::of(this)->push(new CaseTransactionList());   // answers nothing
+//   Navigator::of(this)->push(this, new CaseTransactionList());   // answers nothing
 //
 // The list loads after the first frame, after every accepted decision and
 // after every branch choice; only the answer to the latest load is shown, and

@@ -2,7 +2,7 @@
 // users for whom the back office holds an account that can be taken, each
 // with a check button that answers that user.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseReconalizationUser(userrole.user));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseReconalizationUser(userrole.user));
 //   if (v) { Users u = v->value<Users>(); }   // nothing when it was closed
 //
 // The list loads once, after the first frame. A failed load keeps the list

@@ -3,7 +3,7 @@
 // whose account is taken and the code sent to themselves, and the page
 // answers them in a `ReconciliationsTakeParameter`.
 //
-//   auto v = co_await Navigator::of(this)->push(new ReconciliationsUserCodeSend(parameter));
+//   auto v = co_await Navigator::of(this)->push(this, new ReconciliationsUserCodeSend(parameter));
 //   // v->value<ReconciliationsTakeParameter>(): the typed codes, or two empty
 //   // codes for the back arrow and "kapat"; nothing for the system back action
 //

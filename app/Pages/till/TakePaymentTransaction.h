@@ -4,7 +4,7 @@
 // to hand over) and "hesabi_kapat" hands it over, with the two codes of the
 // code page first when the branch asks for them.
 //
-//   Navigator::of(this)->push(new MyTakePaymentTransaction());   // answers nothing
+//   Navigator::of(this)->push(this, new MyTakePaymentTransaction());   // answers nothing
 //
 // The hand-over sends exactly what the page lists: the payments and the
 // approved till transactions; pending and rejected ones stay with their

@@ -1,6 +1,6 @@
 // Full-screen picker of one branch of the company, or of all of them.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseBranch(Branch{}));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseBranch(Branch{}));
 //   Branch b = v->value<Branch>();   // id 0 = all branches (also from the back arrow)
 #pragma once
 

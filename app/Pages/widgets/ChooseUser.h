@@ -2,7 +2,7 @@
 // the list: `branchID` 0 means any branch, `isPrintServer` true means
 // print-server users only.
 //
-//   auto v = co_await Navigator::of(this)->push(new ChooseUser(Users{}, "/api/casereport/users"));
+//   auto v = co_await Navigator::of(this)->push(this, new ChooseUser(Users{}, "/api/casereport/users"));
 //   if (v) { Users u = v->value<Users>(); }   // id 0 = all users; nothing from the back arrow
 #pragma once
 

@@ -9,7 +9,7 @@
 // "Calendar", "Time", "DateCancel" and "DateOk" (the balance reports use
 // "balance", the till movements "till", the report filters "report").
 //
-//   std::optional<QVariant> v = co_await nav->push(new DatePicker(day, QStringLiteral("report")));
+//   std::optional<QVariant> v = co_await nav->push(this, new DatePicker(day, QStringLiteral("report")));
 //   if (v) { const QDate d = v->toDateTime().date(); ... }
 #pragma once
 

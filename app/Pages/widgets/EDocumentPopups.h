@@ -8,7 +8,7 @@
 //     checked before anything is sent.
 //
 //   std::optional<QVariant> v =
-//       co_await Navigator::of(this)->push(new UpdateChecks_CashRegisterInfo(balance.checks));
+//       co_await Navigator::of(this)->push(this, new UpdateChecks_CashRegisterInfo(balance.checks));
 //   const bool saved = v && v->toBool();
 //
 // A refusal shows the text of the language key its first message names and
