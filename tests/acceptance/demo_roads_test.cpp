@@ -21,6 +21,7 @@
 #include "Pages/reports/SalesReports.h"
 #include "Pages/shell/Home.h"
 #include "Pages/shell/SplashPage.h"
+#include "RoadSteps.h"
 #include "Session/AppHelpers.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
@@ -31,28 +32,6 @@
 #include "ui/AppHelpersUi.h"
 
 namespace {
-
-QString g_road;
-QString g_step;
-
-QString where() {
-  return QStringLiteral("road %1, step %2: ").arg(g_road, g_step);
-}
-
-#define ROAD(n) g_road = QStringLiteral(n)
-#define STEP(s) g_step = QStringLiteral(s)
-#define WAIT_FOR(cond, what)                                                 \
-  do {                                                                       \
-    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs)) \
-      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));   \
-  } while (0)
-#define CHECK(cond, what)                             \
-  do {                                                \
-    if (!(cond)) QFAIL(qPrintable(where() + (what))); \
-  } while (0)
-#define PRESS(name)                        \
-  CHECK(app().click(QStringLiteral(name)), \
-        QStringLiteral("no button " name " to press on ") + app().topName())
 
 // A spreadsheet read back with a spreadsheet reader (Debian's
 // python3-openpyxl): {"sheet": [[cell, ...], ...]}, trailing empty cells

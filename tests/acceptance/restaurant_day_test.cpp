@@ -38,6 +38,7 @@
 #include "Pages/orderentry/NewOrderProduct.h"
 #include "Pages/orderentry/OrderEntryPage.h"
 #include "Pages/shell/Home.h"
+#include "RoadSteps.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "Station.h"
@@ -46,31 +47,6 @@
 #include "localization/AppLocalizations.h"
 #include "platform/hub/HubConnection.h"
 
-namespace {
-
-// ---- failure messages that name the road and the step
-
-QString g_road;
-QString g_step;
-
-QString where() {
-  return QStringLiteral("road %1, step %2: ").arg(g_road, g_step);
-}
-
-}  // namespace
-
-#define ROAD(n) g_road = QStringLiteral(n)
-#define STEP(s) g_step = QStringLiteral(s)
-// Waits (bounded) for `cond`; fails with "road N, step S: waited for WHAT".
-#define WAIT_FOR(cond, what)                                                 \
-  do {                                                                       \
-    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs)) \
-      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));   \
-  } while (0)
-#define CHECK(cond, what)                             \
-  do {                                                \
-    if (!(cond)) QFAIL(qPrintable(where() + (what))); \
-  } while (0)
 #define CHECK_EQ(actual, expected, what)                                                  \
   do {                                                                                    \
     const auto a_ = (actual);                                                             \
@@ -79,9 +55,6 @@ QString where() {
       QFAIL(qPrintable(where() + (what) + QStringLiteral(": expected ") + day::show(e_) + \
                        QStringLiteral(", got ") + day::show(a_)));                        \
   } while (0)
-#define PRESS(name)                        \
-  CHECK(app().click(QStringLiteral(name)), \
-        QStringLiteral("no button " name " to press on ") + app().topName())
 
 namespace day {
 

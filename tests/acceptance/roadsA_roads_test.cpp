@@ -29,6 +29,7 @@
 #include "Pages/delivery/NewPackageOrderDetail.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/shell/Home.h"
+#include "RoadSteps.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "Station.h"
@@ -40,13 +41,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-QString g_road;
-QString g_step;
-
-QString where() {
-  return QStringLiteral("road %1, step %2: ").arg(g_road, g_step);
-}
 
 // A slip as it reads on paper, one string per line.
 struct Slip {
@@ -88,21 +82,6 @@ QString show(const QString& s) {
 }
 
 }  // namespace
-
-#define ROAD(n) g_road = QStringLiteral(n)
-#define STEP(s) g_step = QStringLiteral(s)
-#define WAIT_FOR(cond, what)                                                 \
-  do {                                                                       \
-    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs)) \
-      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));   \
-  } while (0)
-#define CHECK(cond, what)                             \
-  do {                                                \
-    if (!(cond)) QFAIL(qPrintable(where() + (what))); \
-  } while (0)
-#define PRESS(name)                        \
-  CHECK(app().click(QStringLiteral(name)), \
-        QStringLiteral("no button " name " to press on ") + app().topName())
 
 class RoadsATest : public uitest::RunnerTest {
   Q_OBJECT

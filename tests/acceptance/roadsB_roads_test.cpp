@@ -17,6 +17,7 @@
 #include "FakeBackOffice.h"
 #include "MyApp.h"
 #include "Pages/shell/Home.h"
+#include "RoadSteps.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "Station.h"
@@ -24,29 +25,6 @@
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "platform/hub/HubConnection.h"
-
-namespace {
-
-QString g_road;
-QString g_step;
-
-QString where() {
-  return QStringLiteral("road %1, step %2: ").arg(g_road, g_step);
-}
-
-}  // namespace
-
-#define ROAD(n) g_road = QStringLiteral(n)
-#define STEP(s) g_step = QStringLiteral(s)
-#define WAIT_FOR(cond, what)                                                 \
-  do {                                                                       \
-    if (!QTest::qWaitFor([&]() -> bool { return (cond); }, uitest::kWaitMs)) \
-      QFAIL(qPrintable(where() + QStringLiteral("waited for ") + (what)));   \
-  } while (0)
-#define CHECK(cond, what)                             \
-  do {                                                \
-    if (!(cond)) QFAIL(qPrintable(where() + (what))); \
-  } while (0)
 
 class RoadsBTest : public uitest::RunnerTest {
   Q_OBJECT

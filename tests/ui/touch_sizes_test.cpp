@@ -32,10 +32,7 @@ namespace {
 // KESTRUN_AUDIT_LIST=1 prints every finding of the run in this form.
 // Icons that all but vanish on their faces, on pages other work owns at the
 // moment (the package service's bar).
-const QStringList kNotYetMended = {
-    "packages 1024x600|faint-icon|packageServiceFlash",
-    "packages 1280x720|faint-icon|packageServiceFlash",
-};
+const QStringList kNotYetMended = {};
 
 QSet<QString> notYetMended(const QString& row) {
   QSet<QString> out;

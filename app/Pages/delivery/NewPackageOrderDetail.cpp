@@ -183,10 +183,11 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   if (counting_) {
     item0_->setObjectName(QStringLiteral("orderReject"));
     item0_->setText(AppLocalizations::of(QStringLiteral("siparisi_ret_et")));
-    icons::set(item0_, Icon::Cancel, 28, palette::kRed);
+    // The glyphs tell the two apart; both read on the bar's colour.
+    icons::set(item0_, Icon::Cancel, 28, palette::textOn(palette::primary()));
     item1_->setObjectName(QStringLiteral("orderConfirm"));
     item1_->setText(AppLocalizations::of(QStringLiteral("siparisi_onayla")));
-    icons::set(item1_, Icon::Check, 28, QColor(0x4C, 0xAF, 0x50));
+    icons::set(item1_, Icon::Check, 28, palette::textOn(palette::primary()));
   } else {
     item0_->setObjectName(QStringLiteral("orderOk"));
     item0_->setText(AppLocalizations::of(QStringLiteral("tamam")));

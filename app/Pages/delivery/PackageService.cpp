@@ -178,7 +178,7 @@ PackageServiceState::PackageServiceState() {
           [this] { ui::spawn(this, carrierrInputCheckcsID(), "PackageService.orderNumber"); });
   flash_ = barButton(QStringLiteral("packageServiceFlash"), Icon::Sun, QString());
   flash_->setIconSize(QSize(32, 32));
-  icons::set(flash_, Icon::Sun, 32, palette::kGrey);
+  icons::set(flash_, Icon::Sun, 32, palette::textOn(palette::primary()));
   connect(flash_, &QToolButton::clicked, this, [this] { toggleFlash(); });
   barButton(QStringLiteral("packageServiceQr"), Icon::Numbers, QString());  // no scanner behind it
   page->addWidget(bar.bar);
@@ -662,7 +662,7 @@ QCoro::Task<> PackageServiceState::openPinPad() {
 
 void PackageServiceState::toggleFlash() {
   isFlashOn = !isFlashOn;
-  icons::set(flash_, Icon::Sun, 32, isFlashOn ? QColor(0xFF, 0xEB, 0x3B) : palette::kGrey);
+  icons::set(flash_, Icon::Sun, 32, isFlashOn ? QColor(0xFF, 0xEB, 0x3B) : palette::textOn(palette::primary()));
   isScanAreaShown = false;
   scanArea_->setVisible(false);
   if (!runner_) runner_ = &TaskRunner::instance();
