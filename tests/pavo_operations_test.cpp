@@ -493,7 +493,11 @@ TEST_F(PavoOperationsTest, TakenReferencesLiveInTheInstalledSet) {
   EXPECT_EQ(pavo_app2app::takenReferences(), store);
   terminal.silence(pavo::kAddPayment);
   Customers none;
-  auto task = kestrun::test::start(client().sales(check(), 100, {}, none, local(), type(1), 40.0));
+  // The client, the check and the lines live while the sale waits.
+  pavo_app2app c = client();
+  const Checks chk = check();
+  const std::vector<OrdersItem> lines;
+  auto task = kestrun::test::start(c.sales(chk, 100, lines, none, local(), type(1), 40.0));
   ASSERT_TRUE(kestrun::test::pumpUntil([&] { return terminal.sent().size() == 2; }));
   const std::string result = std::string(pavo::kAddPayment) + ".result";
   auto answer = [](const std::string& ref) {
@@ -844,7 +848,8 @@ TEST_F(PavoOperationsTest, CancelOfACompletedSaleDeletesEveryPagePaymentById) {
 TEST_F(PavoOperationsTest, CancelTakesOnlyItsOwnSalesAnswer) {
   terminal.silence(pavo::kAbandonSuspendedSale);
   std::vector<PavoRecordedPayment> page{{21, "", 0, 10.0}, {22, "X", 0, 5.0}};
-  auto task = kestrun::test::start(client().sale_cancel("4711", page, true, local()));
+  pavo_app2app c = client();
+  auto task = kestrun::test::start(c.sale_cancel("4711", page, true, local()));
   ASSERT_TRUE(kestrun::test::pumpUntil([&] { return terminal.sent().size() == 1; }));
   const std::string result = std::string(pavo::kAbandonSuspendedSale) + ".result";
   for (const Json& foreign :

@@ -98,7 +98,8 @@ TEST_F(PavoTransportTest, RequestIntentCarriesOneTextExtraForTheApplication) {
 
 TEST_F(PavoTransportTest, WaitIgnoresEmptyEventsOwnActionAndOtherResults) {
   terminal.silence(pavo::kGetTurmobInfo);
-  auto task = start(client().turmob("12345678901", ""));
+  pavo_app2app c = client();
+  auto task = start(c.turmob("12345678901", ""));
   ASSERT_TRUE(pumpUntil([&] { return terminal.sent().size() == 1; }));
   EXPECT_EQ(terminal.payload(0), (Json{{"Tckn", "12345678901"}}));
   terminal.pushEmpty();

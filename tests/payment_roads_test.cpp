@@ -148,7 +148,9 @@ TEST_F(TerminalPaymentRoadTest, ADoubledAnswerGivesOneOutcomeJournalledAsTaken) 
 
 TEST_F(TerminalPaymentRoadTest, ALostAnswerIsAskedForBeforeTheNextSaleAndNothingIsTakenTwice) {
   terminal.hold(pavo::kAddPayment);
-  auto first = start(road.pay(request(50), prompts));
+  // The road holds the request by reference while it waits: it lives here.
+  const PaymentRequest firstRequest = request(50);
+  auto first = start(road.pay(firstRequest, prompts));
   ASSERT_TRUE(pumpUntil([&] { return terminal.actions().size() == 2; })) << "the payment step was not sent";
   terminal.pushError("the link dropped");
   ASSERT_TRUE(pumpUntil([&] { return first.done(); })) << "the road did not end after the dropped link";
@@ -209,7 +211,8 @@ TEST_F(TerminalPaymentRoadTest, ALateSuccessIsRecordedOnItsOwnCheckNotOnTheOneNo
 
   // Sale B (60 on the other check) waits; A's late answer comes before B's.
   pavo_app2app::setTimeLimits(std::chrono::seconds(30), std::chrono::seconds(5));
-  auto b = start(road.pay(request(60, kOtherCheck), prompts));
+  const PaymentRequest bRequest = request(60, kOtherCheck);
+  auto b = start(road.pay(bRequest, prompts));
   ASSERT_TRUE(pumpUntil([&] { return terminal.heldCount() == 2; })) << "B's payment step was not sent";
   terminal.release();
   ASSERT_TRUE(pumpUntil([&] { return b.done(); })) << "B's payment did not end";

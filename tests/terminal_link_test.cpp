@@ -241,7 +241,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#ifdef __linux__
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 // A line of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 when unknown.
 qint64 statusBytes(const char* key) {
   QFile f("/proc/self/status");
@@ -306,7 +306,7 @@ TEST_F(TerminalLinkTest, ALineLongerThanTheCapIsRefusedWithBoundedMemory) {
   qputenv(TerminalLinkChannel::kSettingName, standIn.address());
   auto* link = dynamic_cast<TerminalLinkChannel*>(&IntentChannel::current());
   ASSERT_NE(link, nullptr);
-#ifdef __linux__
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
   // The peak is measured from here on: "5" resets the process's high-water mark.
   bool peakReset = false;
   {
@@ -321,7 +321,9 @@ TEST_F(TerminalLinkTest, ALineLongerThanTheCapIsRefusedWithBoundedMemory) {
   EXPECT_EQ(lookup.Data.ad, "Ayşe") << "the answer after the refused line still comes through";
   EXPECT_LE(link->peakBuffered(), TerminalLinkChannel::kMaxLine + 64 * 1024)
       << "the link never held more than the cap and one chunk of a line";
-#ifdef __linux__
+// The process's peak says nothing under AddressSanitizer, which keeps freed
+// memory in quarantine; the link's own high-water mark above still holds.
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
   const qint64 peak = statusBytes("VmHWM:");
   if (peakReset && before > 0 && peak > 0) {
     EXPECT_LT(peak - before, 64LL * 1024 * 1024) << "peak resident memory grew too much";
@@ -540,6 +542,8 @@ TEST_F(TerminalProtocolTest, ForeignAndMalformedAnswersAreDroppedAndNeverTakenAs
         EXPECT_EQ(r.refCode, refOf(ownAnswer));
         EXPECT_TRUE(screen.dialogs.empty());
       }
+      // The tamper reads this round's locals: it ends with them.
+      device.setTamper({});
     }
   }
   roundTrip();

@@ -31,7 +31,8 @@ class AppHelpersUiTest : public uitest::RunnerTest {
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("openerAnswers");
     QTest::addColumn<QByteArray>("body");
-    const QByteArray zip("PK\x03\x04\x14\x00\x06\x00 sheet", 16);
+    static const char kZip[] = "PK\x03\x04\x14\x00\x06\x00 sheet";
+    const QByteArray zip(kZip, sizeof kZip - 1);
     QTest::newRow("spreadsheet") << "/files/ciro.xlsx" << true << true << zip;
     QTest::newRow("pdf") << "/files/rapor.pdf" << true << true << QByteArray("%PDF-1.4 rapor");
     QTest::newRow("program") << "/files/setup.exe" << false << true << QByteArray("MZ");
