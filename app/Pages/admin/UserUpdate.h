@@ -2,8 +2,8 @@
 // copy counts, role, bill printer, user type, branch, language, caller-ID
 // devices, PIN pad and the other switches), saved with "/api/users/update".
 //
-//   co_await Navigator::of(this)->push(this, new UserUpdate(user));   // closes after a clean save, its cancel
-//   button or back
+//   co_await Navigator::of(this)->push(this, new UserUpdate(user));   // closes after a clean save, its
+//   cancel button or back
 //
 // The form edits its own copy; the users page reloads its list when the form
 // closes. The password and PIN fields start empty and never show the stored

@@ -3,7 +3,8 @@
 // ("+": a blank address saved through the address editor), and closes with
 // the chosen CustomerAddress; its back arrow closes with nothing.
 //
-//   std::optional<QVariant> v = co_await nav->push(this, new ChooseAddress(customerId, addressId, title, {}));
+//   std::optional<QVariant> v = co_await nav->push(this, new ChooseAddress(customerId, addressId, title,
+//   {}));
 //
 // Widgets: "chooseAddressAdd", rows "chooseAddressRow_<i>" with
 // "chooseAddressEdit_<i>" and "chooseAddressConfirm_<i>".

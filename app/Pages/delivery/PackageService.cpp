@@ -662,7 +662,8 @@ QCoro::Task<> PackageServiceState::openPinPad() {
 
 void PackageServiceState::toggleFlash() {
   isFlashOn = !isFlashOn;
-  icons::set(flash_, Icon::Sun, 32, isFlashOn ? QColor(0xFF, 0xEB, 0x3B) : palette::textOn(palette::primary()));
+  icons::set(flash_, Icon::Sun, 32,
+             isFlashOn ? QColor(0xFF, 0xEB, 0x3B) : palette::textOn(palette::primary()));
   isScanAreaShown = false;
   scanArea_->setVisible(false);
   if (!runner_) runner_ = &TaskRunner::instance();
