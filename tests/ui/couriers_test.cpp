@@ -263,8 +263,8 @@ class CouriersTest : public uitest::ScreenTest {
     for (QLabel* l : popUp->findChildren<QLabel*>("orderItemRow")) items << l->text();
     QCOMPARE(customer, (QStringList{"Ayla Demir", "0212 555 11 2225", "0532 111 22 33", "Ev", "AylaDemir",
                                     "Ev", "Moda Cd. 12 Kadıköy", "Parkın karşısı"}));
-    QCOMPARE(items, (QStringList{"Lahmacun   2.0   120.0", "--Acılı", "--Limon", "Ayran   1.0   25.5"}));
-    QCOMPARE(uitest::labelText(popUp, "orderTotal"), QStringLiteral("Toplam Tutar : 245.5"));
+    QCOMPARE(items, (QStringList{"Lahmacun   2.0   120.00", "--Acılı", "--Limon", "Ayran   1.0   25.50"}));
+    QCOMPARE(uitest::labelText(popUp, "orderTotal"), QStringLiteral("Toplam Tutar : 245.50"));
     QCOMPARE(uitest::labelText(popUp, "orderPaymentNote"), QStringLiteral("Kapıda kart"));
   }
 

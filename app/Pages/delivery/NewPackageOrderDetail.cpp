@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "Data/Couriers.h"
+#include "Data/Money.h"
 #include "Data/RestApi.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
@@ -143,7 +144,7 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
       for (const OrdersItem& item : o.ordersItem) {
         body->addWidget(text(qs(item.name) + QStringLiteral("   ") +
                                  qs(couriers::decimalText(item.quantity)) + QStringLiteral("   ") +
-                                 qs(couriers::decimalText(item.amount)),
+                                 qs(money::text(item.amount)),
                              host, false, QStringLiteral("orderItemRow")));
         if (!item.labelProduct.empty())
           body->addWidget(text(QStringLiteral("--") + qs(item.labelProduct), host, false,
@@ -157,8 +158,8 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
       body->addWidget(text(
           QStringLiteral("DİKKAT İLERİ TARİHLİ SİPARİŞ : ") + qs(DateToString(order.scheduledDeliveryTime)),
           host, true, QStringLiteral("orderScheduled")));
-    body->addWidget(text(QStringLiteral("Toplam Tutar : ") + qs(couriers::decimalText(order.amount)), host,
-                         true, QStringLiteral("orderTotal")));
+    body->addWidget(text(QStringLiteral("Toplam Tutar : ") + qs(money::text(order.amount)), host, true,
+                         QStringLiteral("orderTotal")));
     body->addWidget(
         text(qs(orderDetail.paymentNote.value_or("")), host, false, QStringLiteral("orderPaymentNote")));
   }
