@@ -80,10 +80,13 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "every road of the demo, its user and what ends it: README.md, \"The demo restaurant\""
 fi
 
-# Not exec: the peers are stopped when the program ends.
+# Not exec: the peers are stopped when the program ends. A program that
+# ends by a signal (killed, crashed) is started again on the same peers, as a
+# till's own service would, so the restart finds the back office, the devices
+# and the printed slips as it left them (scripts/keep-running.sh).
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: running KestrunPOS under Xvfb"
-  xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
+  bash scripts/keep-running.sh xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
 else
-  "$BIN/KestrunPOS"
+  bash scripts/keep-running.sh "$BIN/KestrunPOS"
 fi

@@ -36,6 +36,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -80,6 +81,10 @@ class FakeTerminal : public QObject {
   // Sends one line (a newline is added) to every client.
   void sendLine(const QByteArray& line);
   void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
+  // The number of the next payment reference ("DEMO-<n>"); a real terminal
+  // never gives a reference twice, so a terminal started again must not
+  // start again from 1.
+  void setNextReference(std::int64_t n) { nextReference_ = n; }
 
  private:
   void logLine(const std::string& line) const {
@@ -94,7 +99,7 @@ class FakeTerminal : public QObject {
   quint16 port_ = 0;
   std::vector<Request> requests_;
   std::map<std::string, rec::Json> sales_;  // by order number: the sale's state
-  int nextReference_ = 1;
+  std::int64_t nextReference_ = 1;
   Tamper tamper_;
   std::function<void(const std::string&)> log_;
 };

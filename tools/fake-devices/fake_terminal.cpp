@@ -4,6 +4,7 @@
 // every answer it gives is written to standard output. Test tool only.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 
 #include "FakeTerminal.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
   parser.process(app);
 
   FakeTerminal terminal;
+  // References go on from where an earlier run of the demo left them: the
+  // program keeps the references it took, so one given again would be
+  // taken for an answer it had already.
+  terminal.setNextReference(QDateTime::currentMSecsSinceEpoch());
   // Every request and answer goes to the log (the demo run keeps it).
   terminal.setLog([](const std::string& line) {
     std::printf("%s\n", line.c_str());
