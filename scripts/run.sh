@@ -83,10 +83,14 @@ fi
 # Not exec: the peers are stopped when the program ends. A program that
 # ends by a signal (killed, crashed) is started again on the same peers, as a
 # till's own service would, so the restart finds the back office, the devices
-# and the printed slips as it left them (scripts/keep-running.sh).
+# and the printed slips as it left them (scripts/keep-running.sh). It runs in
+# its own folder, as a till's shortcut starts it: the side programs' files
+# (caller ID, the register's bridge) are written beside it.
+keep="$PWD/scripts/keep-running.sh"
+cd "$BIN"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: running KestrunPOS under Xvfb"
-  bash scripts/keep-running.sh xvfb-run -a -s "-screen 0 1600x900x24" "$BIN/KestrunPOS"
+  bash "$keep" xvfb-run -a -s "-screen 0 1600x900x24" ./KestrunPOS
 else
-  bash scripts/keep-running.sh "$BIN/KestrunPOS"
+  bash "$keep" ./KestrunPOS
 fi
