@@ -394,6 +394,33 @@ TEST_F(FakeBackOfficeTest, DemoHasMessagesAndTickets) {
   EXPECT_EQ(rec::readList<Ticket>(*tickets.result).size(), 2u);
 }
 
+// A test that moves the seed's printers to recording printers of its own
+// finds the seed's queued jobs addressed to them: no job goes to the seed
+// file's fixed address, where a demo running on the same machine listens.
+TEST_F(FakeBackOfficeTest, DemoPrintJobsFollowTheirMovedPrinters) {
+  ASSERT_TRUE(office->seed().printers.is_array());
+  ASSERT_GE(office->seed().printers.size(), 2u);
+  office->seed().printers[0]["ipAddress"] = "127.0.0.1:40001";
+  office->seed().printers[1]["ipAddress"] = "127.0.0.1:40002";
+  addDemoRoutes(*office);
+  kestrun::test::FakeServerTest::login("kasa", "1234");
+  ApiResult r = run(RestApi().post(std::nullopt, "/api/printer/jobs"));
+  ASSERT_TRUE(r.ok() && r.result);
+  const rec::Json jobs = rec::Json::parse(*r.result, nullptr, false);
+  ASSERT_TRUE(jobs.is_array()) << *r.result;
+  std::multiset<std::string> addresses;
+  for (const rec::Json& job : jobs) {
+    rec::Json payload = rec::Json::parse(job.value("jobs", std::string("[]")), nullptr, false);
+    if (payload.is_object()) payload = rec::Json::array({payload});  // one slip's document
+    ASSERT_TRUE(payload.is_array()) << job.dump();
+    for (const rec::Json& o : payload) addresses.insert(o.value("printerIPAddress", std::string()));
+  }
+  ASSERT_FALSE(addresses.empty());
+  EXPECT_EQ(addresses.count("127.0.0.1:9100") + addresses.count("127.0.0.1:9101"), 0u);
+  EXPECT_GE(addresses.count("127.0.0.1:40001"), 1u);  // the bill printer's jobs
+  EXPECT_GE(addresses.count("127.0.0.1:40002"), 1u);  // the kitchen printer's
+}
+
 TEST(FakeBackOfficeProgram, RunsStandaloneWithTheDemoSeed) {
   qtApp();
   const QString program = QStringLiteral(KESTRUN_BIN_DIR "/fake-backoffice");

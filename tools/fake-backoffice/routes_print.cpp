@@ -1,6 +1,7 @@
 #include "routes_print.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "route_helpers.h"
@@ -191,10 +192,38 @@ PrintRoutes& addPrintRoutes(FakeBackOffice& office) {
   state->office = &office;
   QObject::connect(&office, &QObject::destroyed, [state] { delete state; });
 
-  // Demo jobs of the seed, if any.
+  // Demo jobs of the seed, if any. A job names its printer by address; where
+  // the office's printers were moved from the seed's addresses (a test's
+  // recording printers on ports the system gives), the job follows its
+  // printer, so that no job goes to an address of the seed file.
+  std::map<std::string, std::string> moved;
+  const rec::Json filed = fakeroutes::optionalSeedFile(office, "printers.json");
+  const rec::Json& now = office.seed().printers;
+  if (filed.is_array() && now.is_array())
+    for (std::size_t i = 0; i < filed.size() && i < now.size(); ++i) {
+      const std::string from =
+          filed[i].is_object() ? filed[i].value("ipAddress", std::string()) : std::string();
+      const std::string to = now[i].is_object() ? now[i].value("ipAddress", std::string()) : std::string();
+      if (!from.empty() && !to.empty() && from != to) moved[from] = to;
+    }
   const rec::Json seeded = fakeroutes::optionalSeedFile(office, "printJobs.json");
   if (seeded.is_array())
-    for (const auto& j : seeded) state->queue(j);
+    for (rec::Json j : seeded) {
+      if (!moved.empty() && j.is_object() && j.value("jobs", rec::Json()).is_string()) {
+        rec::Json payload = rec::Json::parse(j["jobs"].get<std::string>(), nullptr, false);
+        if (payload.is_object()) payload = rec::Json::array({payload});
+        if (payload.is_array()) {
+          for (rec::Json& o : payload) {
+            if (!o.is_object() || !o.value("printerIPAddress", rec::Json()).is_string()) continue;
+            const auto to = moved.find(o["printerIPAddress"].get<std::string>());
+            if (to != moved.end()) o["printerIPAddress"] = to->second;
+          }
+          const bool one = !j["jobs"].get<std::string>().starts_with('[');
+          j["jobs"] = (one ? payload[0] : payload).dump();
+        }
+      }
+      state->queue(j);
+    }
 
   office.route("POST", "/api/printer/jobs", [state](const FakeRequest&, const FakeSession*) {
     ++state->fetches;
