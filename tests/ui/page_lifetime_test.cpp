@@ -7,14 +7,23 @@
 // (which closes with it), a bridge or scale call (which the device finishes
 // on its own), a delay. A request made to outlive its context runs to its end.
 #include <QCoroTask>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
+#include <functional>
 
 #include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
+#include "Pages/admin/PrinterScanner.h"
+#include "Pages/delivery/PackageService.h"
+#include "Pages/kitchen/FireUp.h"
+#include "Pages/kitchen/KitchenDisplay.h"
+#include "Pages/kitchen/SequenceMatic.h"
+#include "Pages/messages/TicketPage.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "UiTestUtil.h"
@@ -298,6 +307,27 @@ class PageLifetimeTest : public uitest::RunnerTest {
     return false;
   }
 
+  // A page that listens to the hub with `method` and keeps a timer: both
+  // end the moment it closes, its request in flight is aborted, and once it
+  // is gone nothing of it is left on the task runner.
+  void endsWithItsPage(const std::function<Page*()>& make, const std::string& method,
+                       const std::function<void(Page*)>& whileOpen = {}) {
+    const std::size_t before = session().hub().handlerCount(method);
+    QPointer<Page> page = make();
+    nav_->push(page.data());
+    QTRY_VERIFY2(session().hub().handlerCount(method) == before + 1, "the page listens to the hub");
+    QTRY_VERIFY2(!peer_->requests.empty(), "the page's request is in flight");
+    if (whileOpen) whileOpen(page);
+    QVERIFY2(runner_.size() > 0, "the page's timers are armed");
+    page->back();
+    QCOMPARE(session().hub().handlerCount(method), before);  // at once, not when the page is deleted
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QTRY_VERIFY2(peer_->last()->closedByClient, "the page's request was aborted");
+    QVERIFY(uitest::settleRunner());
+    QTRY_COMPARE(runner_.size(), std::size_t(0));
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+  }
+
   bool errorLogged() const {
     for (const std::string& l : console_)
       if (l.rfind("Error:", 0) == 0) return true;
@@ -573,6 +603,106 @@ class PageLifetimeTest : public uitest::RunnerTest {
     ui::spawn(&owner, failing(), "PageLifetimeTest.fails");
     QTRY_VERIFY(errorLogged());
     QVERIFY(SettingsStore::instance().setString("user_credentials", "sid-1"));
+  }
+
+  // ---- the wings' own waits -----------------------------------------------------------
+
+  // The printer finder closes while its scan probes the network: the probe
+  // in flight runs to its end on its own, the scan goes no further and
+  // nothing of the page runs after the close (no row, no dialog, no report).
+  void adminPrinterScanEndsWithPage() {
+    QTcpServer printers;  // every 127.0.0.x at this port reaches it
+    QVERIFY(printers.listen(QHostAddress::AnyIPv4, 0));
+    int reached = 0;
+    connect(&printers, &QTcpServer::newConnection, &printers, [&] {
+      while (QTcpSocket* s = printers.nextPendingConnection()) {
+        ++reached;
+        s->setParent(&printers);
+      }
+    });
+    PrinterScanner::setFirstPort(printers.serverPort());
+    struct Restore {
+      ~Restore() { PrinterScanner::setFirstPort(PrinterScanner::kFirstPort); }
+    } restore;
+    QPointer<PrinterScanner> page = new PrinterScanner();
+    nav_->push(page.data());
+    page->findChild<QLineEdit*>(QStringLiteral("printerScannerAddress"))
+        ->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("printerScannerSearch")), Qt::LeftButton);
+    QTRY_VERIFY2(reached >= 3 && page->scanning(), "the scan finds printers and goes on");
+    const int atClose = reached;
+
+    page->back();
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(uitest::settleRunner());
+    // At most what was in flight at the close: one probe and one test slip.
+    QVERIFY2(
+        reached <= atClose + 2,
+        qPrintable(
+            QStringLiteral("%1 connections after the close, %2 before").arg(reached - atClose).arg(atClose)));
+    QVERIFY2(nav_->pages().isEmpty(), "no dialog of the closed page is shown");
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+  }
+
+  void kitchenBoardsEndWithPage_data() {
+    QTest::addColumn<int>("board");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("the kitchen display") << 0 << QStringLiteral("KitchenDisplay");
+    QTest::newRow("the order-ready board") << 1 << QStringLiteral("SequenceMatic");
+    QTest::newRow("fire-up") << 2 << QStringLiteral("ReceiveMessage");
+  }
+  void kitchenBoardsEndWithPage() {
+    QFETCH(int, board);
+    QFETCH(QString, method);
+    if (board == 1) {
+      // The board asks the back office nothing: its tick is its only wait.
+      const std::size_t before = session().hub().handlerCount(method.toStdString());
+      QPointer<Page> page = new SequenceMatic();
+      nav_->push(page.data());
+      QTRY_VERIFY2(session().hub().handlerCount(method.toStdString()) == before + 1, "the board listens");
+      QVERIFY2(runner_.size() > 0, "the board's tick is armed");
+      page->back();
+      QCOMPARE(session().hub().handlerCount(method.toStdString()), before);
+      QTRY_VERIFY2(!page, "the closed board is destroyed");
+      QVERIFY(uitest::settleRunner());
+      QTRY_COMPARE(runner_.size(), std::size_t(0));
+      return;
+    }
+    endsWithItsPage(
+        [board]() -> Page* {
+          if (board == 0) return new KitchenDisplay();
+          return new FireUpPage();
+        },
+        method.toStdString());
+  }
+
+  // The courier page: its hub handler, its reload and the scan area's flash
+  // end with it.
+  void deliveryCourierPageEndsWithPage() {
+    endsWithItsPage([]() -> Page* { return new PackageService(); }, "ReceiveMessage",
+                    [](Page* page) {
+                      page->findChild<QToolButton*>(QStringLiteral("packageServiceFlash"))->click();
+                      QVERIFY(!static_cast<PackageService*>(page)
+                                   ->isScanAreaShown);  // shown again when the flash's time is up
+                    });
+  }
+
+  // The support conversation stops listening to the hub when it closes, not
+  // only once it is deleted.
+  void messagesSupportPageEndsWithPage() {
+    auto* page = new TicketPage({});
+    const std::size_t before = session().hub().handlerCount("ReceiveMessage");
+    nav_->push(page);
+    QTRY_VERIFY2(session().hub().handlerCount("ReceiveMessage") == before + 1, "the page listens to the hub");
+    QTRY_VERIFY2(peer_->count("/api/ticket/gets") == 1, "the conversation is being read");
+    QPointer<Page> shown = page;
+    page->back();
+    QCOMPARE(session().hub().handlerCount("ReceiveMessage"), before);
+    QTRY_VERIFY2(!shown, "the closed page is destroyed");
+    QTRY_VERIFY2(peer_->last()->closedByClient, "the read was aborted");
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
   }
 };
 

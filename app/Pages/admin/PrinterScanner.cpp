@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
-#include <QPointer>
 #include <QScrollArea>
 #include <QTcpSocket>
 #include <QToolButton>
@@ -18,6 +17,7 @@
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/Lifetime.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Completion.h"
 #include "style/Icons.h"
@@ -26,6 +26,7 @@
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ PrinterScanner::PrinterScanner() {
   search_->setObjectName(QStringLiteral("printerScannerSearch"));
   icons::set(search_, Icon::Search, 24, palette::kText);
   connect(search_, &QToolButton::clicked, this,
-          [this] { app::runReported(scanPrinters(), "PrinterScanner.scan"); });
+          [this] { ui::spawn(this, scanPrinters(), "PrinterScanner.scan"); });
   line->addWidget(firstBox_, 1);
   line->addWidget(lastBox_, 1);
   line->addWidget(addressField_, 1);
@@ -129,7 +130,7 @@ PrinterScanner::PrinterScanner() {
 }
 
 void PrinterScanner::afterFirstFrame() {
-  if (mounted()) getIpAddress();
+  getIpAddress();
 }
 
 QStringList PrinterScanner::printIps() {
@@ -170,7 +171,7 @@ void PrinterScanner::addRow(const QString& hostAndPort) {
   row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   row->setStyleSheet(sheet::listRow(QStringLiteral("QToolButton"), QColor(0xCC, 0xCC, 0xCC)));
   connect(row, &QToolButton::clicked, this,
-          [this, hostAndPort] { app::runReported(printTest(hostAndPort), "PrinterScanner.printTest"); });
+          [this, hostAndPort] { ui::spawn(this, printTest(hostAndPort), "PrinterScanner.printTest"); });
   rows_->insertWidget(rows_->count() - 1, row);
 }
 
@@ -183,7 +184,6 @@ QCoro::Task<void> PrinterScanner::scanPrinters() {
 }
 
 QCoro::Task<void> PrinterScanner::fillPrinter() {
-  QPointer<PrinterScanner> self(this);
   const QString prefix = address_.left(address_.lastIndexOf(QLatin1Char('.')));
   const int first = firstPort_.port;
   const int last = lastPort_.port;
@@ -191,18 +191,17 @@ QCoro::Task<void> PrinterScanner::fillPrinter() {
   search_->setEnabled(false);
   for (int port = first; port <= last; ++port) {
     for (int n = 0; n <= 254; ++n) {
-      if (!self || isClosed()) co_return;  // the page was closed
       const QString host = prefix + QLatin1Char('.') + QString::number(n);
       const QString hostAndPort = host + QLatin1Char(':') + QString::number(port);
       setStatus(hostAndPort + QStringLiteral(" kontrol ediliyor."));
       ++probes_;
-      const bool open = co_await checkPortOpen(host, port);
-      if (!self || isClosed()) co_return;
+      QCoro::Task<bool> probe = checkPortOpen(host, port);
+      const bool open = co_await ui::owned(this, std::move(probe));
       if (open) {
         found_ << hostAndPort;
         addRow(hostAndPort);
         setStatus(hostAndPort + QStringLiteral(" yazıcı bulundu."));
-        app::runReported(printTest(hostAndPort), "PrinterScanner.printTest");
+        ui::spawn(this, printTest(hostAndPort), "PrinterScanner.printTest");
       }
     }
   }
@@ -227,7 +226,6 @@ QCoro::Task<bool> PrinterScanner::checkPortOpen(QString host, int port, std::chr
 }
 
 QCoro::Task<bool> PrinterScanner::printTest(QString hostAndPort) {
-  QPointer<PrinterScanner> self(this);
   escpos::Generator gen(escpos::PaperSize::mm80);
   escpos::Bytes slip;
   slip += gen.text(slipout::fold(slipout::label("ip_adres") + ":" + hostAndPort.toStdString()),
@@ -237,12 +235,13 @@ QCoro::Task<bool> PrinterScanner::printTest(QString hostAndPort) {
   slip += gen.cut(escpos::CutMode::full);
   bool sent = false;
   if (auto target = slipout::networkTarget(hostAndPort.toStdString(), std::chrono::seconds(5))) {
-    const escpos::DeliveryOutcome out =
-        co_await printerManager.deliver(std::move(*target), std::move(slip), escpos::CloseRule::afterConnect);
+    QCoro::Task<escpos::DeliveryOutcome> delivery =
+        printerManager.deliver(std::move(*target), std::move(slip), escpos::CloseRule::afterConnect);
+    const escpos::DeliveryOutcome out = co_await ui::owned(this, std::move(delivery));
     sent = out.sent;
   }
-  if (!sent && self && !self->isClosed())
+  if (!sent)
     co_await Dialogs::messageDialog(QStringLiteral("Test yazıcısı çıktısı alınamadı"), DialogIcon::Info,
-                                    self.data());
+                                    this);
   co_return sent;
 }

@@ -83,7 +83,7 @@ ProductsPageState::ProductsPageState() {
 }
 
 void ProductsPageState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, getproductApi(), "ProductsPage.load");
+  ui::spawn(this, getproductApi(), "ProductsPage.load");
 }
 
 void ProductsPageState::onSearchTextChanged(const QString& text) {

@@ -66,7 +66,7 @@ ScaleDeviceState::ScaleDeviceState(std::vector<Scale> scales) : scales_(std::mov
 }
 
 void ScaleDeviceState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, get_cash_register(), "ScaleDevice.get_cash_register");
+  ui::spawn(this, get_cash_register(), "ScaleDevice.get_cash_register");
 }
 
 QCoro::Task<> ScaleDeviceState::get_cash_register() {

@@ -47,7 +47,6 @@ UserState::UserState(std::vector<Users> users) : users_(std::move(users)) {
 }
 
 void UserState::afterFirstFrame() {
-  if (!mounted()) return;
   ui::spawn(this, getroles(), "Users.roles");
   ui::spawn(this, getadisyonprinters(), "Users.printers");
   ui::spawn(this, getuserApi(), "Users.load");

@@ -243,7 +243,6 @@ QComboBox* UserUpdateState::combo(const QString& name, const QString& label) {
 }
 
 void UserUpdateState::afterFirstFrame() {
-  if (!mounted()) return;
   if (user_.id != 0) ui::spawn(this, getuser(), "UserUpdate.getuser");
   ui::spawn(this, callerid_devices(), "UserUpdate.callerIds");
 }

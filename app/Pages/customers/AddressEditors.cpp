@@ -88,7 +88,6 @@ EditAddress::EditAddress(CustomerAddress address) : address_(std::move(address))
 }
 
 void EditAddress::afterFirstFrame() {
-  if (!mounted()) return;
   name_->setText(QString::fromStdString(address_.name));
   text_->setText(QString::fromStdString(address_.address));
   description_->setText(QString::fromStdString(address_.addressDescription));

@@ -43,7 +43,7 @@ CallerDevicesState::CallerDevicesState(std::vector<CallerIdGroup> devices) : dev
 }
 
 void CallerDevicesState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, get_cash_register(), "CallerDevices.get_cash_register");
+  ui::spawn(this, get_cash_register(), "CallerDevices.get_cash_register");
 }
 
 QCoro::Task<> CallerDevicesState::get_cash_register() {

@@ -37,7 +37,7 @@ CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std
 }
 
 void CallerHistoryState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, callhistory(), "CallerHistory.callhistory");
+  ui::spawn(this, callhistory(), "CallerHistory.callhistory");
 }
 
 QCoro::Task<> CallerHistoryState::callhistory() {

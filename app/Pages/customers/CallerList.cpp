@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QPointer>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolButton>
@@ -159,7 +158,6 @@ QWidget* CallerListState::_createAppBar() {
 }
 
 void CallerListState::afterFirstFrame() {
-  if (!mounted()) return;
   runner_ = &TaskRunner::instance();
   arm();
 }
@@ -171,15 +169,12 @@ void CallerListState::dispose() {
 }
 
 void CallerListState::arm() {
-  QPointer<CallerListState> self(this);
-  t_ = runner_->post(kRepaint, [self] {
-    if (self) self->onTimer();
-  });
+  // The repaint ends with the page: dispose() and the destructor cancel it.
+  t_ = runner_->post(kRepaint, [this] { onTimer(); });
 }
 
 void CallerListState::onTimer() {
   t_ = 0;
-  if (!mounted()) return;
   arm();
   redraw();
 }

@@ -32,7 +32,7 @@ ChooseAddress::ChooseAddress(std::int64_t customerId, std::int64_t addressId, st
 }
 
 void ChooseAddress::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, get_address(), "ChooseAddress.get_address");
+  ui::spawn(this, get_address(), "ChooseAddress.get_address");
 }
 
 QCoro::Task<> ChooseAddress::get_address() {

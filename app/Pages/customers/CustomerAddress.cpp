@@ -56,7 +56,7 @@ PopUp_CustomerAddress::PopUp_CustomerAddress(int scrollPosition, Customers custo
 }
 
 void PopUp_CustomerAddress::afterFirstFrame() {
-  if (mounted()) scroll_->verticalScrollBar()->setValue(scrollPosition_);
+  scroll_->verticalScrollBar()->setValue(scrollPosition_);
 }
 
 void PopUp_CustomerAddress::redraw() {

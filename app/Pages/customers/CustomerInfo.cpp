@@ -35,7 +35,7 @@ CustomerInfoState::CustomerInfoState(GetCustomerParameter parameter) : parameter
 }
 
 void CustomerInfoState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, FillCustomer(), "CustomerInfo.FillCustomer");
+  ui::spawn(this, FillCustomer(), "CustomerInfo.FillCustomer");
 }
 
 QCoro::Task<> CustomerInfoState::FillCustomer() {

@@ -98,7 +98,6 @@ CustomerSearchState::CustomerSearchState(Customers record) : record_(std::move(r
 }
 
 void CustomerSearchState::afterFirstFrame() {
-  if (!mounted()) return;
   field_->setFocus();
   if (record_.id > 0) ui::spawn(this, Search(), "CustomerSearch.search");
 }
@@ -223,7 +222,6 @@ QCoro::Task<> CustomerSearchState::_openEditCustomer(int index) {
 
 QCoro::Task<> CustomerSearchState::delete_customer(int index) {
   if (index < 0 || index >= static_cast<int>(found_.size())) co_return;
-  QPointer<CustomerSearchState> self(this);
   const std::int64_t id = found_[static_cast<std::size_t>(index)].id;
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, this);
   if (!yes) co_return;
@@ -237,7 +235,6 @@ QCoro::Task<> CustomerSearchState::delete_customer(int index) {
   std::erase_if(found_, [id](const Customers& c) { return c.id == id; });
   redraw();
   co_await Search();
-  if (!self) co_return;
   co_await Dialogs::messageDialog(kDeleted, DialogIcon::Success, this);
 }
 
@@ -327,11 +324,10 @@ QCoro::Task<> CustomerSearchState::_openEditCustomerAddress(int index) {
 QCoro::Task<> CustomerSearchState::delete_address(int index) {
   auto& list = dialogCustomer_.customerAddress;
   if (index < 0 || index >= static_cast<int>(list.size()) || !dialog_) co_return;
-  QPointer<CustomerSearchState> self(this);
   QPointer<CustomerAddressDialog> dialog(dialog_);
   const std::int64_t id = list[static_cast<std::size_t>(index)].id;
   const bool yes = co_await Dialogs::YesNoDialog(kDeleteQuestion, dialog);
-  if (!self || !dialog || !yes) co_return;
+  if (!yes) co_return;
   ApiResult r = co_await RestApi().get(customers::kDeleteAddressPath + std::to_string(id), this);
   if (!dialog) co_return;
   if (!r.ok()) {
@@ -343,7 +339,6 @@ QCoro::Task<> CustomerSearchState::delete_address(int index) {
   for (Customers& c : found_)
     if (c.id == dialogCustomer_.id) c.customerAddress = dialogCustomer_.customerAddress;
   co_await Dialogs::messageDialog(kDeleted, DialogIcon::Success, dialog);
-  if (!self || !self->mounted()) co_return;
   openAddress(dialogCustomer_);
 }
 

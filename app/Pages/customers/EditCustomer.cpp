@@ -123,7 +123,7 @@ EditCustomerState::EditCustomerState(Customers record) : record_(std::move(recor
 }
 
 void EditCustomerState::afterFirstFrame() {
-  if (mounted()) FillCustomer();
+  FillCustomer();
 }
 
 void EditCustomerState::FillCustomer() {

@@ -23,6 +23,7 @@
 #include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ ChooseChecksState::ChooseChecksState() {
 }
 
 void ChooseChecksState::afterFirstFrame() {
-  if (mounted()) app::runReported(get_checks(), "divide day: checks");
+  ui::spawn(this, get_checks(), "divide day: checks");
 }
 
 void ChooseChecksState::dispose() {

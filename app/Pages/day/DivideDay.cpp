@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "ui/AppBar.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -52,14 +52,14 @@ DivideDayState::DivideDayState(Checks chosen) : chosen_(std::move(chosen)) {
   choose_->setMinimumHeight(48);
   choose_->setStyleSheet(buttonStyle::button(0xFF2196F3u, 0xFF2196F3u, 12, 12, 8, 8, 6));
   connect(choose_, &QPushButton::clicked, this,
-          [this] { app::runReported(chooseCheck(), "divide day: choose"); });
+          [this] { ui::spawn(this, chooseCheck(), "divide day: choose"); });
   chosenLine_ = boldLine(QStringLiteral("chosenCheck"), this);
   chosenNote_ = boldLine(QStringLiteral("chosenNote"), this);
   divide_ = new QPushButton(this);
   divide_->setObjectName(QStringLiteral("divideButton"));
   divide_->setMinimumHeight(48);
   connect(divide_, &QPushButton::clicked, this,
-          [this] { app::runReported(divide_day(), "divide day: divide"); });
+          [this] { ui::spawn(this, divide_day(), "divide day: divide"); });
   body->addWidget(choose_);
   body->addStretch(1);
   body->addWidget(chosenLine_);
@@ -110,11 +110,10 @@ QCoro::Task<> DivideDayState::chooseCheck() {
 
 QCoro::Task<> DivideDayState::divide_day() {
   if (chosen_.id == 0 || dividing_) co_return;
-  QPointer<DivideDayState> self(this);
   dividing_ = true;
   redraw();
   const bool sure = co_await Dialogs::YesNoDialog(l10n::text("gun_bolme_emin_misiniz"), this);
-  if (!sure || !self->mounted()) {
+  if (!sure) {
     dividing_ = false;
     redraw();
     co_return;

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -136,7 +135,7 @@ PeriodsState::PeriodsState() {
   auto* deliveryButton =
       colouredButton(QStringLiteral("Değştir"), kDeepOrange, QStringLiteral("deliveryButton"), day);
   connect(deliveryButton, &QPushButton::clicked, this,
-          [this] { app::runReported(changeDeliveryTime(), "business day: delivery time"); });
+          [this] { ui::spawn(this, changeDeliveryTime(), "business day: delivery time"); });
   deliveryRow->addWidget(deliveryLine_, 1);
   deliveryRow->addWidget(deliveryButton);
   dayColumn->addLayout(deliveryRow);
@@ -144,7 +143,7 @@ PeriodsState::PeriodsState() {
   dayButton_->setObjectName(QStringLiteral("dayButton"));
   dayButton_->setMinimumHeight(48);
   connect(dayButton_, &QPushButton::clicked, this,
-          [this] { app::runReported(pressDayButton(), "business day: day button"); });
+          [this] { ui::spawn(this, pressDayButton(), "business day: day button"); });
   dayColumn->addWidget(dayButton_);
   // Why the day is unknown, with a retry, after a failed read.
   auto* problemRow = new QHBoxLayout();
@@ -175,9 +174,9 @@ PeriodsState::PeriodsState() {
                              QStringLiteral("rateAutoButton"), rates);
   rateSave_ = colouredButton(QStringLiteral("Güncelle"), kGreen, QStringLiteral("rateSaveButton"), rates);
   connect(rateAuto_, &QPushButton::clicked, this,
-          [this] { app::runReported(autoUpdateRates(), "business day: automatic rates"); });
+          [this] { ui::spawn(this, autoUpdateRates(), "business day: automatic rates"); });
   connect(rateSave_, &QPushButton::clicked, this,
-          [this] { app::runReported(saveRates(), "business day: rates"); });
+          [this] { ui::spawn(this, saveRates(), "business day: rates"); });
   rateButtons->addWidget(rateAuto_, 1);
   rateButtons->addWidget(rateSave_, 1);
   rateColumn->addLayout(rateButtons);
@@ -202,9 +201,9 @@ PeriodsState::PeriodsState() {
   openAll_ = colouredButton(QStringLiteral("AÇ"), kGreen, QStringLiteral("openAllButton"), strip);
   closeAll_ = colouredButton(QStringLiteral("KAPAT"), kRed, QStringLiteral("closeAllButton"), strip);
   connect(openAll_, &QPushButton::clicked, this,
-          [this] { app::runReported(setBatchVendorStatus(1), "business day: open platforms"); });
+          [this] { ui::spawn(this, setBatchVendorStatus(1), "business day: open platforms"); });
   connect(closeAll_, &QPushButton::clicked, this,
-          [this] { app::runReported(setBatchVendorStatus(2), "business day: close platforms"); });
+          [this] { ui::spawn(this, setBatchVendorStatus(2), "business day: close platforms"); });
   // A third for the search, two thirds for the drop-down (8 parts) and the
   // buttons (6 parts each).
   stripRow->addWidget(searchIcon);
@@ -225,9 +224,8 @@ PeriodsState::PeriodsState() {
 }
 
 void PeriodsState::afterFirstFrame() {
-  if (!mounted()) return;
   getPeriod();
-  app::runReported(get_currency(), "business day: rates");
+  ui::spawn(this, get_currency(), "business day: rates");
 }
 
 void PeriodsState::retranslate() {
@@ -255,15 +253,15 @@ void PeriodsState::getPeriod() {
   platforms_.clear();
   // Only the button follows at once: it must not be pressed on a stale state.
   redrawDay();
-  app::runReported(loadPlatforms(++platformGeneration_), "business day: platforms");
-  app::runReported(loadPeriod(++periodGeneration_), "business day: day");
+  ui::spawn(this, loadPlatforms(++platformGeneration_), "business day: platforms");
+  ui::spawn(this, loadPeriod(++periodGeneration_), "business day: day");
 }
 
 void PeriodsState::retryDay() {
   if (dayState_ != DayState::Unknown || dayError_.isEmpty()) return;  // only after a failed read
   dayError_.clear();
   redrawDay();
-  app::runReported(loadPeriod(++periodGeneration_), "business day: day");
+  ui::spawn(this, loadPeriod(++periodGeneration_), "business day: day");
 }
 
 QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
@@ -301,7 +299,6 @@ QCoro::Task<> PeriodsState::loadPeriod(unsigned generation) {
 
 QCoro::Task<> PeriodsState::pressDayButton() {
   if (dayState_ == DayState::Unknown || dayPressed_ || changing_) co_return;
-  QPointer<PeriodsState> self(this);
   dayPressed_ = true;
   redrawDay();
   const bool starting = dayState_ == DayState::NoDay;
@@ -312,7 +309,6 @@ QCoro::Task<> PeriodsState::pressDayButton() {
     // "Notunuz" is the field's hint, not a note the user would have to erase.
     note = co_await Dialogs::inputDialogText(l10n::text("notunuz"), QString(), this, l10n::text("notunuz"));
   if (note) co_await gunislem(*note);
-  if (!self) co_return;
   dayPressed_ = false;
   redrawDay();
 }
@@ -496,10 +492,6 @@ QCoro::Task<> PeriodsState::saveRates() {
     body.value = rate.value;
     body.currencyTypeId = rate.id;
     ApiResult r = co_await businessday::updateCurrency(body, this);
-    if (!mounted()) {
-      changing_ = false;
-      co_return;
-    }
     if (!r.ok() && !firstRefusal) firstRefusal = r.firstMessage();
   }
   changing_ = false;
@@ -629,7 +621,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
     // The switch moves only when the back office reports the new value.
     const QSignalBlocker block(autoSwitch);
     autoSwitch->setChecked(!checked);
-    app::runReported(changeAutoConfirm(checked, integration), "business day: auto confirm");
+    ui::spawn(this, changeAutoConfirm(checked, integration), "business day: auto confirm");
   });
   const bool hasSelected = entry.hasSelectedStatus();
   const VendorRestaurantStatusMap selected = entry.selectedStatus();
@@ -658,7 +650,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
     b->setProperty("status", static_cast<qlonglong>(status.vendorRestaurantStatus));
     const std::int64_t value = status.vendorRestaurantStatus;
     connect(b, &QPushButton::clicked, this, [this, value, integration, statusName] {
-      app::runReported(setVendorStatus(value, integration, statusName), "business day: platform status");
+      ui::spawn(this, setVendorStatus(value, integration, statusName), "business day: platform status");
     });
     second->addWidget(b, 20);
   }
@@ -667,7 +659,7 @@ QWidget* PeriodsState::platformCard(const VendorRestaurantStatusList& entry) {
     auto* courier = colouredButton(available ? QStringLiteral("KURYEYİ KAPAT") : QStringLiteral("KURYEYİ AÇ"),
                                    kBlue, QStringLiteral("courierButton"), card);
     connect(courier, &QPushButton::clicked, this, [this, integration, available] {
-      app::runReported(setCourier(integration, !available), "business day: courier");
+      ui::spawn(this, setCourier(integration, !available), "business day: courier");
     });
     second->addWidget(courier, 25);
   } else {

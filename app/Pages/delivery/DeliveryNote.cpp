@@ -296,16 +296,14 @@ QCoro::Task<> DeliveryNote::openTimePicker() {
 QCoro::Task<> DeliveryNote::_onItemTapped(int index) {
   selectedIndex_ = index;
   if (index == 0) {
-    QPointer<DeliveryNote> self(this);
     const bool yes = co_await Dialogs::YesNoDialog(l10n::text("emin_misiniz"), this);
-    if (self && !isClosed() && yes) back();
+    if (yes) back();
     co_return;
   }
   co_await confirm();
 }
 
 QCoro::Task<> DeliveryNote::confirm() {
-  QPointer<DeliveryNote> self(this);
   // Everything is read first; a text that cannot be used leaves the pop-up
   // as it is.
   double discount = 0;
@@ -359,7 +357,6 @@ QCoro::Task<> DeliveryNote::confirm() {
   parameter_.discount_amount = discount;
   parameter_.scheduledDeliveryTime = scheduled;
   for (QPushButton* b : buttons) b->setChecked(false);
-  if (!self || isClosed()) co_return;
   finish(QVariant::fromValue(parameter_));
 }
 

@@ -43,7 +43,7 @@ HistoryState::HistoryState(std::vector<History> historyList, HistoryParamater hi
 }
 
 void HistoryState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, Search(), "History.Search");
+  ui::spawn(this, Search(), "History.Search");
 }
 
 QCoro::Task<> HistoryState::Search() {

@@ -79,7 +79,6 @@ std::optional<MapMarker> MapsState::defaultOrigin() {
 // The view is there from the start: the steps that wait for its creation run
 // after the first frame.
 void MapsState::afterFirstFrame() {
-  if (!mounted()) return;
   getMarker();
 }
 

@@ -200,7 +200,9 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   page->addWidget(bottom);
 }
 
-NewPackageOrderDetailState::~NewPackageOrderDetailState() = default;
+NewPackageOrderDetailState::~NewPackageOrderDetailState() {
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+}
 
 QSize NewPackageOrderDetailState::sizeHint() const {
   // The size it wants; the navigator fits it to a smaller screen, where the
@@ -218,21 +220,19 @@ QString NewPackageOrderDetailState::countdownText() const {
 // ---- the countdown -----------------------------------------------------------------------
 
 void NewPackageOrderDetailState::afterFirstFrame() {
-  if (!mounted() || !counting_) return;
+  if (!counting_) return;
   runner_ = &TaskRunner::instance();
   arm();
 }
 
 void NewPackageOrderDetailState::arm() {
-  QPointer<NewPackageOrderDetailState> self(this);
-  tickTask_ = runner_->post(std::chrono::seconds(1), [self] {
-    if (self) self->tick();
-  });
+  // The countdown ends with the page: dispose() and the destructor cancel it.
+  tickTask_ = runner_->post(std::chrono::seconds(1), [this] { tick(); });
 }
 
 void NewPackageOrderDetailState::tick() {
   tickTask_ = 0;
-  if (!mounted() || !counting_) return;
+  if (!counting_) return;
   if (remainingSeconds <= 0) {
     if (requesting_) {
       // A request of the user is under way: its answer decides.
@@ -277,13 +277,11 @@ void NewPackageOrderDetailState::timeUpWhileAnswering() {
 }
 
 QCoro::Task<> NewPackageOrderDetailState::timeUpNotice() {
-  QPointer<NewPackageOrderDetailState> self(this);
   busy_ = true;  // nothing more to answer
   if (item0_) item0_->setEnabled(false);
   if (item1_) item1_->setEnabled(false);
   co_await notice(l10n::text("siparis_otomatik_onaylandi"));
-  if (!self || !self->mounted()) co_return;
-  self->closeWith(true);
+  closeWith(true);
 }
 
 // A request of the user ended without closing the page: when the time ran
@@ -329,7 +327,6 @@ void NewPackageOrderDetailState::own(Page* dialog) {
 // ---- the bottom bar --------------------------------------------------------------------
 
 void NewPackageOrderDetailState::onItemTapped(int index) {
-  if (!mounted()) return;
   if (orderDetail.checksVendor.isVendorConfirm.has_value()) {
     closeWith(false);
     return;
@@ -364,7 +361,6 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
     co_await cancelCarrierOrder();
     co_return;
   }
-  QPointer<NewPackageOrderDetailState> self(this);
   couriers::OrderConfirmationParameter body;
   body.checksID = orderDetail.checksVendor.id;
   body.isConfirm = true;
@@ -373,25 +369,23 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   requesting_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  self->busy_ = false;
-  self->item1_->setEnabled(true);
+  busy_ = false;
+  item1_->setEnabled(true);
   if (!r.ok()) {
-    if (self->endRequest()) co_return;
-    co_await self->notice(qs(r.firstMessage()));  // the page stays and keeps counting
+    if (endRequest()) co_return;
+    co_await notice(qs(r.firstMessage()));  // the page stays and keeps counting
     co_return;
   }
-  self->requesting_ = false;
+  requesting_ = false;
   // Confirmed: the count has nothing left to do.
-  self->stopCountdown();
-  co_await self->notice(QStringLiteral("Siparişiniz Onaylanmıştır"));
-  if (!self || !self->mounted()) co_return;
-  self->closeWith(true);
+  stopCountdown();
+  co_await notice(QStringLiteral("Siparişiniz Onaylanmıştır"));
+  closeWith(true);
 }
 
 // ---- rejection ---------------------------------------------------------------------------
 
 QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
-  QPointer<NewPackageOrderDetailState> self(this);
   const Checks& order = orderDetail.checksVendor;
   couriers::VendorOrderCancelReasonsParameter body;
   body.langID = session().user().user.languageID;
@@ -401,11 +395,11 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   busy_ = true;
   requesting_ = true;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", this);
-  self->busy_ = false;
-  if (self->endRequest()) co_return;
+  busy_ = false;
+  if (endRequest()) co_return;
   if (!r.result) {
     // No reasons to offer: a refusal says why, otherwise nothing opens.
-    if (!r.ok()) co_await self->notice(qs(r.firstMessage()));
+    if (!r.ok()) co_await notice(qs(r.firstMessage()));
     co_return;
   }
   std::vector<couriers::VendorOrderCancelCategory> categories;
@@ -415,12 +409,12 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
     startup::reportError(std::string("cancel reasons not readable: ") + e.what(), "NewPackageOrderDetail");
     co_return;
   }
-  Navigator* nav = Navigator::of(self.data());
+  Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
 
   auto* dialog = new CancelReasonsDialog();
   dialog->setFixedSize(std::max(320, nav->width() / 2), std::max(240, nav->height() / 2));
-  self->cancelPanels.clear();  // rebuilt at every rejection
+  cancelPanels.clear();  // rebuilt at every rejection
   for (const couriers::VendorOrderCancelCategory& category : categories) {
     auto* header = new QPushButton(qs(category.name), dialog);
     header->setObjectName(QStringLiteral("cancelPanelHeader"));
@@ -434,27 +428,22 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
     for (const couriers::VendorOrderCancelReasons& reason : category.vendorOrderCancelReasons) {
       auto* b = new QPushButton(qs(reason.name), panelBody);
       b->setObjectName(QStringLiteral("cancelReasonButton"));
-      connect(b, &QPushButton::clicked, self.data(), [s = self, reason, b] {
-        if (s) ui::spawn(s.data(), s->reject(reason, b), "NewPackageOrderDetail.reject");
-      });
+      connect(b, &QPushButton::clicked, this,
+              [this, reason, b] { ui::spawn(this, reject(reason, b), "NewPackageOrderDetail.reject"); });
       buttons->addWidget(b);
     }
     panelBody->setVisible(false);
-    const std::size_t index = self->cancelPanels.size();
-    connect(header, &QPushButton::clicked, self.data(), [s = self, index] {
-      if (s) s->togglePanel(index);
-    });
+    const std::size_t index = cancelPanels.size();
+    connect(header, &QPushButton::clicked, this, [this, index] { togglePanel(index); });
     dialog->panels->addWidget(header);
     dialog->panels->addWidget(panelBody);
-    self->cancelPanels.push_back(ExpendNewItem{false, qs(category.name), panelBody});
+    cancelPanels.push_back(ExpendNewItem{false, qs(category.name), panelBody});
   }
   dialog->panels->addStretch(1);
-  self->reasons_ = dialog;
-  co_await nav->push(self.data(), dialog);  // a tap outside closes it without a request
-  if (self) {
-    self->cancelPanels.clear();
-    self->reasons_ = nullptr;
-  }
+  reasons_ = dialog;
+  co_await nav->push(this, dialog);  // a tap outside closes it without a request
+  cancelPanels.clear();
+  reasons_ = nullptr;
 }
 
 void NewPackageOrderDetailState::togglePanel(std::size_t index) {
@@ -467,7 +456,6 @@ void NewPackageOrderDetailState::togglePanel(std::size_t index) {
 
 QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReasons reason,
                                                  QPointer<QWidget> button) {
-  QPointer<NewPackageOrderDetailState> self(this);
   if (busy_) co_return;
   couriers::OrderConfirmationParameter body;
   body.checksID = orderDetail.checksVendor.id;
@@ -478,14 +466,14 @@ QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReas
   if (button) button->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
   if (button) button->setEnabled(true);
-  self->busy_ = false;
+  busy_ = false;
   if (!r.ok()) {
-    if (self->endRequest()) co_return;
-    co_await self->notice(qs(r.firstMessage()));  // the reasons dialog stays open
+    if (endRequest()) co_return;
+    co_await notice(qs(r.firstMessage()));  // the reasons dialog stays open
     co_return;
   }
-  self->requesting_ = false;
-  self->stopCountdown();
-  if (self->reasons_) self->reasons_->back();
-  self->closeWith(true);
+  requesting_ = false;
+  stopCountdown();
+  if (reasons_) reasons_->back();
+  closeWith(true);
 }

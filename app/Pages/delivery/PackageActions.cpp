@@ -1,6 +1,5 @@
 #include "Pages/delivery/PackageActions.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include "Auth/PermissionControl.h"
@@ -64,10 +63,9 @@ QCoro::Task<> payment(QWidget* from, Hooks hooks, ChecksVendor order, bool takeA
     co_await Dialogs::messageDialog(QString::fromUtf8(kNoPaymentRight), DialogIcon::Warning, from);
     co_return;
   }
-  QPointer<QWidget> guard(from);
   co_await wing::CashierRoutes::current().openCashier(from,
                                                       PackageRules::cashierInfo(order, hooks.area, takeAway));
-  if (guard) reload(hooks);
+  reload(hooks);
 }
 
 QCoro::Task<> SelectCarrierUser(QWidget* from, Hooks hooks, ChecksVendor order) {
@@ -79,20 +77,19 @@ QCoro::Task<> SelectCarrierUser(QWidget* from, Hooks hooks, ChecksVendor order) 
     current.id = order.vendorDeliveryUserID;
     current.name = order.vendorDeliveryUserName;
   }
-  QPointer<QWidget> guard(from);
   if (order.vendorDeliveryTypeID == 2) {
     // "hazırlandı  olarak" with two blanks, as the back office's users know it.
     const QString q = QStringLiteral("Sipariş ") + QString::fromStdString(order.vendorTypeName) +
                       QStringLiteral(" kuryesine hazırlandı  olarak teslim edilecek");
     const bool yes = co_await Dialogs::YesNoDialog(q, from);
-    if (!guard || !yes) co_return;
+    if (!yes) co_return;
     co_await setCarrierUser(from, hooks, order.id, 0);
     co_return;
   }
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
   std::optional<QVariant> v = co_await nav->push(from, new ChooseCarrier(current));
-  if (!guard || !v || !v->canConvert<Users>()) co_return;
+  if (!v || !v->canConvert<Users>()) co_return;
   const Users chosen = v->value<Users>();
   if (chosen.id == order.vendorDeliveryUserID) co_return;  // the same courier: nothing to send
   // The restaurant delivers the order (the platform's courier is asked above):
@@ -105,10 +102,8 @@ QCoro::Task<> setCarrierUser(QWidget* from, Hooks hooks, std::int64_t orderId, s
     co_await noOrder(from);
     co_return;
   }
-  QPointer<QWidget> guard(from);
   couriers::SetCashierParameter body{langId(), userId, orderId};
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Info);
     co_return;
@@ -121,28 +116,24 @@ QCoro::Task<> SetOrderReady(QWidget* from, Hooks hooks, ChecksVendor order) {
     co_await vendorPayment(from, hooks, order);
     co_return;
   }
-  QPointer<QWidget> guard(from);
   const QString q = QStringLiteral("Sipariş ") + QString::fromStdString(order.vendorName) +
                     QStringLiteral(" kuryesine için hazır olarak güncellenecek emin misiniz?");
   const bool yes = co_await Dialogs::YesNoDialog(q, from);
-  if (!guard || !yes) co_return;
+  if (!yes) co_return;
   couriers::SetCashierParameter body{langId(), 0, order.id};
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetPackageReady", from);
-  if (!guard) co_return;
   if (!r.ok()) co_await showFailure(from, r, DialogIcon::Info);
   // The list shows the new state with the back office's next change message.
 }
 
 QCoro::Task<> vendorPayment(QWidget* from, Hooks hooks, ChecksVendor order) {
-  QPointer<QWidget> guard(from);
   const QString q = QStringLiteral("Sipariş ") + QString::fromStdString(order.vendorName) +
                     QStringLiteral(" ödemeli olarak kaydedilip teslim edildi olarak güncellenecektir. ");
   const bool yes = co_await Dialogs::YesNoDialog(q, from);
-  if (!guard || !yes) co_return;
+  if (!yes) co_return;
   ApiResult r =
       co_await RestApi().post(SetOrderStatusParameter::paidByVendor(order.id).toJson(session().user().user),
                               "/api/Carrier/PaidByVendor", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Warning);
     co_return;
@@ -151,14 +142,12 @@ QCoro::Task<> vendorPayment(QWidget* from, Hooks hooks, ChecksVendor order) {
 }
 
 QCoro::Task<> returnStep1(QWidget* from, Hooks hooks, ChecksVendor order) {
-  QPointer<QWidget> guard(from);
   rec::Json body = rec::Json::object();
   body["langID"] = 0;
   body["userID"] = 0;
   body["checksID"] = order.id;
   body["step"] = 1;
   ApiResult r = co_await RestApi().post(body, "/api/Carrier/SetChecksStep", from);
-  if (!guard) co_return;
   reload(hooks);  // whatever the answer
   // A refusal is said, not hidden behind the reload.
   if (!r.ok()) co_await showFailure(from, r, DialogIcon::Info);
@@ -167,9 +156,8 @@ QCoro::Task<> returnStep1(QWidget* from, Hooks hooks, ChecksVendor order) {
 QCoro::Task<> DirectToBranch(QWidget* from, Hooks hooks, ChecksVendor order) {
   Navigator* nav = Navigator::of(from);
   if (!nav) co_return;
-  QPointer<QWidget> guard(from);
   std::optional<QVariant> v = co_await nav->push(from, new ChooseBranch(Branch{}));
-  if (!guard || !v || !v->canConvert<Branch>()) co_return;
+  if (!v || !v->canConvert<Branch>()) co_return;
   const Branch branch = v->value<Branch>();
   if (branch.id <= 0) co_return;  // "tum_subeler" or closed
   rec::Json body = rec::Json::object();
@@ -179,13 +167,11 @@ QCoro::Task<> DirectToBranch(QWidget* from, Hooks hooks, ChecksVendor order) {
   body["userID"] = 0;
   body["companyID"] = 0;
   ApiResult r = co_await RestApi().post(body, "/api/order/SetRedirectOrderToBranch", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Info);
     co_return;
   }
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, from);
-  if (!guard) co_return;
   if (hooks.fillTables)
     hooks.fillTables();
   else
@@ -193,13 +179,11 @@ QCoro::Task<> DirectToBranch(QWidget* from, Hooks hooks, ChecksVendor order) {
 }
 
 QCoro::Task<> courrier_provider_assignment_cancel(QWidget* from, Hooks hooks, ChecksVendor order) {
-  QPointer<QWidget> guard(from);
   rec::Json body = rec::Json::object();
   body["isCourrierProviderAutoAssignment"] = false;
   body["checksID"] = order.id;
   body["langID"] = langId();
   ApiResult r = co_await RestApi().post(body, "/api/Carrier/change_courrier_provider_assignment", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Info);
     co_return;
@@ -208,13 +192,11 @@ QCoro::Task<> courrier_provider_assignment_cancel(QWidget* from, Hooks hooks, Ch
 }
 
 QCoro::Task<> courierCompanyCancel(QWidget* from, Hooks hooks, ChecksVendor order) {
-  QPointer<QWidget> guard(from);
   const bool yes =
       co_await Dialogs::YesNoDialog(QStringLiteral("Kurye firması iptal edilecek emin misiniz?"), from);
-  if (!guard || !yes) co_return;
+  if (!yes) co_return;
   ApiResult r = co_await RestApi().put(std::nullopt,
                                        "/api/courierprovider/" + std::to_string(order.id) + "/cancel", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     co_await showFailure(from, r, DialogIcon::Info);
     co_return;
@@ -223,11 +205,9 @@ QCoro::Task<> courierCompanyCancel(QWidget* from, Hooks hooks, ChecksVendor orde
 }
 
 QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order) {
-  QPointer<QWidget> guard(from);
   couriers::VendorOrderCancelReasonsParameter body{langId(), order.vendorID, order.vendorDeliveryStatusID,
                                                    order.id};
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/VendorOrderCancelReasons", from);
-  if (!guard) co_return;
   if (!r.ok()) {
     // A refusal is said; it never looks like "no reasons".
     co_await showFailure(from, r, DialogIcon::Warning);
@@ -242,7 +222,7 @@ QCoro::Task<> cancelCarrierOrder(QWidget* from, Hooks hooks, ChecksVendor order)
   if (!nav) co_return;
   std::optional<QVariant> done =
       co_await nav->push(from, new VendorCancelReasons(order, std::move(categories)));
-  if (!guard || !done || !done->toBool()) co_return;
+  if (!done || !done->toBool()) co_return;
   if (order.vendorType == VendorType::HizliSatis) {
     if (hooks.quickSaleReload) hooks.quickSaleReload();
   } else if (order.vendorType == VendorType::Paket || order.vendorType == VendorType::GelAL) {

@@ -61,7 +61,7 @@ QCoro::Task<std::optional<int>> PackageOrderStart::askKind(QWidget* from) {
 
 QCoro::Task<> PackageOrderStart::isPackageTakeWay() {
   std::optional<int> kind = co_await askKind(from_);
-  if (!kind || !from_) co_return;
+  if (!kind) co_return;
   co_await _openCustomerSelect(*kind);
 }
 
@@ -76,7 +76,6 @@ QCoro::Task<> PackageOrderStart::_openCustomerSelect(int vendorTypeNumber) {
     co_return;
   }
   Customers chosen = co_await wing::CustomersRoutes::current().customerSearch(from_, std::move(query));
-  if (!from_) co_return;
   if (chosen.id == 0) {
     co_await pinPad();
     co_return;
@@ -98,13 +97,11 @@ QCoro::Task<> PackageOrderStart::navigateNewPackageOrder(Customers customer) {
     result = left.closedWith;
   }
   Utulity::dualscreen_slider();
-  if (!from_) co_return;
   if (hooks_.getVendorOrders) hooks_.getVendorOrders();
   if (result > 0 &&
       (customer.vendorType == VendorType::GelAL || customer.vendorType == VendorType::HizliSatis)) {
     info.checksId = result;
     co_await wing::CashierRoutes::current().openCashier(from_, info);
-    if (!from_) co_return;
   }
   co_await pinPad();
 }

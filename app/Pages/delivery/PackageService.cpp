@@ -213,14 +213,13 @@ PackageServiceState::PackageServiceState() {
   // The hub: a change of a delivery status reloads the tab while the page is open.
   const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
-  QPointer<PackageServiceState> self(this);
-  handler_ = c->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (self && self->mounted()) self->onHubMessage(args);
-  });
+  handler_ = c->on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
 }
 
-PackageServiceState::~PackageServiceState() = default;
+PackageServiceState::~PackageServiceState() {
+  if (runner_ && flashTask_) runner_->cancel(flashTask_);
+}
 
 LocalDateTime PackageServiceState::now() const {
   return now_ ? now_() : localNow();
@@ -229,7 +228,6 @@ LocalDateTime PackageServiceState::now() const {
 // ---- life ------------------------------------------------------------------------------
 
 void PackageServiceState::afterFirstFrame() {
-  if (!mounted()) return;
   runner_ = &TaskRunner::instance();
   tabsReady_ = true;
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { updatePage(index); });
@@ -265,7 +263,6 @@ void PackageServiceState::updatePage(int index) {
 // ---- the list ------------------------------------------------------------------------
 
 QCoro::Task<> PackageServiceState::getVendorOrdersApi() {
-  if (!mounted()) co_return;
   const int askedTab = tabsReady_ ? tabIndex : 1;
   const VendorChecksParameter body = VendorChecksParameter::courierPackages(
       couriers::deliveryStatusOfTab(askedTab), session().user().user.id);
@@ -595,24 +592,21 @@ QCoro::Task<> PackageServiceState::carrierrInputCheckcsID() {
   if (!nav) co_return;
   auto* dialog = new OrderNoDialog();
   QPointer<OrderNoDialog> d(dialog);
-  QPointer<PackageServiceState> self(this);
-  connect(dialog->ok, &QPushButton::clicked, this, [self, d] {
-    if (!self || !d) return;
+  connect(dialog->ok, &QPushButton::clicked, this, [this, d] {
     d->ok->setEnabled(false);
-    auto run = [](QPointer<PackageServiceState> page, QPointer<OrderNoDialog> dlg) -> QCoro::Task<> {
+    auto run = [](PackageServiceState* page, QPointer<OrderNoDialog> dlg) -> QCoro::Task<> {
       const QString entry = dlg->field->text();
       const bool taken = co_await page->takeOverByNumber(entry, dlg.data());
       if (!dlg) co_return;
       dlg->ok->setEnabled(true);
       if (taken) dlg->back();
     };
-    ui::spawn(self.data(), run(self, d), "PackageService.takeOver");
+    ui::spawn(this, run(this, d), "PackageService.takeOver");
   });
   co_await nav->push(this, dialog);
 }
 
 QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<QWidget> context) {
-  QPointer<PackageServiceState> self(this);
   QWidget* where = context ? context.data() : static_cast<QWidget*>(this);
   const couriers::OrderNumberEntry number = couriers::readOrderNumber(entry.toStdString());
   if (!number.error.empty()) {
@@ -626,14 +620,13 @@ QCoro::Task<bool> PackageServiceState::takeOverByNumber(QString entry, QPointer<
   body.userID = session().user().user.id;
   body.checksID = number.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Carrier/SetCarrierUser", where);
-  if (!self || !self->mounted()) co_return false;
   if (!r.ok()) {
-    QWidget* shownOver = context ? context.data() : static_cast<QWidget*>(self.data());
+    QWidget* shownOver = context ? context.data() : static_cast<QWidget*>(this);
     co_await Dialogs::messageDialog(qs(r.firstMessage()) + QLatin1Char(' ') + qs(number.orderNo),
                                     DialogIcon::Warning, shownOver);
     co_return false;
   }
-  ui::spawn(self.data(), self->getVendorOrdersApi(), "PackageService.afterTakeOver");
+  ui::spawn(this, getVendorOrdersApi(), "PackageService.afterTakeOver");
   co_return true;
 }
 
@@ -668,11 +661,10 @@ void PackageServiceState::toggleFlash() {
   scanArea_->setVisible(false);
   if (!runner_) runner_ = &TaskRunner::instance();
   if (flashTask_) runner_->cancel(flashTask_);
-  QPointer<PackageServiceState> self(this);
-  flashTask_ = runner_->post(kFlashDelay, [self] {
-    if (!self || !self->mounted()) return;
-    self->flashTask_ = 0;
-    self->isScanAreaShown = true;
-    self->scanArea_->setVisible(true);
+  // The flash ends with the page: dispose() and the destructor cancel it.
+  flashTask_ = runner_->post(kFlashDelay, [this] {
+    flashTask_ = 0;
+    isScanAreaShown = true;
+    scanArea_->setVisible(true);
   });
 }

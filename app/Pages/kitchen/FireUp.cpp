@@ -24,6 +24,7 @@
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -72,20 +73,20 @@ FireUpState::FireUpState() {
   userButton->setObjectName(QStringLiteral("fireUpUserButton"));
   icons::set(userButton, Icon::Person, 24, palette::kText);
   connect(userButton, &QToolButton::clicked, this,
-          [this] { app::runReported(pickUser(), "FireUp.pickUser"); });
+          [this] { ui::spawn(this, pickUser(), "FireUp.pickUser"); });
   userLabel_ = plainLabel(QString(), card);
   userLabel_->setObjectName(QStringLiteral("fireUpUserText"));
   auto* tableButton = new QToolButton(card);
   tableButton->setObjectName(QStringLiteral("fireUpTableButton"));
   icons::set(tableButton, Icon::Table, 24, palette::kText);
   connect(tableButton, &QToolButton::clicked, this,
-          [this] { app::runReported(pickTable(), "FireUp.pickTable"); });
+          [this] { ui::spawn(this, pickTable(), "FireUp.pickTable"); });
   tableLabel_ = plainLabel(QString(), card);
   tableLabel_->setObjectName(QStringLiteral("fireUpTableText"));
   auto* search = new QToolButton(card);
   search->setObjectName(QStringLiteral("fireUpSearch"));
   icons::set(search, Icon::Search, 24, palette::kText);
-  connect(search, &QToolButton::clicked, this, [this] { app::runReported(getFireUp(), "FireUp.search"); });
+  connect(search, &QToolButton::clicked, this, [this] { ui::spawn(this, getFireUp(), "FireUp.search"); });
   row->addWidget(userButton);
   row->addWidget(userLabel_, 1);
   row->addWidget(tableButton);
@@ -107,18 +108,19 @@ FireUpState::FireUpState() {
   redraw();
 }
 
-FireUpState::~FireUpState() = default;
+FireUpState::~FireUpState() {
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+}
 
 // ---- life ------------------------------------------------------------------------------
 
 void FireUpState::afterFirstFrame() {
-  if (!mounted()) return;
   // The page takes no hub message; the handler only keeps the method taken
   // while the page is open.
   const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
-  handler_ = c->on("ReceiveMessage", [](const hub::HubArgs&) {});
-  app::runReported(getFireUp(), "FireUp.open");
+  handler_ = c->on("ReceiveMessage", this, [](const hub::HubArgs&) {});
+  ui::spawn(this, getFireUp(), "FireUp.open");
   runner_ = &TaskRunner::instance();
   arm();
 }
@@ -131,23 +133,19 @@ void FireUpState::dispose() {
 }
 
 void FireUpState::arm() {
-  QPointer<FireUpState> self(this);
-  tickTask_ = runner_->post(kRefresh, [self] {
-    if (self) self->onTimer();
-  });
+  // The refresh ends with the page: dispose() and the destructor cancel it.
+  tickTask_ = runner_->post(kRefresh, [this] { onTimer(); });
 }
 
 void FireUpState::onTimer() {
   tickTask_ = 0;
-  if (!mounted()) return;
   arm();
-  app::runReported(getFireUp(), "FireUp.refresh");
+  ui::spawn(this, getFireUp(), "FireUp.refresh");
 }
 
 // ---- requests --------------------------------------------------------------------------
 
 QCoro::Task<> FireUpState::getFireUp() {
-  if (!mounted()) co_return;
   FireUpListParameter body;
   body.userID = userFilter.id;
   body.tableID = tableFilter.id;
@@ -180,7 +178,7 @@ QCoro::Task<> FireUpState::fireUpSet(FireUp item, QPointer<QAbstractButton> butt
   if (button) button->setEnabled(false);
   ApiResult answer = co_await RestApi().post(fireup::itemBody(item).toJson(), "/api/fireup/set", this);
   if (button) button->setEnabled(true);
-  app::runReported(getFireUp(), "FireUp.afterSet");
+  ui::spawn(this, getFireUp(), "FireUp.afterSet");
   if (!answer.ok()) co_await showRefusal(qs(answer.firstMessage()));
 }
 
@@ -190,7 +188,6 @@ QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64
   // the rest, which stay on the list.
   const std::vector<FireUpSetParameter> bodies = fireup::categoryBodies(category, tableId);
   if (bodies.empty()) co_return;
-  QPointer<FireUpState> self(this);
   if (button) button->setEnabled(false);
   ApiResult answer;
   for (const FireUpSetParameter& body : bodies) {
@@ -198,9 +195,8 @@ QCoro::Task<> FireUpState::categoryfireUpSet(FireUpCategory category, std::int64
     if (!answer.ok()) break;
   }
   if (button) button->setEnabled(true);
-  if (!self || !self->mounted()) co_return;
-  app::runReported(self->getFireUp(), "FireUp.afterCategorySet");
-  if (!answer.ok()) co_await self->showRefusal(qs(answer.firstMessage()));
+  ui::spawn(this, getFireUp(), "FireUp.afterCategorySet");
+  if (!answer.ok()) co_await showRefusal(qs(answer.firstMessage()));
 }
 
 QCoro::Task<> FireUpState::pickUser() {
@@ -277,7 +273,7 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
         1);
     QPushButton* catButton = fireButton(catRow, QStringLiteral("fireUpCategoryButton"));
     connect(catButton, &QPushButton::clicked, this, [this, category, tableId, catButton] {
-      app::runReported(categoryfireUpSet(category, tableId, catButton), "FireUp.category");
+      ui::spawn(this, categoryfireUpSet(category, tableId, catButton), "FireUp.category");
     });
     catLayout->addWidget(catButton);
     column->addWidget(catRow);
@@ -293,7 +289,7 @@ QWidget* FireUpState::getFireUpItems(std::size_t index) {
       itemLayout->addWidget(plainLabel(qs(item.categoryName), itemRow, QStringLiteral("color: black;")), 1);
       QPushButton* itemButton = fireButton(itemRow, QStringLiteral("fireUpItemButton"));
       connect(itemButton, &QPushButton::clicked, this,
-              [this, item, itemButton] { app::runReported(fireUpSet(item, itemButton), "FireUp.item"); });
+              [this, item, itemButton] { ui::spawn(this, fireUpSet(item, itemButton), "FireUp.item"); });
       itemLayout->addWidget(itemButton);
       column->addWidget(itemRow);
     }

@@ -30,6 +30,7 @@
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -125,7 +126,9 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
   redraw();
 }
 
-KitchenDisplayState::~KitchenDisplayState() = default;
+KitchenDisplayState::~KitchenDisplayState() {
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+}
 
 void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) {
   now_ = std::move(now);
@@ -134,16 +137,13 @@ void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) {
 // ---- life ------------------------------------------------------------------------------
 
 void KitchenDisplayState::afterFirstFrame() {
-  if (!mounted()) return;
   runner_ = &TaskRunner::instance();
   arm();
-  app::runReported(gets(), "KitchenDisplay.gets");
+  ui::spawn(this, gets(), "KitchenDisplay.gets");
   const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
-  QPointer<KitchenDisplayState> self(this);
-  handler_ = c->on(kMethod, [self](const hub::HubArgs& args) {
-    if (self && self->mounted()) self->onHubMessage(args);
-  });
+  // The handler belongs to the page: dispose() removes it, and it goes with the page.
+  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 }
 
 void KitchenDisplayState::dispose() {
@@ -155,15 +155,12 @@ void KitchenDisplayState::dispose() {
 }
 
 void KitchenDisplayState::arm() {
-  QPointer<KitchenDisplayState> self(this);
-  tickTask_ = runner_->post(kResort, [self] {
-    if (self) self->onTimer();
-  });
+  // The re-sort ends with the page: dispose() and the destructor cancel it.
+  tickTask_ = runner_->post(kResort, [this] { onTimer(); });
 }
 
 void KitchenDisplayState::onTimer() {
   tickTask_ = 0;
-  if (!mounted()) return;
   arm();
   tick();
 }
@@ -215,7 +212,6 @@ double KitchenDisplayState::get_product_count(const std::string& category, std::
 // ---- hub ---------------------------------------------------------------------------------
 
 void KitchenDisplayState::onHubMessage(const hub::HubArgs& args) {
-  if (!mounted()) return;
   MessagingData m;
   try {
     m = MessagingData::fromArguments(args);
@@ -232,7 +228,7 @@ void KitchenDisplayState::onHubMessage(const hub::HubArgs& args) {
       NotificationAlerts().show(kAlertSound);
       break;
     case ProcessTypes::KitchenDisplayPopUp:
-      if (m.Values) app::runReported(showTable(*m.Values), "KitchenDisplay.popUp");
+      if (m.Values) ui::spawn(this, showTable(*m.Values), "KitchenDisplay.popUp");
       break;
     default:
       break;
@@ -376,7 +372,7 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
         if (cancelType == 4) {
           const std::int64_t id = c.id;
           connect(b, &QToolButton::clicked, this,
-                  [this, id] { app::runReported(openCancelledPackage(id), "KitchenDisplay.openCheck"); });
+                  [this, id] { ui::spawn(this, openCancelledPackage(id), "KitchenDisplay.openCheck"); });
         }
         right = b;
       }
@@ -484,7 +480,7 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
                            .arg(qs(shade.button), palette::css(palette::textOn(QColor(qs(shade.button))))));
   const std::int64_t checkId = check.id;
   connect(ready, &QToolButton::clicked, this, [this, checkId, ready] {
-    app::runReported(send(kitchen::checkReadyPath(checkId), ready), "KitchenDisplay.checkReady");
+    ui::spawn(this, send(kitchen::checkReadyPath(checkId), ready), "KitchenDisplay.checkReady");
   });
   QLabel* elapsed =
       plainLabel(qs(kitchen::elapsedText(check.lastOrderDate, now_())), foot,
@@ -506,7 +502,7 @@ QWidget* KitchenDisplayState::makeCard(const kitchen::Checks& check) {
   if (waiter) {
     const std::int64_t user = *waiter;
     connect(bell, &QToolButton::clicked, this, [this, user, bell] {
-      app::runReported(send(kitchen::callWaiterPath(user), bell), "KitchenDisplay.callWaiter");
+      ui::spawn(this, send(kitchen::callWaiterPath(user), bell), "KitchenDisplay.callWaiter");
     });
   }
   footRow->addWidget(ready, 5);
@@ -563,7 +559,7 @@ QWidget* KitchenDisplayState::makeLine(const kitchen::Checks& check, const kitch
                          .arg(line.isready ? QString::fromLatin1(kDeepPurple) : qs(shade.strong)));
     const std::string path = kitchen::lineStatusPath(check.id, line.id, !line.isready);
     connect(b, &QToolButton::clicked, this,
-            [this, path, b] { app::runReported(send(path, b), "KitchenDisplay.lineStatus"); });
+            [this, path, b] { ui::spawn(this, send(path, b), "KitchenDisplay.lineStatus"); });
     row->addWidget(b, 1);
   }
   column->addLayout(row);

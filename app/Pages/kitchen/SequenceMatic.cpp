@@ -91,10 +91,11 @@ SequenceMaticState::SequenceMaticState() {
   redraw();
 }
 
-SequenceMaticState::~SequenceMaticState() = default;
+SequenceMaticState::~SequenceMaticState() {
+  if (runner_ && tickTask_) runner_->cancel(tickTask_);
+}
 
 void SequenceMaticState::afterFirstFrame() {
-  if (!mounted()) return;
   pulse_ = kitchenui::makePulse(0.5, this);
   opacity_ = kitchenui::followPulse(shown_, pulse_);
   pulse_->start();
@@ -102,10 +103,8 @@ void SequenceMaticState::afterFirstFrame() {
   arm();
   const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
   hub_ = c;
-  QPointer<SequenceMaticState> self(this);
-  handler_ = c->on(kMethod, [self](const hub::HubArgs& args) {
-    if (self && self->mounted()) self->onHubMessage(args);
-  });
+  // The handler belongs to the page: dispose() removes it, and it goes with the page.
+  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
 }
 
@@ -118,21 +117,17 @@ void SequenceMaticState::dispose() {
 }
 
 void SequenceMaticState::arm() {
-  QPointer<SequenceMaticState> self(this);
-  tickTask_ = runner_->post(kTick, [self] {
-    if (self) self->onTimer();
-  });
+  // The tick ends with the page: dispose() and the destructor cancel it.
+  tickTask_ = runner_->post(kTick, [this] { onTimer(); });
 }
 
 void SequenceMaticState::onTimer() {
   tickTask_ = 0;
-  if (!mounted()) return;
   arm();
   tick();
 }
 
 void SequenceMaticState::onHubMessage(const hub::HubArgs& args) {
-  if (!mounted()) return;
   MessagingData m;
   try {
     m = MessagingData::fromArguments(args);
@@ -147,7 +142,6 @@ void SequenceMaticState::onHubMessage(const hub::HubArgs& args) {
 }
 
 void SequenceMaticState::tick() {
-  if (!mounted()) return;
   if (board_.tick()) NotificationAlerts().show(kCallSound);
   redraw();
 }

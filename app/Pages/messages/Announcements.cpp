@@ -58,7 +58,7 @@ AnnouncementsState::AnnouncementsState(std::vector<Announcement> list) : list_(s
 }
 
 void AnnouncementsState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
+  ui::spawn(this, getannouncement(), "Announcements.getannouncement");
 }
 
 QCoro::Task<> AnnouncementsState::getannouncement() {
@@ -211,7 +211,7 @@ AnnouncementState::AnnouncementState(std::int64_t id, Announcement announcement)
 }
 
 void AnnouncementState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, getannouncement(), "Announcements.getannouncement");
+  ui::spawn(this, getannouncement(), "Announcements.getannouncement");
 }
 
 bool AnnouncementState::onBackRequested() {
@@ -237,23 +237,19 @@ QCoro::Task<> AnnouncementState::getannouncement() {
 }
 
 QCoro::Task<bool> AnnouncementState::set_read() {
-  QPointer<AnnouncementState> self(this);
   ApiResult r = co_await RestApi().get("/api/announcement/set_read?id=" + std::to_string(id_), this);
   if (!r.ok()) {
-    if (self)
-      co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, self);
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return false;
   }
   co_return true;
 }
 
 QCoro::Task<> AnnouncementState::actionBack() {
-  if (marking_ || isClosed()) co_return;
-  QPointer<AnnouncementState> self(this);
+  if (marking_) co_return;
   marking_ = true;
   ok_->setEnabled(false);
   const bool accepted = co_await set_read();
-  if (!self) co_return;
   marking_ = false;
   ok_->setEnabled(true);
   if (accepted) finish(false);

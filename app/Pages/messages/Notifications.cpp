@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -132,7 +131,7 @@ NotificationsState::NotificationsState() {
 }
 
 void NotificationsState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, GetReport(), "Notifications.GetReport");
+  ui::spawn(this, GetReport(), "Notifications.GetReport");
 }
 
 QCoro::Task<> NotificationsState::GetReport() {
@@ -164,14 +163,13 @@ QCoro::Task<> NotificationsState::GetReport() {
 
 QCoro::Task<> NotificationsState::deleteAll() {
   if (deleting_) co_return;
-  QPointer<NotificationsState> self(this);
   if (shown_.empty()) {  // nothing the user can see is deleted
     co_await Dialogs::messageDialog(l10n::text("mesaj_yok"), DialogIcon::Info, this);
     co_return;
   }
   const QString question = l10n::text("mesajlar_silinsin_mi").arg(shown_.size());
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!yes || !self->mounted() || self->deleting_) co_return;
+  if (!yes || deleting_) co_return;
   deleting_ = true;
   DeleteMessageParameter all;
   all.id = 0;

@@ -77,17 +77,19 @@ TicketPageState::TicketPageState(std::vector<Ticket> list) : list_(std::move(lis
 }
 
 void TicketPageState::afterFirstFrame() {
-  if (!mounted()) return;
   ui::spawn(this, getmessages(), "TicketPage.getmessages");
-  // The page is the handler's context: the handler goes with the page.
-  QPointer<TicketPageState> self(this);
-  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (self) self->onHubMessage(args);
-  });
+  // The handler belongs to the page: dispose() removes it, and it goes with the page.
+  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
+  hub_ = c;
+  handler_ = c->on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+}
+
+void TicketPageState::dispose() {
+  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
+  handler_ = 0;
 }
 
 void TicketPageState::onHubMessage(const hub::HubArgs& args) {
-  if (!mounted()) return;  // acts only while the page is shown
   try {
     const MessagingData message = MessagingData::fromArguments(args);
     if (message.ProcessType != ProcessTypes::TicketAnswer) return;

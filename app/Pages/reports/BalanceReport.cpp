@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
@@ -91,7 +90,6 @@ BalanceReportState::BalanceReportState() : balanceui::ListPage("BalanceReport.se
 }
 
 void BalanceReportState::afterFirstFrame() {
-  if (!mounted()) return;
   ui::spawn(this, getCutomerType(), "BalanceReport.types");
 }
 
@@ -121,7 +119,6 @@ QCoro::Task<> BalanceReportState::getCutomerType() {
 }
 
 QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
-  QPointer<BalanceReportState> self(this);
   if (co_await answer::refused(r, this)) co_return;
   std::vector<CustomerType> loaded;
   if (!co_await answer::read(this, [&] {
@@ -131,7 +128,6 @@ QCoro::Task<> BalanceReportState::fillCustomerType(ApiResult r) {
   types_ = std::move(loaded);
   if (!types_.empty()) selected_ = types_.front();
   fillTypeChoices();
-  if (!self || !self->mounted()) co_return;
   co_await Search();
 }
 

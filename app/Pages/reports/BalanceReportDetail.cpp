@@ -123,7 +123,6 @@ BalanceReportDetailState::BalanceReportDetailState(std::int64_t customerId, QStr
 }
 
 void BalanceReportDetailState::afterFirstFrame() {
-  if (!mounted()) return;
   choices_ = {selected_};
   for (const PaymentTypes& t : session().user().user.paymentTypes) choices_.push_back(t);
   typeBox_->clear();

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -104,7 +103,6 @@ QString BalanceReportDetailPayState::amountText() const {
 }
 
 void BalanceReportDetailPayState::afterFirstFrame() {
-  if (!mounted()) return;
   ui::spawn(this, GetPaymentType(), "BalanceReportDetailPay.types");
 }
 
@@ -162,7 +160,6 @@ void BalanceReportDetailPayState::setBusy(bool busy) {
 
 QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
   if (busy_) co_return;
-  QPointer<BalanceReportDetailPayState> self(this);
   const QString typed = amount_->text();
   const balance::PaymentAmount amount = typed.isEmpty() || typed == QLatin1String("0.0")
                                             ? balance::PaymentAmount{balance::PaymentAmount::Refusal::Zero, 0}
@@ -186,7 +183,7 @@ QCoro::Task<> BalanceReportDetailPayState::Pay(PaymentTypes type) {
     co_return;
   }
   co_await Payment(std::move(type), amount.amount);
-  if (self) setBusy(false);
+  setBusy(false);
 }
 
 QCoro::Task<> BalanceReportDetailPayState::Payment(PaymentTypes type, double amount) {

@@ -395,14 +395,13 @@ QWidget* getCard(const dynamic_report& report, Page* context) {
 namespace dynreportui {
 
 QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) {
-  QPointer<Page> self(page);
   rec::Json body = rec::Json::array();
   for (const dynamic_report& t : tables) body.push_back(t.toJson());
   QCoro::Task<ApiResult> call = RestApi().patch(std::move(body), "/api/report/dynamic_report_excel", page);
   ApiResult r = co_await std::move(call);
   if (!r.ok()) {
     const QString message = qs(r.firstMessage());
-    co_await Dialogs::messageDialog(message, DialogIcon::Info, self);
+    co_await Dialogs::messageDialog(message, DialogIcon::Info, page);
     co_return;
   }
   if (!r.result) co_return;  // neither a message nor a result
@@ -413,21 +412,22 @@ QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables) 
       url.isValid() ? Utulity::downloadFileName(url, QDateTime::currentMSecsSinceEpoch()) : std::nullopt;
   if (!url.isValid() || !Utulity::isOpenableLink(url) || !name || !Utulity::isOpenableDownload(*name)) {
     const QString message = l10n::text("baglanti_guvenli_degil");
-    co_await Dialogs::messageDialog(message, DialogIcon::Warning, self);
+    co_await Dialogs::messageDialog(message, DialogIcon::Warning, page);
     co_return;
   }
   // The page does not wait for the download; one that fails says why.
-  ui::spawn(self, downloadSpreadsheet(self, std::move(address)), "dynamic report spreadsheet");
+  ui::spawn(page, downloadSpreadsheet(page, std::move(address)), "dynamic report spreadsheet");
 }
 
-QCoro::Task<> downloadSpreadsheet(QPointer<Page> page, std::string address) {
+QCoro::Task<> downloadSpreadsheet(Page* page, std::string address) {
   QString problem;
   try {
-    co_await Utulity::downloadAndOpenExcel(std::move(address));
+    QCoro::Task<QString> download = Utulity::downloadAndOpenExcel(std::move(address));
+    co_await ui::owned(page, std::move(download));
   } catch (const std::exception& e) {
     problem = QString::fromUtf8(e.what());
   }
-  if (problem.isEmpty() || !page || !page->mounted()) co_return;
+  if (problem.isEmpty()) co_return;
   co_await Dialogs::messageDialog(problem, DialogIcon::Warning, page);
 }
 
@@ -456,10 +456,8 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
   dynamic_report_param param;
   param.param = std::move(parameters);
   param.report_type = std::move(reportType);
-  QPointer<QObject> alive(context);
   QCoro::Task<ApiResult> call = RestApi().patch(param.toJson(), *path, context);
   ApiResult r = co_await std::move(call);
-  answer.gone = !alive;
   if (!r.ok()) {
     answer.error = qs(r.firstMessage());
     co_return answer;
@@ -478,20 +476,18 @@ QCoro::Task<DetailAnswer> fetchDetail(std::string parameters, std::string report
 
 QCoro::Task<> openDetail(Page* page, QPointer<QPushButton> button, std::string parameters,
                          std::string reportType) {
-  QPointer<Page> self(page);
   if (button && !button->isEnabled()) co_return;  // already asking
   if (button) button->setEnabled(false);
   QCoro::Task<DetailAnswer> fetch = fetchDetail(parameters, reportType, page);
   DetailAnswer answer = co_await std::move(fetch);
   if (button) button->setEnabled(true);
-  if (!self || answer.gone || !self->mounted()) co_return;
   if (!answer.tables) {
-    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
+    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, page);
     co_return;
   }
-  if (Navigator* nav = Navigator::of(self))
-    nav->push(self.data(), DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
-                                                                 std::move(*answer.tables)));
+  if (Navigator* nav = Navigator::of(page))
+    nav->push(page, DynamicReportsDetailState::withTables(std::move(parameters), std::move(reportType),
+                                                          std::move(*answer.tables)));
 }
 
 }  // namespace dynreportui
@@ -533,14 +529,12 @@ void DynamicReportsDetailState::afterFirstFrame() {
 }
 
 QCoro::Task<> DynamicReportsDetailState::GetReport() {
-  QPointer<DynamicReportsDetailState> self(this);
   QCoro::Task<dynreportui::DetailAnswer> fetch = dynreportui::fetchDetail(parameters_, reportType_, this);
   dynreportui::DetailAnswer answer = co_await std::move(fetch);
-  if (answer.gone || !self->mounted()) co_return;
   if (!answer.tables) {
     // Nothing to show: the error, then back to where the user came from.
-    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, self);
-    self->back();
+    co_await Dialogs::messageDialog(answer.error, DialogIcon::Warning, this);
+    back();
     co_return;
   }
   loaded_ = true;
@@ -550,7 +544,7 @@ QCoro::Task<> DynamicReportsDetailState::GetReport() {
 
 void DynamicReportsDetailState::_onItemTapped(int index) {
   if (index == 0)
-    app::runReported(reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
+    ui::spawn(this, reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
   else if (index == 1)
     ui::spawn(this, dynreportui::exportSpreadsheet(this, tables_), "DynamicReportsDetail.excel");
 }

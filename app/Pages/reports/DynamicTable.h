@@ -46,9 +46,10 @@ namespace dynreportui {
 // in a dialog. A message of the answer is shown, and so is a download or an
 // opening that fails.
 QCoro::Task<> exportSpreadsheet(Page* page, std::vector<dynamic_report> tables);
-// Downloads and opens the spreadsheet at `address`; a failure is told in a
-// dialog over `page` while it is shown.
-QCoro::Task<> downloadSpreadsheet(QPointer<Page> page, std::string address);
+// Downloads and opens the spreadsheet at `address` for `page`; a failure is
+// told in a dialog over it. The wait ends with the page (the download runs
+// to its end).
+QCoro::Task<> downloadSpreadsheet(Page* page, std::string address);
 
 // The scrolled column of a page's table cards, its content named `name`,
 // added to `column` with all spare height.
@@ -61,7 +62,6 @@ void showCards(QVBoxLayout* list, const std::vector<dynamic_report>& tables, Pag
 struct DetailAnswer {
   std::optional<std::vector<dynamic_report>> tables;
   QString error;
-  bool gone = false;  // the asking page closed meanwhile
 };
 // PATCH "/api/report/<key>/sales_report_detail"; a key that is not one plain
 // path segment is never sent (an error). An answer without a result is a

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QUrl>
@@ -158,7 +157,6 @@ QCoro::Task<> order_status_reportState::getPayments() {
 
 QCoro::Task<> order_status_reportState::getPayments_excel() {
   if (exporting_) co_return;
-  QPointer<order_status_reportState> self(this);
   exporting_ = true;
   excel_->setEnabled(false);
   const std::string path = "/api/report/order_status_report_excel?" + orderStatusQuery(filter());
@@ -188,7 +186,6 @@ QCoro::Task<> order_status_reportState::getPayments_excel() {
     co_await Dialogs::messageDialog(message, DialogIcon::Warning, this);
     co_return;
   }
-  if (!self || !self->mounted()) co_return;
   const QString mailed = QStringLiteral("Üyelik bilgilerinize ait mail adresine rapor gönderilmiştir.");
   co_await Dialogs::messageDialog(mailed, DialogIcon::Success, this);
 }
@@ -219,7 +216,6 @@ void order_status_reportState::redraw() {
   const QColor purple(0x67, 0x3A, 0xB7);
   const QString headerStyle =
       QStringLiteral("background-color: %1; color: white; padding: 4px;").arg(purple.name());
-  QPointer<order_status_reportState> self(this);
   std::vector<std::int64_t> checks;
   for (const order_status_report_model& l : rows_) checks.push_back(l.checksID);
   QWidget* table = reportui::table(
@@ -227,7 +223,7 @@ void order_status_reportState::redraw() {
       {l10n::text("tarih"), l10n::text("sube"), l10n::text("urun"), l10n::text("durum"), l10n::text("birim"),
        l10n::text("fiyat"), QString()},
       texts,
-      [self, checks, lineCount, &texts, &bold](int row, int c, QWidget* parent) -> QWidget* {
+      [this, checks, lineCount, &texts, &bold](int row, int c, QWidget* parent) -> QWidget* {
         const auto r = static_cast<std::size_t>(row);
         if (c == 6 && r < lineCount) {
           auto* open = new QToolButton(parent);
@@ -235,9 +231,8 @@ void order_status_reportState::redraw() {
           open->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
           icons::set(open, Icon::Search, 24, Qt::black);
           const std::int64_t id = checks[r];
-          QObject::connect(open, &QToolButton::clicked, open, [self, id] {
-            if (self) self->openCheck(id);
-          });
+          // The button lives on the page: its tap goes with it.
+          QObject::connect(open, &QToolButton::clicked, this, [this, id] { openCheck(id); });
           return open;
         }
         if (bold[r]) {

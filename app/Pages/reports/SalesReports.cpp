@@ -129,7 +129,7 @@ void SalesReportsState::_onItemTapped(int index) {
   else if (index == 1)
     ui::spawn(this, dynreportui::exportSpreadsheet(this, tables_), "SalesReports.excel");
   else if (index == 2)
-    app::runReported(reportprint::dynamicReport(this, tables_), "SalesReports.print");
+    ui::spawn(this, reportprint::dynamicReport(this, tables_), "SalesReports.print");
 }
 
 void SalesReportsState::redraw() {

@@ -15,6 +15,7 @@
 #include "style/Sheets.h"
 #include "ui/ClearLayout.h"
 #include "ui/LocalizedText.h"
+#include "ui/Spawn.h"
 
 ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWarehouse_(std::move(warehouse)) {
   setObjectName(QStringLiteral("chooseWarehousePage"));
@@ -45,7 +46,7 @@ QString ChooseWarehouseState::errorText() const {
 }
 
 void ChooseWarehouseState::afterFirstFrame() {
-  if (mounted()) app::runReported(Search(), "warehouse picker: read");
+  ui::spawn(this, Search(), "warehouse picker: read");
 }
 
 QCoro::Task<> ChooseWarehouseState::Search() {

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -72,15 +71,15 @@ StocktakingState::StocktakingState() {
   bar.row->addWidget(save_);
   column->addWidget(bar.bar);
   connect(print_, &QToolButton::clicked, this, [this] { print(); });
-  connect(save_, &QToolButton::clicked, this, [this] { app::runReported(save(), "stocktaking: save"); });
+  connect(save_, &QToolButton::clicked, this, [this] { ui::spawn(this, save(), "stocktaking: save"); });
   connect(categoryBox_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || index >= static_cast<int>(categoryItems_.size())) return;
     selectedCategory_ = categoryItems_[static_cast<std::size_t>(index)];
-    app::runReported(getProducts(), "stocktaking: read");
+    ui::spawn(this, getProducts(), "stocktaking: read");
   });
   connect(warehouseBox_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || index >= static_cast<int>(warehouseItems_.size())) return;
-    app::runReported(chooseWarehouse(static_cast<std::size_t>(index)), "stocktaking: read");
+    ui::spawn(this, chooseWarehouse(static_cast<std::size_t>(index)), "stocktaking: read");
   });
 
   errorLabel_ = stockui::plainLabel(QString(), QStringLiteral("stocktakingError"), this);
@@ -122,10 +121,9 @@ QLineEdit* StocktakingState::countField(std::size_t row) const {
 }
 
 void StocktakingState::afterFirstFrame() {
-  if (!mounted()) return;
   // The two lists load side by side.
-  app::runReported(getCategories(), "stocktaking: categories");
-  app::runReported(getWarehouse(), "stocktaking: warehouses");
+  ui::spawn(this, getCategories(), "stocktaking: categories");
+  ui::spawn(this, getWarehouse(), "stocktaking: warehouses");
 }
 
 void StocktakingState::showError(const QString& text) {
@@ -178,13 +176,11 @@ bool StocktakingState::hasTypedCounts() const {
 }
 
 QCoro::Task<> StocktakingState::chooseWarehouse(std::size_t index) {
-  QPointer<StocktakingState> self(this);
   if (index >= warehouseItems_.size()) co_return;
   if (warehouseItems_[index].id == selectedWarehouse_.id) co_return;
   if (hasTypedCounts()) {
     // The typed counts are not saved: they go only when the user agrees.
     const bool yes = co_await Dialogs::YesNoDialog(l10n::text("girilen_miktarlar_silinsin_mi"), this);
-    if (!self || !self->mounted()) co_return;
     if (!yes) {
       // The drop-down shows the warehouse whose counts stay.
       for (std::size_t i = 0; i < warehouseItems_.size(); ++i)
@@ -314,8 +310,8 @@ QCoro::Task<> StocktakingState::save() {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
-  app::runReported(Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this),
-                   "stocktaking: saved");
+  ui::spawn(this, Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this),
+            "stocktaking: saved");
   co_await getProducts();
 }
 
@@ -324,9 +320,10 @@ void StocktakingState::print() {
   settleFields();
   if (QLineEdit* wrong = refusedField()) {
     wrong->setFocus();
-    app::runReported(Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
-                                            DialogIcon::Warning, this),
-                     "stocktaking: count refused");
+    ui::spawn(this,
+              Dialogs::messageDialog(AppLocalizations::of(QStringLiteral("miktari_dogru_gir")),
+                                     DialogIcon::Warning, this),
+              "stocktaking: count refused");
     return;
   }
   slipPrinter_(countReports_, selectedWarehouse_.shownName());

@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +24,7 @@
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -60,9 +60,9 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
                                          static_cast<::AppBar*>(bar.bar)->foreground());
   bar.row->addWidget(send_);
   bar.row->addWidget(warehouseButton_);
-  connect(send_, &QToolButton::clicked, this, [this] { app::runReported(send(), "demand: send"); });
+  connect(send_, &QToolButton::clicked, this, [this] { ui::spawn(this, send(), "demand: send"); });
   connect(warehouseButton_, &QToolButton::clicked, this,
-          [this] { app::runReported(DepoSecimi(), "demand: warehouse choice"); });
+          [this] { ui::spawn(this, DepoSecimi(), "demand: warehouse choice"); });
   column->addWidget(bar.bar);
 
   // The filter strip.
@@ -127,14 +127,17 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
 }
 
 void WarehouseProductDemandState::afterFirstFrame() {
-  if (mounted()) app::runReported(start(), "demand: open");
+  ui::spawn(this, start(), "demand: open");
 }
 
 QCoro::Task<> WarehouseProductDemandState::start() {
-  QPointer<WarehouseProductDemandState> self(this);
-  if (!co_await getCategories() || !self) co_return;
+  // Each answer is awaited in a statement of its own: GCC 12 builds a bare
+  // `if (!co_await getCategories())` here into a frame that is resumed freed.
+  const bool categories = co_await getCategories();
+  if (!categories) co_return;
   // A failed or empty warehouse answer chooses nothing and loads no rows.
-  if (!co_await getWarehouse() || !self) co_return;
+  const bool warehouse = co_await getWarehouse();
+  if (!warehouse) co_return;
   co_await getProducts(selectedWarehouse_);
 }
 

@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "main.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
+#include "ui/Spawn.h"
 
 WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note)
     : demand_(std::move(demand)) {
@@ -35,7 +35,7 @@ WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDema
   save_ = new QPushButton(QStringLiteral("KAYDET && YAZDIR"), this);
   save_->setObjectName(QStringLiteral("demandSave"));
   save_->setMinimumHeight(48);
-  connect(save_, &QPushButton::clicked, this, [this] { app::runReported(save(), "demand: save"); });
+  connect(save_, &QPushButton::clicked, this, [this] { ui::spawn(this, save(), "demand: save"); });
   body->addWidget(save_);
   column->addLayout(body, 1);
 }
@@ -58,7 +58,6 @@ bool WarehouseProductDemandPrintState::onBackRequested() {
 
 QCoro::Task<> WarehouseProductDemandPrintState::save() {
   if (saving_ || saved_) co_return;
-  QPointer<WarehouseProductDemandPrintState> self(this);
   if (demand_.inventoryList.empty() || demand_.targetWarehouseID == 0) {
     const char* key = demand_.inventoryList.empty() ? "talep_edilecek_urun_yok" : "talep_deposu_seciniz";
     co_await Dialogs::messageDialog(l10n::text(key), DialogIcon::Info, this);
@@ -71,21 +70,19 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   saving_ = false;
   if (!r.ok()) {
     save_->setEnabled(true);
-    if (self->mounted())
-      co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, this);
     co_return;
   }
   saved_ = true;
-  if (!self->mounted()) co_return;
   // Saved, then printed on the user's printer, as the button says; a failed
   // print is shown by the print itself and the saved demand stays saved.
   saving_ = true;
   std::vector<dynamic_report> slip;
   slip.push_back(stock::demandSlip(demand_));
-  co_await reportprint::dynamicReport(this, std::move(slip));
-  if (!self) co_return;
+  // The slip prints to its end; the page's wait for it ends with the page.
+  QCoro::Task<bool> printing = reportprint::dynamicReport(this, std::move(slip));
+  co_await ui::owned(this, std::move(printing));
   saving_ = false;
-  if (!self->mounted()) co_return;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
   finish(QVariant(true));
 }

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -27,6 +26,7 @@
 #include "ui/AppBar.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -130,12 +130,12 @@ AddCaseTransactionState::AddCaseTransactionState() {
   column->addWidget(bottom);
 
   connect(close_, &QPushButton::clicked, this,
-          [this] { app::runReported(OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
+          [this] { ui::spawn(this, OnTabSelectedEvent(0), "AddCaseTransaction.kapat"); });
   connect(save_, &QPushButton::clicked, this,
-          [this] { app::runReported(OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
+          [this] { ui::spawn(this, OnTabSelectedEvent(1), "AddCaseTransaction.kaydet"); });
   connect(typeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     transactionType_ = typeBox_->itemData(i).toLongLong();
-    app::runReported(GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
+    ui::spawn(this, GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
   });
   connect(itemTypeBox_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
     if (i >= 0 && static_cast<std::size_t>(i) < itemTypes_.size())
@@ -149,7 +149,7 @@ AddCaseTransactionState::AddCaseTransactionState() {
 }
 
 void AddCaseTransactionState::afterFirstFrame() {
-  if (mounted()) app::runReported(GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
+  ui::spawn(this, GetCaseTransactionItemTypes(), "AddCaseTransaction.itemTypes");
 }
 
 void AddCaseTransactionState::dispose() {
@@ -233,12 +233,10 @@ QCoro::Task<> AddCaseTransactionState::OnTabSelectedEvent(int index) {
     co_return;
   }
   if (index != 1 || saving_ || !itemTypesLoaded_) co_return;
-  QPointer<AddCaseTransactionState> self(this);
   saving_ = true;  // one question and one post at a time
   updateSaveState();
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("kaydetmek"), this);
   if (yes) co_await CaseTransactionSave();
-  if (!self) co_return;
   saving_ = false;
   updateSaveState();
 }

@@ -1,7 +1,6 @@
 #include "Pages/till/CaseReport.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -251,11 +250,10 @@ void CaseReportState::redraw() {
       rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo),
                       qs(p.paymentTypeName), amount, QString()});
     }
-    QPointer<CaseReportState> self(this);
     add(reportui::table(s, QStringLiteral("salesTable"),
                         {l10n::text("tarih"), l10n::text("masa"), l10n::text("belge_no"),
                          l10n::text("odeme_tipi"), l10n::text("tutar"), QString()},
-                        rows, [self, &r](int row, int c, QWidget* parent) -> QWidget* {
+                        rows, [this, &r](int row, int c, QWidget* parent) -> QWidget* {
                           if (c != 5) return nullptr;
                           const Payment p = r.payment[static_cast<std::size_t>(row)];
                           auto* info = new QToolButton(parent);
@@ -264,9 +262,8 @@ void CaseReportState::redraw() {
                           icons::set(info, Icon::Info, 24, Qt::black);
                           const bool opens = p.checksID >= 1 || (p.checksID == 0 && p.customerID >= 1);
                           info->setEnabled(opens);
-                          QObject::connect(info, &QToolButton::clicked, info, [self, p] {
-                            if (self) self->openPayment(p);
-                          });
+                          // The button lives on the page: its tap goes with it.
+                          QObject::connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });
                           return info;
                         }));
     add(reportui::divider(s));
@@ -393,14 +390,14 @@ std::vector<std::string> CaseReportState::printHeaderLines() const {
 
 QCoro::Task<> CaseReportState::print() {
   if (printing_) co_return;
-  QPointer<CaseReportState> self(this);
   printing_ = true;
   print_->setEnabled(false);
   std::vector<std::string> lines = printHeaderLines();
   Reconciliations shown = report_.value_or(Reconciliations{});
   QCoro::Task<std::string> job = reportprint::caseReport(this, std::move(shown), std::move(lines));
-  co_await std::move(job);  // a failure is shown by the print itself
-  if (!self) co_return;
+  // A failure is shown by the print itself; the slip prints to its end, the
+  // page's wait for it ends with the page.
+  co_await ui::owned(this, std::move(job));
   printing_ = false;
   print_->setEnabled(true);
 }

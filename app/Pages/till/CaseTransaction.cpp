@@ -40,6 +40,7 @@
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   connect(toEnd_, &QToolButton::clicked, this, [this] { scrollTo(true); });
   add_ = bar->addAction(Icon::Add, QStringLiteral("tillAdd"), l10n::text("kasa_hareketi_girisi"));
   connect(add_, &QToolButton::clicked, this,
-          [this] { app::runReported(openAddTransaction(), "MyCaseTransaction.add"); });
+          [this] { ui::spawn(this, openAddTransaction(), "MyCaseTransaction.add"); });
 
   // Body: one scrolling list on a white page.
   scroll_ = new QScrollArea(this);
@@ -132,7 +133,7 @@ MyCaseTransactionState::MyCaseTransactionState() {
   search_->setObjectName(QStringLiteral("tillSearch"));
   search_->setStyleSheet(buttonStyle::button(0xFF673AB7u, 0xFF673AB7u, 8, 8, 8, 8, 4));
   connect(search_, &QPushButton::clicked, this,
-          [this] { app::runReported(getPayments(), "MyCaseTransaction.search"); });
+          [this] { ui::spawn(this, getPayments(), "MyCaseTransaction.search"); });
   contentColumn->addWidget(filterBar_);
   // Under the filter bar: "no movements" for the dates chosen above it.
   contentColumn->addWidget(noData_);
@@ -177,7 +178,7 @@ void MyCaseTransactionState::afterFirstFrame() {
     paymentTypes_.push_back(p);
     paymentTypeBox_->addItem(qs(p.paymentTypeName), QVariant::fromValue<qlonglong>(p.paymentTypeID));
   }
-  if (mounted()) app::runReported(getPayments(), "MyCaseTransaction.load");
+  ui::spawn(this, getPayments(), "MyCaseTransaction.load");
 }
 
 void MyCaseTransactionState::dispose() {
@@ -237,7 +238,7 @@ QCoro::Task<> MyCaseTransactionState::getPayments() {
 
 void MyCaseTransactionState::OnTabSelectedEvent(int index) {
   if (index == 0)
-    app::runReported(printReconciliation(), "MyCaseTransaction.print");
+    ui::spawn(this, printReconciliation(), "MyCaseTransaction.print");
   else if (index == 1)
     back();
 }
@@ -342,7 +343,7 @@ void MyCaseTransactionState::scrollTo(bool end) {
 
 bool MyCaseTransactionState::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == startDate_ || watched == endDate_) && event->type() == QEvent::MouseButtonRelease) {
-    app::runReported(pickDate(static_cast<QLineEdit*>(watched)), "MyCaseTransaction.pickDate");
+    ui::spawn(this, pickDate(static_cast<QLineEdit*>(watched)), "MyCaseTransaction.pickDate");
     return true;
   }
   return Page::eventFilter(watched, event);
@@ -441,7 +442,8 @@ void MyCaseTransactionState::redraw() {
         // One request at a time per row.
         status->setEnabled(false);
         QPointer<QToolButton> guard(status);
-        app::runReported(
+        ui::spawn(
+            this,
             [](MyCaseTransactionState* page, CaseTransaction t, QPointer<QToolButton> b) -> QCoro::Task<> {
               co_await page->ReSendConfirmation(t);
               if (b) b->setEnabled(true);

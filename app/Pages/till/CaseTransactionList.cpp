@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -64,7 +63,7 @@ CaseTransactionListState::CaseTransactionListState() {
 }
 
 void CaseTransactionListState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, list(), "CaseTransactionList.load");
+  ui::spawn(this, list(), "CaseTransactionList.load");
 }
 
 CaseTransactionParameter CaseTransactionListState::parameter() const {
@@ -81,7 +80,7 @@ QCoro::Task<> CaseTransactionListState::list() {
   const int request = ++request_;
   RestApi api;
   ApiResult r = co_await api.post(parameter().toJson(), "/api/CaseTransaction/gets", this);
-  if (!mounted() || request != request_) co_return;  // closed, or an older load
+  if (request != request_) co_return;  // an older load
   if (!r.ok()) {
     // The list stays as it was; the refusal is said once.
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
@@ -106,7 +105,6 @@ QCoro::Task<> CaseTransactionListState::list() {
 
 QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   if (busy_ || row < 0 || static_cast<std::size_t>(row) >= transactions_.size()) co_return;
-  QPointer<CaseTransactionListState> self(this);
   const CaseTransaction& t = transactions_[static_cast<std::size_t>(row)];
   CaseTransactionConfirmationParameter p;
   p.isConfirm = decision;
@@ -117,14 +115,13 @@ QCoro::Task<> CaseTransactionListState::confirmation(bool decision, int row) {
   busy_ = true;
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (yes) co_await confirmation_process(p);
-  if (self) busy_ = false;
+  busy_ = false;
 }
 
 QCoro::Task<bool> CaseTransactionListState::confirmation_process(
     CaseTransactionConfirmationParameter parameter) {
   RestApi api;
   ApiResult r = co_await api.post(parameter.toJson(), "/api/CaseTransaction/confirmation", this);
-  if (!mounted()) co_return r.ok();
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Warning, this);
     co_return false;
@@ -135,14 +132,13 @@ QCoro::Task<bool> CaseTransactionListState::confirmation_process(
 
 QCoro::Task<> CaseTransactionListState::confirmation_all() {
   if (busy_ || transactions_.empty()) co_return;
-  QPointer<CaseTransactionListState> self(this);
   busy_ = true;
   // The question names the action, how many expenses and of which branches.
   const QString scope = branchId_ == 0 ? l10n::text("tum_subeler") : qs(branchName_);
   const QString question = l10n::text("giderler_onaylansin_mi")
                                .arg(scope, QString::number(static_cast<qulonglong>(transactions_.size())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!yes || !self->mounted()) {
+  if (!yes) {
     busy_ = false;
     co_return;
   }
@@ -164,11 +160,8 @@ QCoro::Task<> CaseTransactionListState::confirmation_all() {
     else if (!refusals.contains(qs(r.firstMessage())))
       refusals << qs(r.firstMessage());
   }
-  if (!self) co_return;
   busy_ = false;
-  if (!self->mounted()) co_return;
   if (anyAccepted) co_await list();
-  if (!self || !self->mounted()) co_return;
   if (!refusals.isEmpty())
     co_await Dialogs::messageDialog(refusals.join(QStringLiteral("\n")), DialogIcon::Warning, this);
 }

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -100,7 +99,6 @@ void CaseTransactionRequestConfirmationState::_onItemTapped(int index) {
 
 QCoro::Task<> CaseTransactionRequestConfirmationState::decide(bool decision) {
   if (sending_) co_return;  // one decision at a time
-  QPointer<CaseTransactionRequestConfirmationState> self(this);
   if (!PermissionControl().isAccessMenu(session().user().userRole, MenuId::ExpenseApproval)) {
     co_await Dialogs::messageDialog(l10n::text("gider_onay_yetkiniz_yok"), DialogIcon::Warning, this);
     co_return;
@@ -116,7 +114,6 @@ QCoro::Task<> CaseTransactionRequestConfirmationState::decide(bool decision) {
   sending_ = false;
   no_->setEnabled(true);
   yes_->setEnabled(true);
-  if (!self->mounted()) co_return;
   if (r.ok()) {
     back();  // closes without a value
     co_return;

@@ -41,13 +41,12 @@ ChooseReconalizationUserState::ChooseReconalizationUserState(Users selected)
 }
 
 void ChooseReconalizationUserState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, Search(), "ChooseReconalizationUser.search");
+  ui::spawn(this, Search(), "ChooseReconalizationUser.search");
 }
 
 QCoro::Task<> ChooseReconalizationUserState::Search() {
   RestApi api;
   ApiResult r = co_await api.post(std::nullopt, "/api/takepaymenttransaction/UserHasBill", this);
-  if (!mounted()) co_return;
   answer_ = r;
   if (!r.ok()) {
     users_.clear();

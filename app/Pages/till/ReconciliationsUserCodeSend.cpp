@@ -92,7 +92,7 @@ ReconciliationsTakeParameter ReconciliationsUserCodeSendState::emptyCodes() {
 }
 
 void ReconciliationsUserCodeSendState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, SendCode(), "ReconciliationsUserCodeSend.send");
+  ui::spawn(this, SendCode(), "ReconciliationsUserCodeSend.send");
 }
 
 QCoro::Task<> ReconciliationsUserCodeSendState::SendCode() {
@@ -100,7 +100,6 @@ QCoro::Task<> ReconciliationsUserCodeSendState::SendCode() {
   parameter_.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(parameter_.toJson(), "/api/cashier/ReconciliationsUserCodeSend", this);
-  if (!mounted()) co_return;
   if (!r.ok()) co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
 }
 

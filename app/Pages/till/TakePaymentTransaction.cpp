@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,7 +103,7 @@ QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
   p.langID = session().user().user.languageID;
   RestApi api;
   ApiResult r = co_await api.post(p.toJson(), "/api/takepaymenttransaction/GetMyReconciliations", this);
-  if (!mounted() || request != request_) co_return;  // closed, or an older request
+  if (request != request_) co_return;  // an older request
   answer_ = r;
   reconciliation_.reset();
   QString problem;
@@ -124,7 +123,6 @@ QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
 
 QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   if (taking_) co_return;
-  QPointer<TakePaymentTransactionState> self(this);
   if (!reconciliation_) {
     // Nothing listed: nothing to hand over.
     co_await Dialogs::messageDialog(l10n::text("hareket_yok"), DialogIcon::Info, this);
@@ -140,8 +138,7 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
   const QString question = l10n::text("hesap_kapatilsin_mi")
                                .arg(whose, qs(till::fixed2(till::figures(*reconciliation_).handOver())));
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self) co_return;
-  if (!yes || !self->mounted()) {
+  if (!yes) {
     taking_ = false;
     take_->setEnabled(true);
     co_return;
@@ -152,7 +149,6 @@ QCoro::Task<> TakePaymentTransactionState::hesabiKapat() {
     QCoro::Task<> take = Take(ReconciliationsTakeParameter{});  // no codes
     co_await std::move(take);
   }
-  if (!self) co_return;
   taking_ = false;
   take_->setEnabled(true);
 }
@@ -199,7 +195,6 @@ QCoro::Task<> TakePaymentTransactionState::Take(ReconciliationsTakeParameter par
   const ReconciliationsTakeParameter body = filled(std::move(parameter));
   RestApi api;
   ApiResult r = co_await api.post(body.toJson(), "/api/takepaymenttransaction/TakeReconciliations", this);
-  if (!mounted()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
