@@ -50,8 +50,7 @@ class PageUi final : public NewOrderUi {
  public:
   explicit PageUi(const Screen& s) : page_(s.page), redraw_(s.redraw) {}
 
-  // Guard kept: the send chain (Data/NewOrder) asks this after its waits; its dialogs, pages and requests
-  // here end with the page
+  // Guard kept: the send chain of Data/NewOrder (its gone() checks) asks this after each of its waits
   bool alive() const override { return page_ && page_->mounted(); }
   QObject* context() override { return page_.data(); }
   void redraw() override {
