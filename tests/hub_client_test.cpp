@@ -19,6 +19,7 @@
 #include "Session/Session.h"
 #include "Session/SignalR.h"
 #include "hub_test_util.h"
+#include "platform/Lifetime.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"
 
@@ -179,6 +180,49 @@ TEST_F(HubClient, RemovedHandlersGetNothing) {
   fake.pushText("KitchenDisplay", "{}");
   ASSERT_TRUE(pumpUntil([&] { return k == 1; }));
   EXPECT_EQ(b, 1);
+}
+
+// A page registers its handlers with itself: they end when the page's work
+// ends (it closes), not only when it is destroyed, also in the middle of a
+// message that an earlier handler answered by closing the page.
+TEST_F(HubClient, HandlersOfAContextEndWithItsWork) {
+  auto c = HubConnection::create(fake.hubUrl("u"));
+  QObject page;
+  ui::holdLifetime(&page);
+  auto* widget = new QObject(&page);  // registered through a widget of the page
+  int onPage = 0, always = 0, onEnded = 0, onDestroyed = 0;
+  bool closePage = false;
+  c->on("ReceiveMessage", [&](const HubArgs&) {
+    ++always;
+    if (closePage) ui::endLifetime(&page);
+  });
+  c->on("ReceiveMessage", widget, [&](const HubArgs&) { ++onPage; });
+  QObject ended;
+  ui::holdLifetime(&ended);
+  ui::endLifetime(&ended);
+  c->on("ReceiveMessage", &ended, [&](const HubArgs&) { ++onEnded; });
+  auto destroyed = std::make_unique<QObject>();
+  c->on("ReceiveMessage", destroyed.get(), [&](const HubArgs&) { ++onDestroyed; });
+  EXPECT_EQ(c->handlerCount("ReceiveMessage"), 3u);  // none for a context that ended already
+  ASSERT_EQ(run(c->start()), std::nullopt);
+  ASSERT_TRUE(pumpUntil([&] { return fake.openCount() == 1; }));
+
+  fake.pushText("ReceiveMessage", "{}");
+  ASSERT_TRUE(pumpUntil([&] { return always == 1 && onPage == 1 && onDestroyed == 1; }));
+  destroyed.reset();
+  EXPECT_EQ(c->handlerCount("ReceiveMessage"), 2u);
+
+  // The first handler closes the page: the page's handler, next in line for
+  // the same message, hears nothing of it.
+  closePage = true;
+  fake.pushText("ReceiveMessage", "{}");
+  ASSERT_TRUE(pumpUntil([&] { return always == 2; }));
+  EXPECT_EQ(c->handlerCount("ReceiveMessage"), 1u);
+  fake.pushText("ReceiveMessage", "{}");
+  ASSERT_TRUE(pumpUntil([&] { return always == 3; }));
+  EXPECT_EQ(onPage, 1);
+  EXPECT_EQ(onEnded, 0);
+  EXPECT_EQ(onDestroyed, 1);
 }
 
 TEST_F(HubClient, PushToOneKeyReachesOnlyThatClient) {

@@ -6,6 +6,7 @@
 // The same holds for the page's other waits: a pop-up or dialog it opened
 // (which closes with it), a bridge or scale call (which the device finishes
 // on its own), a delay. A request made to outlive its context runs to its end.
+#include <QCheckBox>
 #include <QCoroTask>
 #include <QLineEdit>
 #include <QPointer>
@@ -24,12 +25,18 @@
 #include "Pages/kitchen/KitchenDisplay.h"
 #include "Pages/kitchen/SequenceMatic.h"
 #include "Pages/messages/TicketPage.h"
+#include "Pages/shell/UserProfile.h"
+#include "Session/DualScreen.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "UiTestUtil.h"
 #include "main.h"
 #include "platform/Lifetime.h"
+#include "platform/channels/ChannelRegistry.h"
+#include "platform/channels/Channels.h"
 #include "platform/escpos/Completion.h"
+#include "platform/hub/HubConnection.h"
+#include "platform/process/ProgramLauncher.h"
 #include "platform/settings/SettingsStore.h"
 #include "ui/Dialogs.h"
 #include "ui/Navigator.h"
@@ -206,6 +213,16 @@ class LoadingPage : public Page {
     title_ = QStringLiteral("waited");
   }
 
+  // A call to the host's plug-ins (the tray, the window).
+  QCoro::Task<> askHost() {
+    Local local;
+    QCoro::Task<ChannelResult> call = Channels::call(channel::kTrayManager, "isAvailable");
+    const ChannelResult r = co_await ui::owned(this, std::move(call));
+    ++trace_.afterAwait;
+    trace_.answerId = r.ok() ? 1 : 0;
+    title_ = QStringLiteral("asked the host");
+  }
+
   QString title_;
   QPointer<Page> popup_;
 
@@ -231,6 +248,26 @@ struct CountingOverlay : LoadingOverlayHook {
   int hidden = 0;
   void show(QObject*) override { ++shown; }
   void hide() override { ++hidden; }
+};
+
+// A side program whose run lasts until the test ends it.
+class HeldLauncher : public RecordingLauncher {
+ public:
+  QCoro::Task<std::optional<RunResult>> runLater(LaunchRequest request, int) override {
+    started.push_back(std::move(request));
+    escpos::Completion wait = done;
+    co_await wait;
+    ++ended;
+    co_return runResult;
+  }
+  escpos::Completion done;
+  int ended = 0;
+};
+
+// The host's tray plug-in, answering its calls only when the test says so.
+struct HeldTray {
+  static inline std::vector<KestrunReply*> replies;
+  static void handle(void*, const char*, const char*, KestrunReply* reply) { replies.push_back(reply); }
 };
 
 }  // namespace
@@ -703,6 +740,87 @@ class PageLifetimeTest : public uitest::RunnerTest {
     QTRY_VERIFY2(peer_->last()->closedByClient, "the read was aborted");
     QVERIFY(uitest::settleRunner());
     QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+  }
+
+  // The user profile's dual-screen set-up program runs to its end when the
+  // page closes under it; the page opens neither the display picker nor a
+  // dialog after the close.
+  void shellDualScreenSetUpEndsWithItsPage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ProgramLauncher::setProgramFolder(folder.path());
+    auto launcher = std::make_shared<HeldLauncher>();
+    launcher->existing << ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram));
+    ProgramLauncher::setInstance(launcher);
+    const bool wasActive = session().isActiveDualScreen();
+    session().setIsActiveDualScreen(false);
+
+    QPointer<UserProfile> page = new UserProfile();
+    nav_->push(page);
+    page->dualScreenSwitch()->click();
+    QTRY_VERIFY2(launcher->started.size() == 1, "the set-up program was started");
+    page->back();
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QCOMPARE(launcher->ended, 0);  // the program still runs
+
+    launcher->done.finish(true);
+    QCOMPARE(launcher->ended, 1);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(nav_->pages().isEmpty(), "no picker or dialog was opened for the closed page");
+    QVERIFY(!session().isActiveDualScreen());
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+
+    session().setIsActiveDualScreen(wasActive);
+    ProgramLauncher::setInstance(nullptr);
+    ProgramLauncher::setProgramFolder({});
+  }
+
+  // A call to the host's plug-ins ends with its page: the plug-in answers
+  // later and the answer goes nowhere.
+  void shellHostCallEndsWithItsPage() {
+    HeldTray::replies.clear();
+    auto registry = std::make_shared<ChannelRegistry>();
+    registry->setMethodHandler(channel::kTrayManager, &HeldTray::handle, nullptr);
+    ChannelRegistry::setCurrent(registry);
+    Trace trace;
+    QPointer<LoadingPage> page = new LoadingPage(trace);
+    nav_->push(page);
+    ui::spawn(page, page->askHost(), "PageLifetimeTest.askHost");
+    QTRY_VERIFY2(HeldTray::replies.size() == 1, "the plug-in got the call");
+    QCOMPARE(Local::alive, 1);
+
+    page->back();
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QTRY_COMPARE(Local::alive, 0);
+    completeReply(HeldTray::replies.front(), ChannelResult::success(true));
+    QVERIFY(uitest::settleRunner());
+    QCOMPARE(trace.afterAwait, 0);
+    QCOMPARE(trace.answerId, std::optional<int>());
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+    ChannelRegistry::setCurrent(nullptr);
+  }
+
+  // Hub handlers a page registers with itself (or with a widget of it) end
+  // when the page closes, before it is destroyed; others stay.
+  void shellHubHandlersEndWhenThePageCloses() {
+    auto hub = hub::HubConnection::create(QStringLiteral("http://127.0.0.1:9/myhub"));
+    Trace trace;
+    QPointer<LoadingPage> page = new LoadingPage(trace);
+    nav_->push(page);
+    auto* widget = new QWidget(page);
+    hub->on("ReceiveMessage", page.data(), [](const hub::HubArgs&) {});
+    hub->on("ReceiveMessage", widget, [](const hub::HubArgs&) {});
+    hub->on("ReceiveMessage", [](const hub::HubArgs&) {});
+    QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(3));
+
+    page->back();
+    QVERIFY2(page, "the page is not destroyed yet");
+    QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(1));
+    // A handler registered for the page after it closed is not kept.
+    hub->on("ReceiveMessage", page.data(), [](const hub::HubArgs&) {});
+    QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(1));
+    QTRY_VERIFY2(!page, "the closed page is destroyed");
+    QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(1));
   }
 };
 

@@ -123,7 +123,7 @@ bool ChooseTable::onBackRequested() {
 }
 
 void ChooseTable::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, load(), "ChooseTable.load");
+  ui::spawn(this, load(), "ChooseTable.load");
 }
 
 QCoro::Task<> ChooseTable::load() {

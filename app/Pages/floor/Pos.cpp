@@ -40,12 +40,8 @@ PosState::PosState() {
   });
   column->addWidget(floor_, 1);
 
-  // The hub handler goes with the page.
-  QPointer<PosState> self(this);
-  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (!self || !self->mounted()) return;
-    self->onHubMessage(args);
-  });
+  // The hub handler ends when the page closes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 
   refresh();
 }
@@ -53,7 +49,7 @@ PosState::PosState() {
 PosState::~PosState() = default;
 
 void PosState::afterFirstFrame() {
-  if (mounted()) reloadFloor();
+  reloadFloor();
 }
 
 void PosState::dispose() {
@@ -82,13 +78,12 @@ const Tables* PosState::selectedArea() const {
 }
 
 QCoro::Task<> PosState::FillTables() {
-  QPointer<PosState> self(this);
   const std::uint64_t request = ++floorRequest_;
   ApiResult answer = co_await RestApi().ownedBy(this).post(std::nullopt, "/api/table/getall");
   ++floorAnswers_;
   // Only the answer to the latest load is drawn: an older one arriving last
   // would put an older floor over a newer one.
-  if (self && request != floorRequest_) co_return;
+  if (request != floorRequest_) co_return;
   std::optional<std::vector<Tables>> areas = FloorRules::readAreas(answer);
   const QString failure =
       areas ? QString()
@@ -96,24 +91,22 @@ QCoro::Task<> PosState::FillTables() {
   // A failed reload keeps the floor shown and says why, once at a time.
   if (!areas && !session().tables().empty()) {
     qWarning().noquote() << "floor reload failed:" << failure;
-    if (floorErrorShown_ || !mounted()) co_return;
+    if (floorErrorShown_) co_return;
     floorErrorShown_ = true;
     // Not awaited: the next reload does not wait for the dialog to be closed.
-    auto say = [](QPointer<PosState> page, QString text) -> QCoro::Task<> {
-      co_await Dialogs::messageDialog(text, DialogIcon::Warning, page.data());
-      if (page) page->floorErrorShown_ = false;
+    auto say = [](PosState* page, QString text) -> QCoro::Task<> {
+      co_await Dialogs::messageDialog(text, DialogIcon::Warning, page);
+      page->floorErrorShown_ = false;
     };
-    ui::spawn(this, say(self, failure), "Pos.floorError");
+    ui::spawn(this, say(this, failure), "Pos.floorError");
     co_return;
   }
   // The floor is replaced whole: readers on other pages see the old or the new one.
   session().setTables(std::move(areas).value_or(std::vector<Tables>()));
-  if (!self) co_return;
   // A reload may bring fewer areas than before: the selected one stays inside them.
   selectedIndex_ = FloorRules::clampIndex(selectedIndex_, session().tables().size());
   if (auto t = FloorRules::titleAfterLoad(session().tables(), selectedIndex_))
     title_ = QString::fromStdString(*t);
-  if (!mounted()) co_return;
   refresh();
   if (session().tables().empty()) {
     // A failed first load says why; an answer without areas says so (not
@@ -231,5 +224,5 @@ void PosState::onHubMessage(const hub::HubArgs& args) {
   // However fast the messages come, one reload of each kind runs and one waits.
   if (message.ProcessType == ProcessTypes::TableStatus) floorReload_.request();
   if (message.ProcessType == ProcessTypes::HizliSatisReload) quickSaleReload_.request();
-  if (message.ProcessType == ProcessTypes::VendorStatus && mounted()) packageReload_.request();
+  if (message.ProcessType == ProcessTypes::VendorStatus) packageReload_.request();
 }

@@ -21,16 +21,13 @@
 #include "ui/Spawn.h"
 
 namespace {
+// The actions call the hooks after their waits, which the page owns: only
+// while the page is open.
 wing::PackageHooks hooksOf(PosState* page) {
-  QPointer<PosState> self(page);
   wing::PackageHooks h;
   if (const Tables* area = page->selectedArea()) h.area = *area;
-  h.getVendorOrders = [self] {
-    if (self) self->getVendorOrders();
-  };
-  h.fillTables = [self] {
-    if (self) self->reloadFloor();
-  };
+  h.getVendorOrders = [page] { page->getVendorOrders(); };
+  h.fillTables = [page] { page->reloadFloor(); };
   return h;
 }
 }  // namespace
@@ -104,12 +101,10 @@ void PosState::drawPackages() {
 
 void PosState::getVendorOrders() {
   qDebug().noquote() << "paket siparişleri yenileme istegi geldi";
-  if (!mounted()) return;
   ui::spawn(this, loadVendorOrders(deliveryStatus_, ++packageRequest_), "PackageList.getVendorOrders");
 }
 
 QCoro::Task<> PosState::reloadVendorOrders() {
-  if (!mounted()) co_return;
   const int status = deliveryStatus_;
   const std::uint64_t request = ++packageRequest_;
   co_await loadVendorOrders(status, request);
@@ -123,7 +118,6 @@ QCoro::Task<> PosState::loadVendorOrders(int status, std::uint64_t request) {
 }
 
 void PosState::GetVendorOrderSuccess(ApiResult answer, int status, std::uint64_t request) {
-  if (!mounted()) return;
   ++packageAnswers_;
   // Only the answer to the latest request is shown.
   if (request != packageRequest_) return;
@@ -253,13 +247,9 @@ QCoro::Task<> PosState::startDeliveryOrder(int vendorType) {
 }
 
 wing::PackageStartHooks PosState::packageStartHooks() {
-  QPointer<PosState> self(this);
+  // Called by the order start after its waits, which the page owns.
   wing::PackageStartHooks hooks;
-  hooks.openPinPad = [self]() -> QCoro::Task<> {
-    if (self) co_await self->openPinPad();
-  };
-  hooks.getVendorOrders = [self] {
-    if (self) self->getVendorOrders();
-  };
+  hooks.openPinPad = [this]() -> QCoro::Task<> { return openPinPad(); };
+  hooks.getVendorOrders = [this] { getVendorOrders(); };
   return hooks;
 }

@@ -62,7 +62,6 @@ int PosState::quickSaleScroll() const {
 }
 
 QCoro::Task<> PosState::getVendorHizliSatisOrders() {
-  if (!mounted()) co_return;
   const std::uint64_t request = ++quickSaleRequest_;
   const int filter = quickSaleFilter_;
   ApiResult answer = co_await RestApi().ownedBy(this).post(
@@ -126,18 +125,14 @@ QCoro::Task<> PosState::Odeme(ChecksVendor row) {
 }
 
 QCoro::Task<> PosState::quickSaleCancel(ChecksVendor row) {
-  QPointer<PosState> self(this);
   co_await vendorAction(wing::PackageAction::Cancel, row);
-  if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 
 QCoro::Task<> PosState::quickSaleSwipe(std::string key, ChecksVendor row) {
-  QPointer<PosState> self(this);
   const std::optional<wing::PackageAction> action = wing::packageSwipeAction(key);
   if (!action) co_return;
   co_await vendorAction(*action, row);
-  if (!self) co_return;
   ui::spawn(this, getVendorHizliSatisOrders(), "QuickSaleList.getVendorHizliSatisOrders");
 }
 

@@ -118,7 +118,6 @@ void PosState::openCallerList() {
 QCoro::Task<> PosState::orderWithoutTable() {
   const Tables* area = selectedArea();
   if (!area || area->vendorType != VendorType::Restaurant) co_return;
-  QPointer<PosState> self(this);
   TableInfo info = FloorRules::noTableOrderInfo(*area);
   std::optional<std::string> error;
   {
@@ -133,7 +132,6 @@ QCoro::Task<> PosState::orderWithoutTable() {
       error = e.what();
     }
   }
-  if (!self) co_return;
   if (error) co_await Dialogs::messageDialog(QString::fromStdString(*error), DialogIcon::Warning, this);
   co_await FillTables();
 }
@@ -165,19 +163,16 @@ QCoro::Task<> PosState::plusPressed() {
 }
 
 QCoro::Task<> PosState::openTempTable(Tables table) {
-  QPointer<PosState> self(this);
   const TableInfo info = FloorRules::tempTableInfo(table);
   co_await wing::OrderRoutes::current().openOrderPage(this, info);
   co_await FillTables();
-  if (!self) co_return;
   co_await openPinPad();
 }
 
 QCoro::Task<> PosState::openHizliSatis() {
-  QPointer<PosState> self(this);
   // A cashier taking quick sales goes from order entry to payment and back to
   // a fresh order entry until leaving order entry without sending.
-  while (self && self->mounted()) {
+  for (;;) {
     const Tables* area = selectedArea();
     if (!area) co_return;
     TableInfo info = FloorRules::quickSaleInfo(*area);

@@ -51,8 +51,8 @@ bool contains(const std::vector<OrdersItem>& lines, std::int64_t id) {
   return false;
 }
 
-QCoro::Task<> reloadWhenTrue(QPointer<OrderState> page, std::optional<QVariant> v) {
-  if (!page || page->isClosed()) co_return;
+// Called after a pop-up the page opened (it ends with the page).
+QCoro::Task<> reloadWhenTrue(OrderState* page, std::optional<QVariant> v) {
   if (v && v->toBool()) co_await page->getChecks();
 }
 
@@ -193,7 +193,6 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
       page.data(), page->tableInfo.tableId, false, l10n::text("masa_secimi").toStdString());
   const std::optional<Tables> picked = co_await std::move(pick);
-  if (!page || page->isClosed()) co_return;
   if (!picked) co_return;
   const Tables chosen = *picked;
   if (chosen.id <= 0 || chosen.id == page->tableInfo.tableId) co_return;
@@ -202,7 +201,6 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   body.toTableID = chosen.id;
   body.checksID = page->checks.id;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/productTransferToTable", page.data());
-  if (!page || page->isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning,
                                     page.data());
@@ -211,7 +209,7 @@ QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
   co_await Dialogs::messageDialog(l10n::text("urun_secilen_masaya_tasinmistir"), DialogIcon::Info,
                                   page.data());
   // Leaving releases the table once (the page's own closing step).
-  if (page && !page->isClosed()) page->back();
+  page->back();
 }
 
 QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item) {
@@ -229,10 +227,9 @@ QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::i
   const bool yes = co_await Dialogs::YesNoDialog(
       QString::fromStdString(name) + QStringLiteral("\n") + l10n::text("urun_marslanacak_onayliyormusunuz"),
       page.data());
-  if (!yes || !page || page->isClosed()) co_return;
+  if (!yes) co_return;
   ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set",
                                         page.data());
-  if (!page || page->isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, page.data());
     co_return;
@@ -246,7 +243,7 @@ QCoro::Task<> renameTable(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   std::optional<QVariant> v = co_await page->navigator()->push(
       page, new PopUp::NewTempTable(page->tableInfo.tableParentId, page->tableInfo.tableId));
-  if (!page || page->isClosed() || !v || !v->canConvert<Tables>()) co_return;
+  if (!v || !v->canConvert<Tables>()) co_return;
   page->tableInfo.tableName = v->value<Tables>().name;
   page->redraw();
 }
@@ -255,7 +252,7 @@ QCoro::Task<> mergeTable(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   page->tableInfo.checksId = page->checksId;
   std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::TableMarge(page->tableInfo));
-  if (!page || page->isClosed() || !v) co_return;
+  if (!v) co_return;
   // The sale went to the other table: leave, releasing this one once.
   page->back();
 }
@@ -264,7 +261,6 @@ QCoro::Task<> refundAll(QPointer<OrderState> page) {
   if (!page || page->isClosed() || !page->navigator()) co_return;
   page->tableInfo.checksId = page->checks.id;
   std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::RefundAll(page->tableInfo));
-  if (!page || page->isClosed()) co_return;
   if (v && v->toBool()) {
     page->finish(true);  // the page's closing step releases a table
     co_return;

@@ -82,7 +82,6 @@ QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
   body.langID = session().user().user.languageID;
   body.tableID = page->tableInfo.tableId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -95,13 +94,12 @@ QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
 QCoro::Task<> deleteTable(QPointer<OrderState> page) {
   if (page->checkId <= 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kDeleteTableQuestion), page.data());
-  if (gone(page) || !yes) co_return;
+  if (!yes) co_return;
   ChangeTempTableParameter body;
   body.name = "";
   body.tableID = page->tableInfo.tableId;
   body.checksID = page->checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableName", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Warning);
     co_return;
@@ -111,18 +109,17 @@ QCoro::Task<> deleteTable(QPointer<OrderState> page) {
 
 QCoro::Task<> refundEverything(QPointer<OrderState> page) {
   const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kRefundAllQuestion), page.data());
-  if (gone(page) || !yes) co_return;
+  if (!yes) co_return;
   co_await refundAll(page);
 }
 
 QCoro::Task<> cancelServiceFee(QPointer<OrderState> page) {
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), page.data());
-  if (gone(page) || !yes) co_return;
+  if (!yes) co_return;
   UpdateServiceFeeParameter body;
   body.checksID = page->checksId;
   body.tableID = page->tableInfo.tableId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/updateservicefee_cancel", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Warning);
     co_return;
@@ -137,14 +134,12 @@ QCoro::Task<> printEDocument(QPointer<OrderState> page, const char* path) {
 QCoro::Task<> bringBack(QPointer<OrderState> page) {
   ApiResult r = co_await RestApi().put(
       std::nullopt, "/api/order/bring_back_order/" + std::to_string(page->checksId), page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
   }
   const QString text = QString::fromStdString(r.resultString().value_or(r.result.value_or(std::string())));
   co_await show(page, text, DialogIcon::Info);
-  if (gone(page)) co_return;
   page->actionBack();
 }
 
@@ -152,7 +147,6 @@ QCoro::Task<> packageDetail(QPointer<OrderState> page) {
   VendorOrderDetailParameter body;
   body.checksID = page->checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", page.data());
-  if (gone(page)) co_return;
   if (!r.ok() || !r.result) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -177,10 +171,9 @@ QCoro::Task<> changePaymentRequestType(QPointer<OrderState> page) {
   QCoro::Task<std::optional<DeliveryNoteParameter>> note =
       wing::DeliveryRoutes::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
   std::optional<DeliveryNoteParameter> edited = co_await std::move(note);
-  if (gone(page) || !edited) co_return;
+  if (!edited) co_return;
   ApiResult r =
       co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -195,7 +188,6 @@ QCoro::Task<> changeOrderType(QPointer<OrderState> page) {
   parameter.vendorType = page->checks.vendorTypeID;
   parameter.checksID = page->checksId;
   co_await nav->push(page, new PopUp::ChangeOrderType(parameter));
-  if (gone(page)) co_return;
   page->back();
 }
 
@@ -294,14 +286,13 @@ QCoro::Task<> changetable(QPointer<OrderState> page) {
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
       page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
-  if (gone(page) || !chosen || chosen->id <= 0) co_return;
+  if (!chosen || chosen->id <= 0) co_return;
   ChangeTableParameter body;
   body.fromTableID = page->tableInfo.tableId;
   body.toTableID = chosen->id;
   body.checksID = page->tableInfo.checksId;
   ApiResult r =
       co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
-  if (gone(page)) co_return;
   // The follow-up of the change.
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
@@ -317,7 +308,7 @@ QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
       page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
-  if (gone(page) || !chosen) co_return;
+  if (!chosen) co_return;
   if (page->tableInfo.checksId == 0) {
     co_await show(page, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
     co_return;
@@ -325,7 +316,6 @@ QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
   const std::string path = "/api/order/movetotable?checks_id=" + std::to_string(page->tableInfo.checksId) +
                            "&table_id=" + std::to_string(chosen->id);
   ApiResult r = co_await RestApi().get(path, page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     // The quick sale stays where it was; so does the page's table.
     co_await show(page, refusal(r), DialogIcon::Warning);
@@ -369,10 +359,9 @@ QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
   QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
       page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
   const Customers chosen = co_await std::move(search);
-  if (gone(page) || chosen.id == 0) co_return;
+  if (chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -390,10 +379,9 @@ QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t cust
   QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
       page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
   const Customers chosen = co_await std::move(search);
-  if (gone(page) || chosen.id == 0) co_return;
+  if (chosen.id == 0) co_return;
   const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -409,7 +397,6 @@ QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerI
   GetCustomerParameter body;
   body.id = customerId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/getcustomer", page.data());
-  if (gone(page)) co_return;
   if (!r.ok() || !r.result) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -427,12 +414,11 @@ QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerI
 QCoro::Task<> invoice_note(QPointer<OrderState> page, QString current) {
   if (gone(page)) co_return;
   const QString text = co_await Dialogs::inputDialog(l10n::text("fatura_notu"), current, page.data());
-  if (gone(page) || text == Dialogs::kCancel) co_return;
+  if (text == Dialogs::kCancel) co_return;
   InvoiceNoteUpdate body;
   body.checks_id = page->checksId;
   body.note = text.toStdString();
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/invoice/update_invoice_note", page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;
@@ -444,7 +430,6 @@ QCoro::Task<> musteri_bilgilerini_kaldir(QPointer<OrderState> page) {
   if (gone(page)) co_return;
   ApiResult r = co_await RestApi().get(
       "/api/customer/delete_checks_customer?checks_id=" + std::to_string(page->checksId), page.data());
-  if (gone(page)) co_return;
   if (!r.ok()) {
     co_await show(page, refusal(r), DialogIcon::Info);
     co_return;

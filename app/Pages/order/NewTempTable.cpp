@@ -88,7 +88,6 @@ QCoro::Task<> NewTempTable::_onItemTapped(int index) {
     co_return;
   }
   if (sending_) co_return;
-  QPointer<NewTempTable> self(this);
   const std::string typed = name_->text().toStdString();
   if (typed.empty()) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kEmptyTableNameText), DialogIcon::Info, this);
@@ -109,7 +108,6 @@ QCoro::Task<> NewTempTable::_onItemTapped(int index) {
     body.parentTableID = parentTableID_;
     r = co_await RestApi().post(body.toJson(), "/api/table/addtemptable", this);
   }
-  if (!self || isClosed()) co_return;
   sending_ = false;
   co_await success(std::move(r));
 }

@@ -151,13 +151,11 @@ OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   column->addWidget(bottom);
 
   // Another station's change of a table (an order, a payment, a closed
-  // check) reaches the page through the hub; the handler goes with the page.
-  QPointer<OrderState> self(this);
-  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (!self || !self->mounted()) return;
+  // check) reaches the page through the hub; the handler ends when the page
+  // closes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
     try {
-      if (MessagingData::fromArguments(args).ProcessType == ProcessTypes::TableStatus)
-        self->hubRefresh_.request();
+      if (MessagingData::fromArguments(args).ProcessType == ProcessTypes::TableStatus) hubRefresh_.request();
     } catch (const std::exception& e) {
       qWarning().noquote() << "order page: hub message dropped:" << e.what();
     }
@@ -177,7 +175,6 @@ OrderPageValues OrderState::values() const {
 }
 
 void OrderState::afterFirstFrame() {
-  if (!mounted()) return;
   ui::spawn(this, getChecks(), "Order.getChecks");
   if (tableInfo.tableId != 0) {
     UpdateTableActiveUserParameter body;
@@ -227,7 +224,6 @@ QString OrderState::loadFailureText(const ApiResult& r) {
 }
 
 QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
-  QPointer<OrderState> self(this);
   checksId = before.checksId;
   checkId = before.checkId;
   checkNo = before.checkNo;
@@ -241,7 +237,6 @@ QCoro::Task<> OrderState::loadFailed(QString text, OrderPageValues before) {
   // new order could be started. The failure is shown once and the page
   // left, releasing the table.
   co_await showMessage(text, static_cast<int>(DialogIcon::Info));
-  if (!self || isClosed()) co_return;
   actionBack();
 }
 
@@ -414,6 +409,7 @@ QCoro::Task<> OrderState::navigateNewOrder() {
 
 QCoro::Task<> OrderState::new_order(OrdersItem item) {
   if (entryOpen_) co_return;  // a second tap while order entry opens
+  // Guard kept: the table's release is sent with outlivingContext and comes back after the page closed
   QPointer<OrderState> self(this);
   entryOpen_ = true;
   tableInfo.tableName = nameForNewOrder(tableInfo.tableName, checksId, checkNo);
@@ -452,6 +448,7 @@ QCoro::Task<> OrderState::new_order(OrdersItem item) {
   UpdateTableActiveUserParameter body;
   body.tableID = tableInfo.tableId;
   ApiResult r = co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser");
+  // Guard kept: the release above is sent with outlivingContext and comes back after the page closed
   if (!self || isClosed()) co_return;
   if (r.ok()) {
     released_ = true;
@@ -486,7 +483,6 @@ QCoro::Task<ApiResult> OrderState::PrintBill(PrintBillParameter parameter) {
 }
 
 QCoro::Task<> OrderState::printBill() {
-  QPointer<OrderState> self(this);
   if (!permitted(Permission::PrintBill) && !permitted(Permission::PrintBillOther)) {
     co_await showMessage(l10n::text("hesap_yazdirma_yetkiniz_yok"), static_cast<int>(DialogIcon::Info));
     co_return;
@@ -500,7 +496,6 @@ QCoro::Task<> OrderState::printBill() {
   printing_ = true;  // one bill per tap
   printButton_->setEnabled(false);
   ApiResult r = co_await PrintBill(p);
-  if (!self || isClosed()) co_return;
   printing_ = false;
   printButton_->setEnabled(true);
   if (!r.ok()) {
@@ -513,6 +508,7 @@ QCoro::Task<> OrderState::printBill() {
 }
 
 QCoro::Task<> OrderState::takePayment() {
+  // Guard kept: the table's release is sent with outlivingContext and comes back after the page closed
   QPointer<OrderState> self(this);
   if (checks.closeDate) {
     co_await showMessage(l10n::text("ekleme_yapilamaz"), static_cast<int>(DialogIcon::Warning));
@@ -543,6 +539,7 @@ QCoro::Task<> OrderState::takePayment() {
   // The page no longer lets the table go when it closes: this release
   // reaches the back office whatever becomes of the page.
   co_await RestApi().outlivingContext().post(body.toJson(), "/api/table/RemoveTableActiveUser", this);
+  // Guard kept: the release above is sent with outlivingContext and comes back after the page closed
   if (!self || isClosed()) co_return;
   finish(true);
 }
@@ -581,23 +578,19 @@ void OrderState::redraw() {
   menu_->setVisible(!orderpage::menuChoices(*this).isEmpty());
   toTableButton_->setVisible(tableInfo.vendorType == VendorType::HizliSatis);
 
-  QPointer<OrderState> self(this);
+  // The list is a widget of the page: its callbacks run only while the page lives.
   const std::int64_t vendorID = checks.vendorID;
   list_->setRows(
       buildCheckList(checks, CheckListTexts::current()),
-      [self, vendorID](const OrdersItem& item) {
-        if (!self) return std::vector<LineAction>{};
-        return orderpage::getIconSlideAction(self, item, vendorID);
+      [this, vendorID](const OrdersItem& item) {
+        return orderpage::getIconSlideAction(this, item, vendorID);
       },
-      [self, vendorID](const OrdersItem& item) {
-        if (!self) return std::vector<LineAction>{};
-        return orderpage::getIconSlideActionSecondary(self, item, vendorID);
+      [this, vendorID](const OrdersItem& item) {
+        return orderpage::getIconSlideActionSecondary(this, item, vendorID);
       },
-      [self](const OrdersItem& item) {
-        if (!self) return;
-        ui::spawn(self,
-                  orderpage::fireUpSet(self, self->checksId, item.ordersID, self->tableInfo.tableId, item.id,
-                                       item.name),
+      [this](const OrdersItem& item) {
+        ui::spawn(this,
+                  orderpage::fireUpSet(this, checksId, item.ordersID, tableInfo.tableId, item.id, item.name),
                   "Order.fireUpSet");
       });
   if (checks.id > 0 && !checks.check.empty()) {

@@ -113,7 +113,8 @@ void PaxSheet::cancel() {
 
 QCoro::Task<> PaxSheet::confirm() {
   if (sending_ || !page_) co_return;
-  QPointer<OrderState> page = page_;
+  // The sheet closes with its page: the page is open after each of its waits.
+  OrderState* page = page_;
   const bool after = newOrderAfter_;
   if (page->checksId == 0) {
     // No sale yet: the counts travel with the first order.
@@ -136,7 +137,6 @@ QCoro::Task<> PaxSheet::confirm() {
     co_return;
   }
   finish(true);
-  if (!page) co_return;
   co_await page->getChecks();
-  if (after && page) co_await page->navigateNewOrder();
+  if (after) co_await page->navigateNewOrder();
 }

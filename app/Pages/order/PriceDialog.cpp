@@ -84,9 +84,10 @@ QCoro::Task<> PriceDialog::confirm() {
   sending_ = false;
   ok_->setEnabled(true);
   if (accepted(r)) {
-    QPointer<OrderState> page = page_;
+    // The dialog closes with its page: the page is open here.
+    OrderState* page = page_;
     finish(true);
-    if (page && !page->isClosed()) co_await page->getChecks();
+    co_await page->getChecks();
     co_return;
   }
   // The back office's message as it came.

@@ -180,7 +180,6 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
     co_return;
   }
   if (sending_) co_return;
-  QPointer<Refund> self(this);
   // What is posted is what the field shows.
   if (hasSubLines()) {
     redraw();
@@ -210,7 +209,7 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
     sending_ = false;
     ok_->setEnabled(true);
   }
-  if (co_await settle(r, this) && self && !isClosed()) finish(true);
+  if (co_await settle(r, this)) finish(true);
 }
 
 // ------------------------------------------------------------------ RefundAll
@@ -239,7 +238,6 @@ QCoro::Task<> RefundAll::_onItemTapped(int index) {
     co_return;
   }
   if (sending_) co_return;
-  QPointer<RefundAll> self(this);
   sending_ = true;
   ok_->setEnabled(false);
   const OrderItemActions body =
@@ -249,7 +247,7 @@ QCoro::Task<> RefundAll::_onItemTapped(int index) {
     sending_ = false;
     ok_->setEnabled(true);
   }
-  if (co_await settle(r, this) && self && !isClosed()) finish(true);
+  if (co_await settle(r, this)) finish(true);
 }
 
 }  // namespace PopUp

@@ -57,7 +57,7 @@ TableMarge::TableMarge(TableInfo tableInfo) : tableInfo_(std::move(tableInfo)) {
 }
 
 void TableMarge::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, getables(), "TableMarge.load");
+  ui::spawn(this, getables(), "TableMarge.load");
 }
 
 QList<QPushButton*> TableMarge::mergeButtons() const {

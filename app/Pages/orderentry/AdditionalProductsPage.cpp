@@ -98,7 +98,6 @@ QCoro::Task<std::optional<std::vector<Products>>> AdditionalProductsPageState::o
 }
 
 void AdditionalProductsPageState::afterFirstFrame() {
-  if (!mounted()) return;
   // The opening copy, each candidate through its writer and reader.
   opening_ = candidates_.list();
   for (auto& p : opening_) p = p.copy();

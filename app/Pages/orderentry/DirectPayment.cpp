@@ -114,7 +114,6 @@ QCoro::Task<> printBill(Page* page, TableInfo info, std::int64_t checksId) {
 // The kitchen order of the paid sale; true when it was sent to print (the
 // compact screen shows a refusal, the wide one counts any answer).
 QCoro::Task<bool> printOrder(Page* page, bool isCompact, TableInfo info, ApiResult answer) {
-  QPointer<Page> self(page);
   PrintOrderParameter p;
   p.checksID = answer.id;
   p.orderID = orderIdOf(answer);
@@ -133,8 +132,10 @@ void forgetType(NewOrderActions::Screen& s) {
   if (s.newOrders) s.newOrders->paymentType = PaymentTypes();
 }
 
+// The dialog is pushed with the page as its opener and closes with it: its
+// buttons and the wait for it come back only while the page is open.
 QCoro::Task<> afterSaleDialog(NewOrderActions::Screen s, ApiResult answer) {
-  QPointer<Page> self(s.page);
+  Page* page = s.page;
   auto* dialog = new ButtonListDialog(s.page->window());
   const TableInfo info = *s.tableInfo;
   const bool isCompact = compact(s);
@@ -144,27 +145,23 @@ QCoro::Task<> afterSaleDialog(NewOrderActions::Screen s, ApiResult answer) {
                                   QStringLiteral("#1565c0"));
   QPushButton* close =
       dialog->add(QStringLiteral("directPaymentClose"), l10n::text("kapat"), QStringLiteral("red"));
-  QObject::connect(order, &QPushButton::clicked, dialog, [self, dialog, isCompact, info, answer] {
-    OrderEntryPage* p = qobject_cast<OrderEntryPage*>(self.data());
+  QObject::connect(order, &QPushButton::clicked, dialog, [page, dialog, isCompact, info, answer] {
+    OrderEntryPage* p = qobject_cast<OrderEntryPage*>(page);
     if (!p || p->isPrinted) return;
     p->isPrinted = true;  // one print of the kitchen order, however often it is tapped
-    QPointer<OrderEntryPage> pp(p);
     ui::spawn(
         dialog,
-        [](QPointer<OrderEntryPage> pp, bool isCompact, TableInfo info, ApiResult answer) -> QCoro::Task<> {
-          if (!pp) co_return;
-          const bool printed = co_await printOrder(pp.data(), isCompact, info, answer);
-          if (pp) pp->isPrinted = printed;
-        }(pp, isCompact, info, answer),
+        [](OrderEntryPage* p, bool isCompact, TableInfo info, ApiResult answer) -> QCoro::Task<> {
+          const bool printed = co_await printOrder(p, isCompact, info, answer);
+          p->isPrinted = printed;
+        }(p, isCompact, info, answer),
         "DirectPayment.printOrder");
   });
-  QObject::connect(bill, &QPushButton::clicked, dialog, [self, dialog, info, answer] {
-    if (!self) return;
-    ui::spawn(dialog, printBill(self.data(), info, answer.id), "DirectPayment.printBill");
+  QObject::connect(bill, &QPushButton::clicked, dialog, [page, dialog, info, answer] {
+    ui::spawn(dialog, printBill(page, info, answer.id), "DirectPayment.printBill");
   });
   QObject::connect(close, &QPushButton::clicked, dialog, [dialog] { dialog->finish(true); });
-  std::optional<QVariant> v = co_await Navigator::of(s.page)->push(s.page, dialog);
-  if (!self) co_return;
+  std::optional<QVariant> v = co_await Navigator::of(page)->push(page, dialog);
   if (v) {
     ClearData(s);
   } else if (s.redraw) {
@@ -184,14 +181,13 @@ void ClearData(NewOrderActions::Screen s) {
 }
 
 QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, PaymentTypes entry, double) {
-  QPointer<Page> self(s.page);
   // The compact screen works on a copy of the type and its cards; so does this one.
   const QString sure = l10n::text("olarak_kapatılacak_emin_misiniz");
   if (entry.paymentTypeID == 1) {
     const QString question = compact(s) ? qs(entry.paymentTypeName) + QStringLiteral(" ") + sure
                                         : qs(entry.paymentTypeName) + sure;
     const bool yes = co_await Dialogs::YesNoDialog(question, s.page);
-    if (!self || !yes) co_return std::nullopt;
+    if (!yes) co_return std::nullopt;
     co_await Payment(s, entry);
     co_return std::nullopt;
   }
@@ -203,23 +199,25 @@ QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, Payment
   }
   if (cards.size() == 1) {
     const bool yes = co_await Dialogs::YesNoDialog(qs(cards.front().paymentTypeName) + sure, s.page);
-    if (!self || !yes) co_return std::nullopt;
+    if (!yes) co_return std::nullopt;
     co_await Payment(s, cards.front());
     co_return std::nullopt;
   }
   const std::optional<int> picked = co_await chooseCard(s.page, cards);
-  if (!self || !picked || *picked < 0 || *picked >= static_cast<int>(cards.size())) co_return std::nullopt;
+  if (!picked || *picked < 0 || *picked >= static_cast<int>(cards.size())) co_return std::nullopt;
   co_await Payment(s, cards[static_cast<std::size_t>(*picked)]);
   co_return std::nullopt;
 }
 
 QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
+  // Guard kept: closing the register's open receipt (FiscalBridgeRoad) runs to its end when the page closes
   QPointer<Page> self(s.page);
   TableInfo& info = *s.tableInfo;
   NewOrders& body = *s.newOrders;
   if (!compact(s)) {
     // A receipt left open on the register is closed before the sale.
     const bool go = co_await wing::closeOpenReceipt(s.page, std::to_string(info.checksId));
+    // Guard kept: the register's steps above (FiscalBridgeRoad) come back after the page closed
     if (!self || !go) co_return;
   }
   body.paymentType = type;
@@ -234,7 +232,6 @@ QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
     qDebug().noquote() << "direct payment: order not sent:" << e.what();
     answer = ApiResult::failure(l10n::text("internet_hatasi").toStdString());
   }
-  if (!self) co_return;
   if (!answer.ok()) {
     forgetType(s);
     co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, s.page);
@@ -246,11 +243,10 @@ QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
     info.customerName.clear();
   }
   co_await DirectPaymentSuccess(s, std::move(answer));
-  if (self && compact(s)) Utulity::dualscreen_slider();
+  if (compact(s)) Utulity::dualscreen_slider();
 }
 
 QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) {
-  QPointer<Page> self(s.page);
   if (!answer.ok()) {
     forgetType(s);
     co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, s.page);
@@ -262,7 +258,7 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
     ui::spawn(s.page,
               Utulity::print_order_label(
                   std::to_string(answer.id), s.page,
-                  [](std::string path) { return RestApi().get(std::move(path)); },
+                  [page = s.page](std::string path) { return RestApi().ownedBy(page).get(std::move(path)); },
                   Dialogs::messageSink(s.page, "DirectPayment.labelMessage")),
               "DirectPayment.labels");
   }
@@ -273,18 +269,15 @@ QCoro::Task<> DirectPaymentSuccess(NewOrderActions::Screen s, ApiResult answer) 
       UserPrintMode::choose(session().user().user.userPrintMode, 1, modeId, info.vendorType);
   if (billMode == PrintMode::Direct) {
     co_await printBill(s.page, info, answer.id);
-    if (!self) co_return;
   }
   if (orderMode == PrintMode::Direct) {
     const bool printed = co_await printOrder(s.page, isCompact, info, answer);
-    if (!self) co_return;
     if (OrderEntryPage* p = entryPage(s)) p->isPrinted = printed;
   }
   if (billMode == PrintMode::Direct && orderMode == PrintMode::Direct) {
     ClearData(s);
   } else {
     co_await afterSaleDialog(s, answer);
-    if (!self) co_return;
   }
   if (isCompact) s.tableInfo->checksId = 0;
 }

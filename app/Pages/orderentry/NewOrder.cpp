@@ -91,13 +91,11 @@ void NewOrderState::lineAdded(int lineIndex, PressSource source) {
 
 QCoro::Task<> NewOrderState::openProductPage(int lineIndex, Products product) {
   redraw();
-  QPointer<NewOrderState> self(this);
   // Calls are made before the co_await: GCC 12 copies temporaries that live
   // inside a co_await expression bit by bit, which breaks short std::strings.
   QCoro::Task<std::optional<NewOrders>> page =
       NewOrderProductState::open(this, newOrders.copy(), lineIndex, std::move(product), tableInfo());
   std::optional<NewOrders> changed = co_await std::move(page);
-  if (!self || self->isClosed()) co_return;
   if (changed) newOrders = std::move(*changed);
   redraw();
 }

@@ -44,53 +44,48 @@ DialogIcon dialogIcon(NoticeIcon icon) {
 
 // The order-entry page as the send chain sees it: the app's dialogs over the
 // page, and the pages it opens through the app's router.
+// Its dialogs and pages are pushed with the page as their opener: they end
+// with it (ui::PageClosed).
 class PageUi final : public NewOrderUi {
  public:
   explicit PageUi(const Screen& s) : page_(s.page), redraw_(s.redraw) {}
 
+  // Guard kept: the send chain of Data/NewOrder (its gone() checks) asks this after each of its waits
   bool alive() const override { return page_ && page_->mounted(); }
   QObject* context() override { return page_.data(); }
   void redraw() override {
-    if (alive() && redraw_) redraw_();
+    if (redraw_) redraw_();
   }
   std::string text(const std::string& key) override { return AppLocalizations::of(qs(key)).toStdString(); }
 
   QCoro::Task<void> message(std::string text, NoticeIcon icon) override {
-    if (!alive()) co_return;
     co_await Dialogs::messageDialog(qs(text), dialogIcon(icon), page_.data());
   }
   QCoro::Task<bool> yesNo(std::string question) override {
-    if (!alive()) co_return false;
     co_return co_await Dialogs::YesNoDialog(qs(question), page_.data());
   }
   QCoro::Task<std::string> input(std::string title, std::string initialText) override {
-    if (!alive()) co_return std::string("cancel");
     QString answer = co_await Dialogs::inputDialog(qs(title), qs(initialText), page_.data());
     co_return answer.toStdString();
   }
   QCoro::Task<std::optional<Tables>> chooseTable(std::int64_t currentTableId, bool onlyEmptyTables,
                                                  std::string title) override {
-    if (!alive()) co_return std::nullopt;
     co_return co_await wing::FloorRoutes::current().chooseTable(page_.data(), currentTableId, onlyEmptyTables,
                                                                 std::move(title));
   }
   QCoro::Task<Customers> customerSearch(Customers query) override {
-    if (!alive()) co_return Customers();
     co_return co_await wing::CustomersRoutes::current().customerSearch(page_.data(), std::move(query));
   }
   QCoro::Task<std::optional<DeliveryNoteParameter>> deliveryNote(DeliveryNoteParameter parameter,
                                                                  double orderTotal) override {
-    if (!alive()) co_return std::nullopt;
     co_return co_await wing::DeliveryRoutes::current().deliveryNote(page_.data(), std::move(parameter),
                                                                     orderTotal);
   }
   QCoro::Task<std::optional<std::int64_t>> changePriceList() override {
-    if (!alive()) co_return std::nullopt;
     co_return co_await wing::OrderRoutes::current().changePriceList(page_.data());
   }
   QCoro::Task<std::optional<CustomerAddress>> chooseAddress(std::int64_t customerId, std::int64_t addressId,
                                                             std::string tableName) override {
-    if (!alive()) co_return std::nullopt;
     co_return co_await wing::CustomersRoutes::current().chooseAddress(page_.data(), customerId, addressId,
                                                                       std::move(tableName), {});
   }

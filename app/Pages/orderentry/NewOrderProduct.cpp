@@ -155,7 +155,6 @@ void NewOrderProductState::buildFrame() {
 }
 
 void NewOrderProductState::afterFirstFrame() {
-  if (!mounted()) return;
   const Products& p = model_.product;
   if (p.isScaled) scaleui::startProductScale(this);
   if (p.isScaled)
@@ -237,12 +236,11 @@ QCoro::Task<> NewOrderProductState::pressTag(std::size_t groupIndex, std::size_t
 
 QCoro::Task<> NewOrderProductState::openAdditional(std::size_t entryIndex) {
   if (entryIndex >= model_.product.additionalProducts.size()) co_return;
-  QPointer<NewOrderProductState> self(this);
   const AdditionalProducts entry = model_.product.additionalProducts[entryIndex];
   ProductPage::Candidates candidates = model_.additionalCandidates(entry, session().products());
   std::optional<std::vector<Products>> list =
       co_await AdditionalProductsPage::open(this, std::move(candidates));
-  if (!self || !self->mounted() || !list) co_return;
+  if (!list) co_return;
   model_.mergeAdditional(*list, entry);
   redraw();
 }
@@ -275,7 +273,6 @@ void NewOrderProductState::onItemTapped(int index) {
 
 QCoro::Task<> NewOrderProductState::confirm() {
   if (closing_) co_return;
-  QPointer<NewOrderProductState> self(this);
   model_.quantityText = quantityField()->text().toStdString();
   model_.priceText = price_->text().toStdString();
   model_.noteText = note_->text().toStdString();
@@ -292,7 +289,6 @@ QCoro::Task<> NewOrderProductState::confirm() {
   redraw();
   closing_ = true;
   scaleui::closeProductScale(this);
-  if (!self) co_return;
   *result_ = model_.order;
   finish(true);
 }
@@ -300,9 +296,7 @@ QCoro::Task<> NewOrderProductState::confirm() {
 QCoro::Task<> NewOrderProductState::leave() {
   if (closing_) co_return;
   closing_ = true;
-  QPointer<NewOrderProductState> self(this);
   scaleui::closeProductScale(this);
-  if (!self) co_return;
   back();
 }
 

@@ -58,10 +58,7 @@ NewOrderActions::Screen OrderEntryPage::screen() {
   s.tableInfo = &info_;
   s.newOrders = &newOrders;
   s.isSendEnabled = &isSendEnabled;
-  QPointer<OrderEntryPage> self(this);
-  s.redraw = [self] {
-    if (self) self->redraw();
-  };
+  s.redraw = [this] { redraw(); };  // called by the actions while the page is open
   return s;
 }
 
@@ -136,7 +133,6 @@ void OrderEntryPage::buildShared() {
 // ---- start and end ------------------------------------------------------------
 
 void OrderEntryPage::afterFirstFrame() {
-  if (!mounted()) return;
   if (!session().categories().empty() && session().user().branch.isOpenFirstCategory)
     selectedCategoryID = firstCategory(true, session().categories());
   started();
@@ -351,15 +347,15 @@ QCoro::Task<> OrderEntryPage::priceAction(int rowIndex) {
   if (line < 0 || line >= static_cast<int>(newOrders.order.size())) co_return;
   const std::string lineUuid = newOrders.order[static_cast<std::size_t>(line)].product.uuid;
   const std::string name = row.separator ? separatorPriceName() : (row.product ? row.product->name : "");
-  QPointer<OrderEntryPage> self(this);
   // Calls are made before the co_await: GCC 12 copies temporaries that live
   // inside a co_await expression bit by bit, which breaks short std::strings.
-  QCoro::Task<> dialog = OrderEntryDialogs::priceDialog(this, name, [self, line, lineUuid](std::string text) {
-    if (!self || line >= static_cast<int>(self->newOrders.order.size())) return PriceOutcome::NotANumber;
-    Products& main = self->newOrders.order[static_cast<std::size_t>(line)].product;
+  // The dialog closes with the page: its answer comes only while the page is open.
+  QCoro::Task<> dialog = OrderEntryDialogs::priceDialog(this, name, [this, line, lineUuid](std::string text) {
+    if (line >= static_cast<int>(newOrders.order.size())) return PriceOutcome::NotANumber;
+    Products& main = newOrders.order[static_cast<std::size_t>(line)].product;
     if (main.uuid != lineUuid) return PriceOutcome::NotANumber;
     const PriceOutcome outcome = applyUnitPrice(main, std::move(text));
-    if (outcome == PriceOutcome::Applied) self->redraw();
+    if (outcome == PriceOutcome::Applied) redraw();
     return outcome;
   });
   co_await std::move(dialog);
@@ -413,11 +409,10 @@ QCoro::Task<> OrderEntryPage::openSearch() {
   searchText.clear();
   isSearchMode = true;
   redraw();
-  QPointer<OrderEntryPage> self(this);
-  QCoro::Task<> dialog = OrderEntryDialogs::searchDialog(this, searchText, [self](const QString& t) {
-    if (!self) return;
-    self->searchText = t;
-    self->redraw();
+  // The dialog closes with the page: it types only while the page is open.
+  QCoro::Task<> dialog = OrderEntryDialogs::searchDialog(this, searchText, [this](const QString& t) {
+    searchText = t;
+    redraw();
   });
   co_await std::move(dialog);
 }
@@ -435,9 +430,7 @@ QCoro::Task<> OrderEntryPage::sendPressed(bool pool) {
 }
 
 QCoro::Task<> OrderEntryPage::finishAfter(QCoro::Task<std::optional<int>> step) {
-  QPointer<OrderEntryPage> self(this);
   const std::optional<int> closeWith = co_await std::move(step);
-  if (!self || self->isClosed()) co_return;
   sendBusy_ = false;
   if (closeWith) {
     finish(*closeWith);

@@ -210,15 +210,15 @@ QCoro::Task<> ProductPanelView::openFireUpTimer() {
   std::optional<ProductPanel> m = model();
   Navigator* nav = page_ ? Navigator::of(page_) : nullptr;
   if (!m || !nav) co_return;
-  QPointer<ProductPanelView> self(this);
   const int generation = page_->panelGeneration();
   const std::string uuid = m->product.uuid;
   const int minutes = m->beginTimedRelease();
   m.reset();
   page_->redraw();
-  std::optional<QVariant> v = co_await nav->push(page_, new ReleaseSetTimer(minutes));
+  // The picker belongs to this panel: it closes when the panel is replaced or its page closes.
+  std::optional<QVariant> v = co_await nav->push(this, new ReleaseSetTimer(minutes));
   // The answer goes only to the product the picker was opened for.
-  if (!self || !v || !stillShows(generation, uuid)) co_return;
+  if (!v || !stillShows(generation, uuid)) co_return;
   const int picked = v->toInt();
   act([picked](ProductPanel& p) { p.applyTimedRelease(picked); });
 }
@@ -226,7 +226,6 @@ QCoro::Task<> ProductPanelView::openFireUpTimer() {
 QCoro::Task<> ProductPanelView::openAdditional(std::size_t entryIndex) {
   std::optional<ProductPanel> m = model();
   if (!m || entryIndex >= m->product.additionalProducts.size()) co_return;
-  QPointer<ProductPanelView> self(this);
   const int generation = page_->panelGeneration();
   const std::string uuid = m->product.uuid;
   const AdditionalProducts entry = m->product.additionalProducts[entryIndex];
@@ -235,7 +234,7 @@ QCoro::Task<> ProductPanelView::openAdditional(std::size_t entryIndex) {
   QCoro::Task<std::optional<std::vector<Products>>> picker =
       AdditionalProductsPage::open(this, std::move(candidates));
   std::optional<std::vector<Products>> list = co_await std::move(picker);
-  if (!self || !list || !stillShows(generation, uuid)) co_return;
+  if (!list || !stillShows(generation, uuid)) co_return;
   act([&list, &entry](ProductPanel& p) { p.mergeAdditional(*list, entry); });
 }
 

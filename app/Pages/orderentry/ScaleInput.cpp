@@ -120,8 +120,8 @@ void ProductScaleInput::close() {
   link_->close();
 }
 
+// The input is an object of the page: its waits end with the page.
 QCoro::Task<> ProductScaleInput::run() {
-  QPointer<ProductScaleInput> self(this);
   const Users user = session().user().user;
   const scalechoice::Choice choice = scalechoice::forProductPage(page_->model().product, user);
   Scale chosen = choice.scale;
@@ -129,7 +129,7 @@ QCoro::Task<> ProductScaleInput::run() {
   if (choice.kind == scalechoice::Kind::Ask) {
     QCoro::Task<std::optional<Scale>> asked = ChooseScale::open(page_.data(), user.scales);
     const std::optional<Scale> picked = co_await std::move(asked);
-    if (!self || closed_ || !page_ || !picked) co_return;
+    if (closed_ || !picked) co_return;
     chosen = *picked;
   }
   co_await connectScale(chosen);
@@ -148,12 +148,11 @@ QCoro::Task<std::optional<std::string>> ProductScaleInput::startTeraziReader(QSt
 }
 
 QCoro::Task<> ProductScaleInput::connectScale(Scale s) {
-  QPointer<ProductScaleInput> self(this);
   QString host = QString::fromStdString(s.ipAddress);
   quint16 port = static_cast<quint16>(s.port);
   if (s.connectionTypeID == scalechoice::kSerial) {
     const std::optional<std::string> error = co_await startTeraziReader(host);
-    if (!self || closed_ || !page_) co_return;
+    if (closed_) co_return;
     if (error) {
       showNotice(page_, fixed(kConnectFailed) + QString::fromStdString(*error), Icon::Cable);
     } else {
@@ -164,7 +163,7 @@ QCoro::Task<> ProductScaleInput::connectScale(Scale s) {
     co_return;
   }
   const scale::ScaleConnection::Result r = co_await link_->open(host, port);
-  if (!self || closed_ || !page_) co_return;
+  if (closed_) co_return;
   if (r == scale::ScaleConnection::Result::ProbeFailed)
     showNotice(page_, fixed(kConnectFailed), Icon::WifiOff);
 }
@@ -235,7 +234,6 @@ void WideScaleInput::stop() {
 }
 
 QCoro::Task<> WideScaleInput::run(int generation) {
-  QPointer<WideScaleInput> self(this);
   Products* product = page_->selectedProduct();
   if (!product) co_return;
   const Users user = session().user().user;
@@ -246,7 +244,7 @@ QCoro::Task<> WideScaleInput::run(int generation) {
     QCoro::Task<std::optional<Scale>> asked = ChooseScale::open(page_.data(), user.scales);
     const std::optional<Scale> picked = co_await std::move(asked);
     // The panel may have moved on meanwhile: then nothing is connected.
-    if (!self || !current(generation) || !picked) co_return;
+    if (!current(generation) || !picked) co_return;
     chosen = *picked;
   }
   product = page_->selectedProduct();
@@ -262,14 +260,14 @@ void WideScaleInput::connectScale(const Scale& s, int generation) {
     return;
   }
   if (s.connectionTypeID != scalechoice::kNetwork) return;
-  QPointer<WideScaleInput> self(this);
   const QString host = QString::fromStdString(s.ipAddress);
   const quint16 port = static_cast<quint16>(s.port);
+  // The answer comes only while this input (and its page) lives.
   ui::spawn(this, link_->open(host, port), "WideScaleInput.connect",
-            [self, generation](scale::ScaleConnection::Result r) {
-              if (!self || !self->current(generation)) return;
+            [this, generation](scale::ScaleConnection::Result r) {
+              if (!current(generation)) return;
               if (r == scale::ScaleConnection::Result::ProbeFailed)
-                showNotice(self->page_, fixed(kConnectFailed), Icon::WifiOff);
+                showNotice(page_, fixed(kConnectFailed), Icon::WifiOff);
             });
 }
 

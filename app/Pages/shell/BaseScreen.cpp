@@ -109,27 +109,25 @@ void BaseScreen::initState() {
   if (started_) return;
   started_ = true;
   // The after-first-frame work runs from afterFirstFrame(), queued when the
-  // page is first shown.
-  QPointer<BaseScreen> self(this);
-  windowSub_ = Channels::subscribe(channel::kWindowManager, [self](const rec::Json& e) {
-    if (self && eventName(e) == "close")
-      ui::spawn(self.data(), self->onWindowClose(), "BaseScreen.onWindowClose");
+  // page is first shown. The subscriptions end with the page (dispose and
+  // the destructor).
+  windowSub_ = Channels::subscribe(channel::kWindowManager, [this](const rec::Json& e) {
+    if (eventName(e) == "close") ui::spawn(this, onWindowClose(), "BaseScreen.onWindowClose");
   });
-  traySub_ = Channels::subscribe(channel::kTrayManager, [self](const rec::Json& e) {
-    if (!self) return;
+  traySub_ = Channels::subscribe(channel::kTrayManager, [this](const rec::Json& e) {
     const std::string name = eventName(e);
     if (name == "trayIconMouseDown") {
-      self->onTrayIconMouseDown();
+      onTrayIconMouseDown();
     } else if (name == "menuItemClick") {
       auto it = e.find("key");
-      self->onTrayMenuItemClick(it != e.end() && it->is_string() ? it->get<std::string>() : std::string());
+      onTrayMenuItemClick(it != e.end() && it->is_string() ? it->get<std::string>() : std::string());
     }
   });
   ui::spawn(this, _initTray(), "BaseScreen._initTray");
 }
 
 void BaseScreen::afterFirstFrame() {
-  if (!started_ || afterFirstFrameDone_ || !mounted()) return;
+  if (!started_ || afterFirstFrameDone_) return;
   afterFirstFrameDone_ = true;
   ui::spawn(this, _init(), "BaseScreen._init");
   ui::spawn(this, routePushNotification(), "BaseScreen.routePushNotification");
@@ -154,8 +152,11 @@ std::string BaseScreen::trayToolTip() {
 }
 
 namespace {
-QCoro::Task<> callLogged(std::string channelName, std::string method, rec::Json args) {
-  ChannelResult r = co_await Channels::call(channelName, method, std::move(args));
+// A call of the host's plug-ins for `owner`: the plug-in finishes it, the
+// wait ends with the owner's page.
+QCoro::Task<> callLogged(const QObject* owner, std::string channelName, std::string method, rec::Json args) {
+  QCoro::Task<ChannelResult> call = Channels::call(channelName, method, std::move(args));
+  ChannelResult r = co_await ui::owned(owner, std::move(call));
   if (!r.ok())
     console("base screen: " + channelName + "." + method + " failed: " + r.error.code + " " +
             r.error.message);
@@ -165,10 +166,10 @@ QCoro::Task<> callLogged(std::string channelName, std::string method, rec::Json 
 QCoro::Task<> BaseScreen::_initTray() {
   rec::Json icon;
   icon["iconPath"] = "icon/app.ico";
-  co_await callLogged(channel::kTrayManager, "setIcon", std::move(icon));
+  co_await callLogged(this, channel::kTrayManager, "setIcon", std::move(icon));
   rec::Json title;
   title["title"] = windowTitle();
-  co_await callLogged(channel::kWindowManager, "setTitle", std::move(title));
+  co_await callLogged(this, channel::kWindowManager, "setTitle", std::move(title));
   rec::Json item;
   item["key"] = "exit";
   item["label"] = "Çıkış";
@@ -176,19 +177,17 @@ QCoro::Task<> BaseScreen::_initTray() {
   item["disabled"] = false;
   rec::Json menu;
   menu["items"] = rec::Json::array({item});
-  co_await callLogged(channel::kTrayManager, "setContextMenu", std::move(menu));
+  co_await callLogged(this, channel::kTrayManager, "setContextMenu", std::move(menu));
   rec::Json tip;
   tip["toolTip"] = trayToolTip();
-  co_await callLogged(channel::kTrayManager, "setToolTip", std::move(tip));
+  co_await callLogged(this, channel::kTrayManager, "setToolTip", std::move(tip));
 }
 
 QCoro::Task<> BaseScreen::_init() {
-  QPointer<BaseScreen> self(this);
   rec::Json prevent;
   prevent["isPreventClose"] = true;
-  co_await callLogged(channel::kWindowManager, "setPreventClose", std::move(prevent));
-  if (!self || !self->mounted()) co_return;
-  if (isRegisterHolder() && !session().isSplashShown()) self->openSplash();
+  co_await callLogged(this, channel::kWindowManager, "setPreventClose", std::move(prevent));
+  if (isRegisterHolder() && !session().isSplashShown()) openSplash();
 }
 
 bool BaseScreen::isRegisterHolder() {
@@ -206,7 +205,8 @@ QCoro::Task<> BaseScreen::onWindowClose() {
   // Hidden, the program is brought back only through its tray icon: where
   // the desktop shows none, the window is minimised instead, so that the
   // program never runs on out of sight.
-  ChannelResult tray = co_await Channels::call(channel::kTrayManager, "isAvailable");
+  QCoro::Task<ChannelResult> asked = Channels::call(channel::kTrayManager, "isAvailable");
+  ChannelResult tray = co_await ui::owned(this, std::move(asked));
   if (!(tray.ok() && tray.value.is_boolean() && tray.value.get<bool>())) {
     console("window close request: no system tray, the window is minimised");
     Channels::invoke(channel::kWindowManager, "minimize");
@@ -274,16 +274,13 @@ QCoro::Task<> BaseScreen::routePushNotification() {
 
 void BaseScreen::listenerMessage() {
   const std::shared_ptr<hub::HubConnection>& connection = session().hubConnection();
-  QPointer<BaseScreen> self(this);
-  connection->on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (!self || !self->mounted()) {
-      console("ReceiveMessage: the base screen is gone; message dropped");
-      return;
-    }
-    self->onReceiveMessage(args);
-  });
+  // Registered with the page: it ends when the page closes.
+  connection->on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onReceiveMessage(args); });
   // Stays with this connection, also when the page goes.
+  // Guard kept: the forced logout's handler stays with the hub connection after the base screen is gone
+  QPointer<BaseScreen> self(this);
   connection->on("LogOutConnection", [self](const hub::HubArgs& args) {
+    // Guard kept: the forced logout's handler stays with the hub connection after the base screen is gone
     if (self) {
       self->onLogOutConnection(args);
     } else {
@@ -370,12 +367,12 @@ QCoro::Task<> BaseScreen::dispatch(MessagingData m) {
 }
 
 QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
-  QPointer<BaseScreen> self(this);
   co_await wing::CashierRoutes::current().openCashier(this, std::move(info));
-  if (self && self->mounted() && !session().isSplashShown()) self->openSplash();
+  if (!session().isSplashShown()) openSplash();
 }
 
 QCoro::Task<> BaseScreen::zReport(std::string requester) {
+  // Guard kept: the terminal's end of day (the Pavo road) runs to its end when the base screen closes
   QPointer<BaseScreen> self(this);
   bool done = false;
   try {
@@ -386,6 +383,7 @@ QCoro::Task<> BaseScreen::zReport(std::string requester) {
     co_return;
   }
   if (!done) co_return;
+  // Guard kept: the terminal's end of day (the Pavo road) runs to its end when the base screen closes
   if (self && self->mounted() && isRegisterHolder() && !session().isSplashShown()) self->openSplash();
 }
 
@@ -495,14 +493,14 @@ bool BaseScreen::isNewerVersion(const std::string& serverResult) {
 // ---- the cash drawer -----------------------------------------------------------------------
 
 QCoro::Task<> BaseScreen::openDrawer() {
-  QPointer<BaseScreen> self(this);
-  cashdrawer::Result r =
-      co_await cashdrawer::pulse(session().user().billPrinter, cashdrawer::baseScreenBytes());
+  // The printer gets the pulse whatever the page does; the page's wait ends with it.
+  QCoro::Task<cashdrawer::Result> pulse =
+      cashdrawer::pulse(session().user().billPrinter, cashdrawer::baseScreenBytes());
+  cashdrawer::Result r = co_await ui::owned(this, std::move(pulse));
   if (r.sent() || r.outcome == cashdrawer::Outcome::BadAddress) co_return;
   console("drawer: " + r.error);
-  if (self)
-    ui::spawn(self, Dialogs::messageDialog(QStringLiteral("çekmece açılamıyor"), DialogIcon::Info, self),
-              "BaseScreen.messageDialog");
+  ui::spawn(this, Dialogs::messageDialog(QStringLiteral("çekmece açılamıyor"), DialogIcon::Info, this),
+            "BaseScreen.messageDialog");
 }
 
 // ---- forced logout -----------------------------------------------------------------------
@@ -540,6 +538,7 @@ QCoro::Task<> BaseScreen::forcedLogoutFlow(QPointer<QWidget> context) {
   msg.isOpenPopUp = true;
   msg.sendUserName = session().user().user.name;
   msg.receiverUserName = session().user().user.name;
+  // Guard kept: the forced logout's exit runs on after the page that heard it closed (or without one)
   if (!context) co_return;
   ui::spawn(context.data(),
             Dialogs::messageDialog(QString::fromStdString(msg.body), DialogIcon::Info, context),

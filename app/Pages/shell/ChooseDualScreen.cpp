@@ -34,7 +34,7 @@ ChooseDualScreenState::ChooseDualScreenState(QStringList displays) : displays_(s
 }
 
 void ChooseDualScreenState::afterFirstFrame() {
-  if (mounted()) getTables();
+  getTables();
 }
 
 QString ChooseDualScreenState::displayFile() {

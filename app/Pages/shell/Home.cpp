@@ -260,10 +260,9 @@ void HomeState::rebuildTiles() {
 }
 
 QCoro::Task<> HomeState::pushAndRedraw(Page* page) {
-  QPointer<HomeState> self(this);
   QCoro::Task<bool> shown = showOver(this, page);
   if (!co_await std::move(shown)) co_return;
-  if (self && self->mounted()) self->redraw();
+  redraw();
 }
 
 QCoro::Task<> HomeState::onTile(QString key) {
@@ -317,25 +316,21 @@ void HomeState::afterFirstFrame() {
   // The Home page's own work runs before the base screen's.
   ui::spawn(this, getannouncement(), "Home.getannouncement");
   ui::spawn(this, startWork(), "Home.startWork");
-  QPointer<HomeState> self(this);
-  session().hub().on("ReceiveMessage", this, [self](const hub::HubArgs& args) {
-    if (self) self->onHubMessage(args);
-  });
+  // Registered with the page: it ends when the page closes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   // Pages opened through hops that hand back no answer (the floor): redraw
-  // whenever the Home page is on top again.
+  // whenever the Home page is on top again (until it closes, see dispose).
   if (Navigator* nav = Navigator::of(this)) {
-    connect(nav, &Navigator::pagesChanged, this, [this, nav] {
-      if (mounted() && nav->top() == this) redraw();
+    onTopAgain_ = connect(nav, &Navigator::pagesChanged, this, [this, nav] {
+      if (nav->top() == this) redraw();
     });
   }
   BaseScreen::afterFirstFrame();
 }
 
 QCoro::Task<> HomeState::startWork() {
-  QPointer<HomeState> self(this);
   ui::spawn(this, openBoard(),
             "Home.openBoard");  // the board is pushed at once; the page redraws when it closes
-  if (!self || !self->mounted()) co_return;
   if (session().user().user.isActivePinPad) co_await openPinPad();
 }
 
@@ -350,7 +345,6 @@ QCoro::Task<> HomeState::openBoard() {
 }
 
 void HomeState::onHubMessage(const hub::HubArgs& args) {
-  if (!mounted()) return;
   MessagingData message;
   try {
     message = MessagingData::fromArguments(args);
@@ -377,7 +371,7 @@ QCoro::Task<> HomeState::getannouncement() {
       SignalR::console(std::string("Home: unreadable announcements: ") + e.what());
     }
   }
-  // A Home page that was closed meanwhile (a new login took its place) opens nothing.
+  // One reader at a time, for the first unread announcement not put aside.
   if (loaded && !readerOpen_) {
     for (const Announcement& a : session().announcements()) {
       if (a.isRead || putAside_.count(a.id)) continue;
@@ -409,11 +403,10 @@ QCoro::Task<> HomeState::openAnnouncements() {
 // ---- messages --------------------------------------------------------------
 
 QCoro::Task<> HomeState::openNotifications() {
-  QPointer<HomeState> self(this);
   QCoro::Task<bool> shown =
       showOver(this, tilePage(this, wing::MessagesRoutes::current().notificationsPage()));
   if (!co_await std::move(shown)) co_return;
-  if (self) co_await self->loadMessageCount();
+  co_await loadMessageCount();
 }
 
 QCoro::Task<> HomeState::loadMessageCount() {
@@ -450,14 +443,19 @@ QCoro::Task<> HomeState::openPinPad() {
 QCoro::Task<> HomeState::userSwitch() {
   if (switching_) co_return;  // a second tap while the switch runs does nothing
   switching_ = true;
-  QPointer<HomeState> self(this);
-  LoadingScreen::instance().show(this);
-  co_await session().endSession();
-  co_await TaskRunner::instance().delay(std::chrono::seconds(1));
-  LoadingScreen::instance().hide();
-  if (!self) co_return;
-  self->switching_ = false;
-  Navigator* nav = Navigator::of(self);
+  {
+    // The overlay goes however the wait ends: the switch ran, or this page
+    // closed under it (the session still ends: only the page's wait stops).
+    LoadingScreen::instance().show(this);
+    struct OverlayShown {
+      ~OverlayShown() { LoadingScreen::instance().hide(); }
+    } overlay;
+    QCoro::Task<void> ending = session().endSession();
+    co_await ui::owned(this, std::move(ending));
+    co_await TaskRunner::instance().delay(std::chrono::seconds(1), this);
+  }
+  switching_ = false;
+  Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
   // The login page takes the place of every page of the session: the Home
   // page closes, and its end step stops its tray and window listeners.
@@ -473,6 +471,7 @@ void HomeState::exitApp() {
 }
 
 void HomeState::dispose() {
+  disconnect(onTopAgain_);
   BaseScreen::dispose();
 }
 

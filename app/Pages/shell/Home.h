@@ -129,6 +129,8 @@ class HomeState final : public BaseScreen {
   bool readerOpen_ = false;
   std::set<std::int64_t> putAside_;  // announcements whose reader was left unread
   bool switching_ = false;
+  // The redraw when the page is on top again; it ends when the page closes.
+  QMetaObject::Connection onTopAgain_;
   // Announcement reloads the hub asks for, folded while one runs.
   ui::Coalescer announcementReload_{this, [this] { return getannouncement(); }, "Home.getannouncement"};
 };

@@ -40,6 +40,7 @@
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Navigator.h"
+#include "ui/Spawn.h"
 
 namespace {
 
@@ -169,10 +170,10 @@ LoginPageState::LoginPageState(bool enabled, bool afterLogout)
   connect(autoLoginSwitch_, &QCheckBox::toggled, this, [](bool on) { session().setAutoLogin(on); });
   connect(loginButton_, &QPushButton::clicked, this, [this] {
     if (!enabled_ || loading_) return;
-    app::runReported(Logining(), "LoginPage.Logining");
+    ui::spawn(this, Logining(), "LoginPage.Logining");
   });
   connect(registeredButton_, &QToolButton::clicked, this,
-          [this] { app::runReported(openRegisteredUsers(), "LoginPage.registeredUsers"); });
+          [this] { ui::spawn(this, openRegisteredUsers(), "LoginPage.registeredUsers"); });
   relayout();
 }
 
@@ -206,7 +207,7 @@ std::optional<int> LoginPageState::companyIdOf(const QString& text) {
 
 void LoginPageState::afterFirstFrame() {
   readRegisteredUsers();
-  app::runReported(ReadKey(), "LoginPage.ReadKey");
+  ui::spawn(this, ReadKey(), "LoginPage.ReadKey");
 }
 
 void LoginPageState::readRegisteredUsers() {
@@ -231,12 +232,11 @@ QCoro::Task<> LoginPageState::ReadKey() {
   }
   if (!afterLogout_ && !company_->text().isEmpty() && !password_->text().isEmpty() &&
       !userName_->text().isEmpty() && session().autoLogin() && enabled_ && !loading_) {
-    app::runReported(Logining(), "LoginPage.Logining");
+    ui::spawn(this, Logining(), "LoginPage.Logining");
   }
 }
 
 QCoro::Task<> LoginPageState::Logining() {
-  QPointer<LoginPageState> self(this);
   LoadingScreen::instance().showOver(this);
   enabled_ = false;
   loginButton_->setEnabled(false);
@@ -269,15 +269,15 @@ QCoro::Task<> LoginPageState::Logining() {
   LoadingScreen::instance().hide();
   loading_ = true;
   co_await DataLoad();
-  if (self) {
-    loading_ = false;
-    loginButton_->setEnabled(true);
-  }
+  loading_ = false;
+  loginButton_->setEnabled(true);
 }
 
 QCoro::Task<> LoginPageState::DataLoad() {
-  QPointer<LoginPageState> self(this);
-  co_await login::loadCatalogue(this);
+  // The catalogue is the session's: it loads to its end, the page's wait for
+  // it ends with the page.
+  QCoro::Task<void> catalogue = login::loadCatalogue(this);
+  co_await ui::owned(this, std::move(catalogue));
 
   changeLanguage();
   // The arguments are made before the co_await expression (GCC destroys
@@ -285,20 +285,19 @@ QCoro::Task<> LoginPageState::DataLoad() {
   login::Runner run = [](QCoro::Task<void> task, const char* where) {
     app::runReported(std::move(task), where);
   };
-  std::function<bool()> wanted = [self] { return self && self->mounted(); };
-  co_await login::startServices(this, std::move(run), std::move(wanted));
+  co_await login::startServices(this, std::move(run));
   // What a device took before the program last ended and the office lacks
   // is settled now, before anyone pays again.
   app::runReported(payments::reconcileAtStart(), "LoginPage.reconcile");
-  if (!self || !mounted()) co_return;
 
   Navigator* nav = navigator();
   if (!nav) co_return;
   // A message that the load showed (a catalogue failure) is read before the
   // Home page comes over it.
+  auto changed = [](Navigator* n) -> QCoro::Task<void> { co_await qCoro(n, &Navigator::pagesChanged); };
   while (nav->top() && nav->top() != this && nav->top()->kind() == Page::Kind::Dialog) {
-    co_await qCoro(nav, &Navigator::pagesChanged);
-    if (!self || !mounted()) co_return;
+    QCoro::Task<void> next = changed(nav);
+    co_await ui::owned(this, std::move(next));
   }
   Page* home = wing::ShellRoutes::current().homePage();
   // The Home page takes the place of the login page (and of any page left

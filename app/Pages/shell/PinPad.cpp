@@ -35,6 +35,15 @@ struct LaterDeleter {
     if (o) o->deleteLater();
   }
 };
+
+// The bytes of the image at `url`; nullopt when it cannot be fetched.
+QCoro::Task<std::optional<QByteArray>> fetchImage(QUrl url) {
+  QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
+  std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(QNetworkRequest(url)));
+  co_await reply.get();
+  if (reply->error() != QNetworkReply::NoError) co_return std::nullopt;
+  co_return reply->readAll();
+}
 }  // namespace
 
 // ---- KeyPad -------------------------------------------------------------------
@@ -170,16 +179,12 @@ void PinPad::afterFirstFrame() {
 }
 
 QCoro::Task<> PinPad::loadBranchLogo() {
-  QPointer<PinPad> self(this);
-  const QUrl url(branchLogoUrl());
-  QNetworkAccessManager* client = MyHttpOverrides::sharedClient();  // the program's one client
-  std::unique_ptr<QNetworkReply, LaterDeleter> reply(client->get(QNetworkRequest(url)));
-  co_await reply.get();
-  if (!self || !self->mounted()) co_return;
+  // The download runs to its end; the page's wait for it ends with the page.
+  QCoro::Task<std::optional<QByteArray>> fetch = fetchImage(QUrl(branchLogoUrl()));
+  const std::optional<QByteArray> bytes = co_await ui::owned(this, std::move(fetch));
   QPixmap logo;
-  if (reply->error() != QNetworkReply::NoError || !logo.loadFromData(reply->readAll()))
-    co_return;  // the name stays
-  self->branch_->setPixmap(logo.scaledToWidth(std::min(360, logo.width()), Qt::SmoothTransformation));
+  if (!bytes || !logo.loadFromData(*bytes)) co_return;  // the name stays
+  branch_->setPixmap(logo.scaledToWidth(std::min(360, logo.width()), Qt::SmoothTransformation));
 }
 
 void PinPad::onPinChanged(const QString& text) {

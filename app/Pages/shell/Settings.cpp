@@ -54,10 +54,8 @@ SettingsState::SettingsState()
 }
 
 QCoro::Task<> SettingsState::checkVersion() {
-  QPointer<SettingsState> self(this);
   RestApi api;
   ApiResult r = co_await api.get("/api/version/get?devicetypeid=3", this);
-  if (!mounted()) co_return;
   QString version = qs(r.result.value_or(std::string()));
   version.remove(QLatin1Char('"'));
   version = version.trimmed();
@@ -69,7 +67,7 @@ QCoro::Task<> SettingsState::checkVersion() {
   }
   const bool yes = co_await Dialogs::YesNoDialog(
       QStringLiteral("Yeni versiyon") + version + QStringLiteral(" hazır güncellemek ister misiniz?"), this);
-  if (!yes || !self->mounted()) co_return;
+  if (!yes) co_return;
   co_await runUpdater();
 }
 

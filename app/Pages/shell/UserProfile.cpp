@@ -111,7 +111,7 @@ UserProfileState::UserProfileState(std::vector<LoginRegisteredUser> registeredUs
 }
 
 void UserProfileState::afterFirstFrame() {
-  if (mounted()) get_reminder_users();
+  get_reminder_users();
 }
 
 void UserProfileState::retranslate() {
@@ -187,7 +187,6 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   // The set-up run lists the displays; a program that does not end in time
   // is stopped and nothing further happens. The screen keeps working while
   // it runs; the switch waits, disabled.
-  QPointer<UserProfileState> self(this);
   LaunchRequest request{ProgramLauncher::resolve(QString::fromLatin1(Utulity::kDualScreenProgram)),
                         {},
                         QDir::currentPath(),
@@ -199,18 +198,17 @@ QCoro::Task<> UserProfileState::setisActiveDualScreen(bool on) {
   if (found) {
     QCoro::Task<std::optional<RunResult>> running =
         ProgramLauncher::instance().runLater(std::move(request), kDualScreenSetupMs);
-    run = co_await std::move(running);
+    // The program runs to its end; the page's wait for it ends with the page.
+    run = co_await ui::owned(this, std::move(running));
   }
-  if (!self) co_return;
-  if (!run || !self->mounted()) {
-    if (!run) qInfo().noquote() << "dual screen: the set-up run did not end";
+  if (!run) {
+    qInfo().noquote() << "dual screen: the set-up run did not end";
     settingUp_ = false;
     redraw();
     // The switch falls back to off: the user learns why.
-    if (!run && self->mounted())
-      co_await Dialogs::messageDialog(
-          l10n::text(found ? "ikinci_ekran_programi_yanit_vermedi" : "ikinci_ekran_programi_yok"),
-          DialogIcon::Info, this);
+    co_await Dialogs::messageDialog(
+        l10n::text(found ? "ikinci_ekran_programi_yanit_vermedi" : "ikinci_ekran_programi_yok"),
+        DialogIcon::Info, this);
     co_return;
   }
   nav = Navigator::of(this);

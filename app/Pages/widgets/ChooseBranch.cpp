@@ -32,7 +32,7 @@ Branch ChooseBranch::allBranches() {
 }
 
 void ChooseBranch::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, load(), "ChooseBranch.load");
+  ui::spawn(this, load(), "ChooseBranch.load");
 }
 
 QCoro::Task<> ChooseBranch::load() {

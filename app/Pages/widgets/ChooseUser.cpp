@@ -36,7 +36,7 @@ bool ChooseUser::passes(const Users& u) const {
 }
 
 void ChooseUser::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, load(), "ChooseUser.load");
+  ui::spawn(this, load(), "ChooseUser.load");
 }
 
 QCoro::Task<> ChooseUser::load() {

@@ -84,9 +84,9 @@ void DateField::setDay(const QDate& d) {
 
 namespace {
 
-QCoro::Task<> pickInto(QPointer<DateField> field, PageFuture chosen, bool* busy) {
+// The picker is pushed with the field as its opener: the wait ends with the field's page.
+QCoro::Task<> pickInto(DateField* field, PageFuture chosen, bool* busy) {
   const std::optional<QVariant> v = co_await chosen;
-  if (!field) co_return;
   *busy = false;
   if (!v || !v->canConvert<QDateTime>()) co_return;
   const QDate d = v->toDateTime().date();
@@ -102,7 +102,7 @@ void DateField::pick() {
   if (!nav || picking_) return;
   picking_ = true;
   PageFuture chosen = nav->push(this, new DatePicker(day(), prefix_));
-  ui::spawn(this, pickInto(QPointer<DateField>(this), std::move(chosen), &picking_), "DateField.pick");
+  ui::spawn(this, pickInto(this, std::move(chosen), &picking_), "DateField.pick");
 }
 
 void DateField::mouseReleaseEvent(QMouseEvent* e) {

@@ -167,10 +167,6 @@ ReportFilterFrame::ReportFilterFrame(Page* page, Options options, QWidget* paren
   refresh();
 }
 
-bool ReportFilterFrame::alive() const {
-  return page_ && page_->mounted();
-}
-
 void ReportFilterFrame::run() {
   if (runReport) runReport();
 }
@@ -188,7 +184,6 @@ void ReportFilterFrame::start() {
     endDateText = beginDateText;
   }
   refresh();
-  if (!alive()) return;
   ui::spawn(this, Getperiods(), "ReportFilters.periods");
   if (options_.platform) ui::spawn(this, getvendors(), "ReportFilters.vendors");
 }
@@ -198,14 +193,13 @@ QCoro::Task<> ReportFilterFrame::Getperiods() {
 }
 
 QCoro::Task<> ReportFilterFrame::loadPeriods(std::int64_t branchID, QString branchName, bool branchChange) {
-  QPointer<ReportFilterFrame> self(this);
   const int request = ++periodsRequest_;
   GetAllPeriodsParameter p;
   p.branchID = branchID;
   p.langID = session().user().user.languageID;
-  QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", page_);
+  QCoro::Task<ApiResult> call = RestApi().ownedBy(this).withOverlay().post(p.toJson(), "/api/periods/getall");
   ApiResult r = co_await std::move(call);
-  if (!self || !alive() || request != periodsRequest_) co_return;  // gone, or an older request
+  if (request != periodsRequest_) co_return;  // an older request
   // A failed load keeps the branch and its business days as they were: the
   // report never asks for one branch with another branch's days.
   if (!r.ok()) {
@@ -243,10 +237,9 @@ QCoro::Task<> ReportFilterFrame::loadPeriods(std::int64_t branchID, QString bran
 }
 
 QCoro::Task<> ReportFilterFrame::getvendors() {
-  QPointer<ReportFilterFrame> self(this);
-  QCoro::Task<ApiResult> call = RestApi().get("/api/vendor/gets", page_);
+  QCoro::Task<ApiResult> call = RestApi().ownedBy(this).withOverlay().get("/api/vendor/gets");
   ApiResult r = co_await std::move(call);
-  if (!self || !alive() || !r.ok() || !r.result) co_return;
+  if (!r.ok() || !r.result) co_return;
   std::vector<vendors> list;
   try {
     list = r.result.readList<vendors>();
@@ -297,48 +290,44 @@ void ReportFilterFrame::applyCourier(std::int64_t id, const QString& name) {
 }
 
 QCoro::Task<> ReportFilterFrame::subesec() {
-  QPointer<ReportFilterFrame> self(this);
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
-  PageFuture picked = nav->push(page_, new ChooseBranch(Branch{}));
+  PageFuture picked = nav->push(this, new ChooseBranch(Branch{}));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !alive() || !v || !v->canConvert<Branch>()) co_return;
+  if (!v || !v->canConvert<Branch>()) co_return;
   const Branch b = v->value<Branch>();
   applyBranch(b.id, qs(b.name));
 }
 
 QCoro::Task<> ReportFilterFrame::kullanici_sec() {
-  QPointer<ReportFilterFrame> self(this);
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
   Users filter;
   filter.branchID = selectedBranchID;
   filter.isPrintServer = options_.printServerUsers;
-  PageFuture picked = nav->push(page_, new ChooseUser(filter, options_.usersPath));
+  PageFuture picked = nav->push(this, new ChooseUser(filter, options_.usersPath));
   const std::optional<QVariant> v = co_await picked;
-  if (!self || !alive() || !v || !v->canConvert<Users>()) co_return;
+  if (!v || !v->canConvert<Users>()) co_return;
   const Users u = v->value<Users>();
   applyUser(u.id, fullName(u));
 }
 
 QCoro::Task<> ReportFilterFrame::kurye_sec() {
-  QPointer<ReportFilterFrame> self(this);
-  QCoro::Task<std::optional<Users>> pick = wing::DeliveryRoutes::current().chooseCarrier(page_, Users{});
+  QCoro::Task<std::optional<Users>> pick = wing::DeliveryRoutes::current().chooseCarrier(this, Users{});
   const std::optional<Users> u = co_await std::move(pick);
-  if (!self || !alive() || !u) co_return;
+  if (!u) co_return;
   applyCourier(u->id, fullName(*u));
 }
 
 QCoro::Task<> ReportFilterFrame::pickDate(bool begin) {
-  QPointer<ReportFilterFrame> self(this);
   Navigator* nav = Navigator::of(page_);
   if (!nav) co_return;
   const QDateTime current = toQt(begin ? beginDate() : endDate());
   PageFuture dialog =
-      nav->push(page_, new DatePicker(current.isValid() ? current.date() : QDate::currentDate(),
-                                      QStringLiteral("report"), options_.withTime));
+      nav->push(this, new DatePicker(current.isValid() ? current.date() : QDate::currentDate(),
+                                     QStringLiteral("report"), options_.withTime));
   const std::optional<QVariant> v = co_await dialog;
-  if (!self || !alive() || !v || !v->canConvert<QDateTime>()) co_return;
+  if (!v || !v->canConvert<QDateTime>()) co_return;
   const QDateTime picked = v->toDateTime();
   const LocalDateTime when = makeLocal(picked.date().year(), picked.date().month(), picked.date().day(),
                                        picked.time().hour(), picked.time().minute());

@@ -159,7 +159,6 @@ class ReportFilterFrame final : public QWidget {
   // Loads the business days of `branchID`; a branch change applies the
   // branch (and all users) only with its days.
   QCoro::Task<> loadPeriods(std::int64_t branchID, QString branchName, bool branchChange);
-  bool alive() const;
 
   Page* page_;
   Options options_;

@@ -2,7 +2,8 @@
 // the case report page, the dynamic and sales report tables, the stock
 // count. Each prints on the user's own printer and, when the slip could not
 // be built, addressed, connected or sent, shows "Rapor yazdırılamadı" and
-// why on the calling page (when it is still open).
+// why on the calling page (when it is still open). A page that closes stops
+// waiting for its print; the printer still gets it.
 //
 //   app::runReported(reportprint::dynamicReport(this, tables_), "DynamicReportsDetail.print");
 #pragma once

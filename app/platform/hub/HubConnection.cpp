@@ -154,23 +154,38 @@ HandlerId HubConnection::on(const std::string& method, HubHandler handler) {
 }
 
 HandlerId HubConnection::on(const std::string& method, QObject* context, HubHandler handler) {
-  const HandlerId id = on(method, std::move(handler));
-  if (context) {
-    QObject::connect(context, &QObject::destroyed, this, [this, method, id] { off(method, id); });
-  }
+  if (!context) return on(method, std::move(handler));
+  const HandlerId id = nextHandler_++;
+  auto watch = std::make_unique<ui::EndWatch>(context, [this, method, id] { off(method, id); });
+  if (watch->ended()) return id;  // its work ended already: it hears nothing
+  handlers_[lower(method)].push_back(Registered{id, std::move(handler)});
+  contextWatches_[id] = std::move(watch);
   return id;
 }
 
 void HubConnection::off(const std::string& method) {
-  handlers_.erase(lower(method));
+  auto it = handlers_.find(lower(method));
+  if (it == handlers_.end()) return;
+  const std::vector<Registered> removed = std::move(it->second);
+  handlers_.erase(it);
+  for (const Registered& r : removed) contextWatches_.erase(r.id);
 }
 
 void HubConnection::off(const std::string& method, HandlerId id) {
   auto it = handlers_.find(lower(method));
-  if (it == handlers_.end()) return;
-  auto& v = it->second;
-  v.erase(std::remove_if(v.begin(), v.end(), [id](const Registered& r) { return r.id == id; }), v.end());
-  if (v.empty()) handlers_.erase(it);
+  if (it != handlers_.end()) {
+    auto& v = it->second;
+    v.erase(std::remove_if(v.begin(), v.end(), [id](const Registered& r) { return r.id == id; }), v.end());
+    if (v.empty()) handlers_.erase(it);
+  }
+  // Last: this may be the watch whose end called it.
+  contextWatches_.erase(id);
+}
+
+bool HubConnection::registered(const std::string& key, HandlerId id) const {
+  auto it = handlers_.find(key);
+  if (it == handlers_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [id](const Registered& r) { return r.id == id; });
 }
 
 std::size_t HubConnection::handlerCount(const std::string& method) const {
@@ -354,8 +369,10 @@ void HubConnection::dispatch(const HubMessage& m) {
   if (it == handlers_.end()) {
     qCDebug(lcHub) << "no handler for hub method" << m.target.c_str();
   } else {
+    const std::string key = it->first;
     const auto handlers = it->second;  // handlers may add or remove handlers
     for (const auto& r : handlers) {
+      if (!registered(key, r.id)) continue;  // removed by an earlier handler (its page closed)
       try {
         r.fn(m.arguments);
         answered = true;

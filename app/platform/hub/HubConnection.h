@@ -56,6 +56,7 @@
 #include <qcoro/qcorotask.h>
 #endif
 
+#include "platform/Lifetime.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubProtocol.h"
 
@@ -152,8 +153,10 @@ class HubConnection final : public QObject, public std::enable_shared_from_this<
   void setInvocationFilter(InvocationFilter filter) { filter_ = std::move(filter); }
 
   HandlerId on(const std::string& method, HubHandler handler);
-  // A handler that lives as long as `context`: it is removed when `context`
-  // is destroyed (a page registers its handlers with itself).
+  // A handler that lives as long as `context`'s work (platform/Lifetime.h):
+  // it is removed when `context` is destroyed or when a lifetime holder at or
+  // above it ends, so a page that registers its handlers with itself hears
+  // nothing once it closed. A context that ended already registers nothing.
   HandlerId on(const std::string& method, QObject* context, HubHandler handler);
   // Removes every handler of a method, or one of them.
   void off(const std::string& method);
@@ -171,6 +174,7 @@ class HubConnection final : public QObject, public std::enable_shared_from_this<
   void onSocketText(std::uint64_t gen, const QString& text);
   void onSocketDown(std::uint64_t gen, const QString& why);
   void dispatch(const HubMessage& m);
+  bool registered(const std::string& key, HandlerId id) const;
   void armPing(std::uint64_t gen);
   void armServerTimeout(std::uint64_t gen);
   void disarmTimers();
@@ -191,6 +195,8 @@ class HubConnection final : public QObject, public std::enable_shared_from_this<
     HubHandler fn;
   };
   std::map<std::string, std::vector<Registered>> handlers_;
+  // The end of each handler registered with a context.
+  std::map<HandlerId, std::unique_ptr<ui::EndWatch>> contextWatches_;
   HandlerId nextHandler_ = 1;
   std::vector<ClosedCallback> closed_;
 
