@@ -262,6 +262,32 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(reloads[0].queryValue("paymentIndex"), QStringLiteral("0"));  // no payment yet
   }
 
+  // The page closes while the register's "completed?" question is open: the
+  // question closes with it, the road asks the register nothing more and
+  // leaves the check marked for its next payment; nothing is recorded.
+  void pageClosedOverTheCardQuestionLeavesTheCheckMarked() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200,
+                    FakeBridge::invalid(QStringLiteral("[61443] İşlem zaman aşımı")));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    page->setAmountText(QStringLiteral("100"));
+    button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogNo")));
+    page->actionBack(false);
+    QTRY_VERIFY(done);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(uitest::topDialog(nav_.get()) == nullptr, "the question closed with the page");
+    QVERIFY(FiscalBridgeRoad::unsettled(id));
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterReloadTransaction").empty());
+    QVERIFY(pays().empty());
+  }
+
   // ---- a bridge that does not answer ---------------------------------------------------------
 
   // The register adds the payment line but its answer is lost, and so is the
