@@ -80,8 +80,9 @@ QCoro::Task<ApiResult> cash_register_api::CashRegisterPaymentItem(cash_register_
                                                                   QObject* context) {
   // A cash line is answered at once; a card line waits for the card.
   if (item.paymentType == kCashPaymentType)
-    co_return co_await RestApi().externalPost(item.toJson(), service("CashRegisterPaymentItem"), context,
-                                              std::min(quickLimit(), RestApi::externalTimeout()));
+    co_return co_await RestApi().outlivingContext().externalPost(
+        item.toJson(), service("CashRegisterPaymentItem"), context,
+        std::min(quickLimit(), RestApi::externalTimeout()));
   co_return co_await postStep(service("CashRegisterPaymentItem"), item.toJson(), context);
 }
 

@@ -2,6 +2,7 @@
 // bridge and the fake back office, and the e-document pop-ups.
 #include <QCoroTask>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -13,10 +14,13 @@
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/CashierRoutes.h"
 #include "Pages/widgets/EDocumentPopups.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
+#include "main.h"
+#include "platform/PageClosed.h"
 #include "routes_cashier.h"
 #include "routes_edocument.h"
 #include "routes_entry.h"
@@ -260,6 +264,66 @@ class BridgeRoadTest : public CashierScreenTest {
     const auto reloads = bridge_->requestsTo("/api/service/CashRegisterReloadTransaction");
     QCOMPARE(reloads.size(), std::size_t(1));
     QCOMPARE(reloads[0].queryValue("paymentIndex"), QStringLiteral("0"));  // no payment yet
+  }
+
+  // The page closes while the register's "completed?" question is open: the
+  // question closes with it, the road asks the register nothing more and
+  // leaves the check marked for its next payment; nothing is recorded.
+  void pageClosedOverTheCardQuestionLeavesTheCheckMarked() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200,
+                    FakeBridge::invalid(QStringLiteral("[61443] İşlem zaman aşımı")));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    page->setAmountText(QStringLiteral("100"));
+    button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
+    QVERIFY(answer("dialogYes"));
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogNo")));
+    page->actionBack(false);
+    QTRY_VERIFY(done);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(uitest::topDialog(nav_.get()) == nullptr, "the question closed with the page");
+    QVERIFY(FiscalBridgeRoad::unsettled(id));
+    QVERIFY(bridge_->requestsTo("/api/service/CashRegisterReloadTransaction").empty());
+    QVERIFY(pays().empty());
+  }
+
+  // A receipt left open is closed before a direct sale. The page that asked
+  // closes while the register closes it: the close runs to its end and the
+  // page's wait ends with the page instead of coming back.
+  void openReceiptCloseOfAClosedPageEndsItsWait() {
+    RestApi::setExternalTimeout(std::chrono::milliseconds(400));
+    session().editUser()->cashRegister.isConnected = true;
+    bridge_->idle = false;  // a receipt is open
+    bridge_->script("/api/service/CashRegisterCloseReceipt", FakeBridge::kDoneSilently, {});
+    QPointer<Page> from = new Page;
+    nav_->push(from);
+    struct Outcome {
+      bool resumed = false;
+      bool ended = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    app::runReported(
+        [](QWidget* page, std::shared_ptr<Outcome> o) -> QCoro::Task<> {
+          try {
+            QCoro::Task<bool> close = wing::closeOpenReceipt(page, "42");
+            co_await std::move(close);
+            o->resumed = true;
+          } catch (const ui::PageClosed&) {
+            o->ended = true;
+          }
+        }(from.data(), outcome),
+        "test close receipt");
+    QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterCloseReceipt").size(), std::size_t(1));
+    from->back();
+    QTRY_VERIFY2(outcome->ended, "the wait ended once the register's step ended");
+    QVERIFY2(!outcome->resumed, "the closed page was not resumed");
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(uitest::topDialog(nav_.get()) == nullptr, "no message over the closed page");
   }
 
   // ---- a bridge that does not answer ---------------------------------------------------------

@@ -4,6 +4,7 @@
 // two roads.
 #include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/PageClosed.h"
 #include "routes_cashregister.h"
 #include "routes_pavo.h"
 #include "ui/Dialogs.h"
@@ -347,6 +349,41 @@ class CashRegisterPageTest : public CashierScreenTest {
         "test eod");
     QCOMPARE(message().first, QStringLiteral("12 Kağıt yok"));
     QTRY_VERIFY(done);
+  }
+
+  // The page that asked for the end of day closes while the terminal runs it:
+  // the terminal finishes it, its refusal is not shown over the gone page,
+  // and the page's wait ends with the page instead of coming back.
+  void endOfDayOfAClosedPageEndsItsWait() {
+    useRegister("p2p", 8, kMe);
+    FakePavoTerminal terminal;
+    terminal.hold(pavo::kPerformBatchEod);
+    terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(12, "Kağıt yok"));
+    QPointer<Page> from = new Page;
+    nav_->push(from);
+    struct Outcome {
+      bool resumed = false;
+      bool ended = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    app::runReported(
+        [](QWidget* page, std::shared_ptr<Outcome> o) -> QCoro::Task<> {
+          try {
+            QCoro::Task<bool> run = wing::BatchEndOfDay::current().run(page, true, std::string());
+            co_await std::move(run);
+            o->resumed = true;
+          } catch (const ui::PageClosed&) {
+            o->ended = true;
+          }
+        }(from.data(), outcome),
+        "test eod");
+    QTRY_COMPARE(terminal.heldCount(), std::size_t(1));
+    from->back();
+    terminal.release();
+    QTRY_VERIFY2(outcome->ended, "the wait ended once the terminal answered");
+    QVERIFY2(!outcome->resumed, "the closed page was not resumed");
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(uitest::topDialog(nav_.get()) == nullptr, "no message over the closed page");
   }
 
   // A list that cannot be loaded is said, not shown as an empty list.

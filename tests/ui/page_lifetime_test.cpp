@@ -5,7 +5,9 @@
 // spawned task's continuation is dropped and nothing reaches the error log.
 // The same holds for the page's other waits: a pop-up or dialog it opened
 // (which closes with it), a bridge or scale call (which the device finishes
-// on its own), a delay. A request made to outlive its context runs to its end.
+// on its own), a delay. A request made to outlive its context runs to its end,
+// and so does a payment road: its question over a page that closes is
+// answered as given up.
 #include <QCheckBox>
 #include <QCoroTask>
 #include <QLineEdit>
@@ -13,13 +15,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
 
+#include "CashRegister/PaymentJournal.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/RestApi.h"
 #include "Pages/admin/PrinterScanner.h"
+#include "Pages/cashier/Cashier.h"
+#include "Pages/cashier/CashierRoads.h"
 #include "Pages/delivery/PackageService.h"
 #include "Pages/kitchen/FireUp.h"
 #include "Pages/kitchen/KitchenDisplay.h"
@@ -821,6 +827,87 @@ class PageLifetimeTest : public uitest::RunnerTest {
     QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(1));
     QTRY_VERIFY2(!page, "the closed page is destroyed");
     QCOMPARE(hub->handlerCount("ReceiveMessage"), std::size_t(1));
+  }
+
+  // A payment road outlives the cashier page that asked it. The page closes
+  // while the road's question or message is open: the dialog closes with the
+  // page, the road is answered as given up ("no", no text, the message
+  // closed), learns that the page went and finishes its own step; the page's
+  // reload is not called and nothing reaches the error log.
+  void cashierRoadQuestionsAreGivenUpWithThePage_data() {
+    QTest::addColumn<int>("ask");
+    QTest::newRow("yes or no") << 0;
+    QTest::newRow("text") << 1;
+    QTest::newRow("message") << 2;
+  }
+  void cashierRoadQuestionsAreGivenUpWithThePage() {
+    QFETCH(int, ask);
+    struct RoadTrace {
+      bool answered = false;
+      bool gone = false;
+      int stepsAfter = 0;
+      int reloads = 0;
+    };
+    auto trace = std::make_shared<RoadTrace>();
+    QPointer<Page> page = new Page;
+    nav_->push(page);
+    auto prompts = std::make_shared<PagePrompts>(page.data(), [trace] { ++trace->reloads; });
+    auto road = [](std::shared_ptr<PagePrompts> asker, int kind,
+                   std::shared_ptr<RoadTrace> t) -> QCoro::Task<> {
+      DeviceLocal inRoad;
+      if (kind == 0) {
+        QCoro::Task<bool> question = asker->yesNo("Yazarkasada işlem tamamlandı mı?");
+        t->answered = co_await std::move(question);
+      } else if (kind == 1) {
+        QCoro::Task<std::optional<std::string>> question = asker->text("Fatura numarası giriniz", "F-1");
+        t->answered = (co_await std::move(question)).has_value();
+      } else {
+        QCoro::Task<> message = asker->messageDialog("Ödeme kaydedilmedi.", PavoIcon::Info);
+        co_await std::move(message);
+      }
+      t->gone = asker->gone();
+      asker->reload();
+      ++t->stepsAfter;  // what the road still does for a device
+    };
+    app::runReported(road(prompts, ask, trace), "PageLifetimeTest.road");
+    QTRY_VERIFY2(nav_->pages().size() == 2, "the road's dialog is open over the page");
+    QCOMPARE(DeviceLocal::alive, 1);
+    page->back();
+    QTRY_COMPARE(trace->stepsAfter, 1);
+    QVERIFY2(!trace->answered, "the question was given up");
+    QVERIFY(trace->gone);
+    QCOMPARE(trace->reloads, 0);
+    QCOMPARE(DeviceLocal::alive, 0);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(nav_->pages().isEmpty(), "the road's dialog closed with the page");
+    QTRY_VERIFY2(!page, "the page is destroyed");
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
+  }
+
+  // The cashier page watches a payment of its check that is still being
+  // posted and listens to the hub; both end when the page closes, so the
+  // watch does not read the check for a closed page.
+  void cashierInFlightWatchEndsWithThePage() {
+    const std::int64_t check = 77;
+    const std::size_t handlers = session().hub().handlerCount("ReceiveMessage");
+    PaymentJournal::instance().setInFlight(check, true);
+    TableInfo info;
+    info.checksId = check;
+    info.tableId = 5;
+    QPointer<CashierState> page = new CashierState(info);
+    nav_->push(page);
+    QTRY_VERIFY2(peer_->count("/api/Cashier/getbalance") == 1, "the page reads its check");
+    QPointer<QTimer> watch = page->findChild<QTimer*>(QStringLiteral("cashierInFlightWatch"));
+    QVERIFY(watch && watch->isActive());
+    QCOMPARE(session().hub().handlerCount("ReceiveMessage"), handlers + 1);
+    page->back();
+    QVERIFY2(watch && !watch->isActive(), "the watch ended with the page");
+    QCOMPARE(session().hub().handlerCount("ReceiveMessage"), handlers);
+    PaymentJournal::instance().setInFlight(check, false);
+    QVERIFY(uitest::settleRunner());
+    QTRY_VERIFY2(!page, "the page is destroyed");
+    QCOMPARE(peer_->count("/api/Cashier/getbalance"), 1);
+    QVERIFY2(!errorLogged(), console_.empty() ? "an error report was sent" : console_.back().c_str());
   }
 };
 

@@ -486,6 +486,43 @@ class TerminalRoadTest : public CashierScreenTest {
     QCOMPARE(pays().size(), std::size_t(2));
   }
 
+  // The holder's recall posts each payment the terminal took; the office
+  // refuses the first and the page closes while that refusal is shown: the
+  // message closes with the page and the recall still posts the second.
+  void recallGoesOnWhenThePageClosesOverARefusal() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    rec::Json taken{{"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
+                                                                  {"PaymentMediatorId", 1},
+                                                                  {"ConvertedTotal", 40.0},
+                                                                  {"MediatorPaymentReference", "R-1"}},
+                                                        rec::Json{{"StatusId", 2},
+                                                                  {"PaymentMediatorId", 1},
+                                                                  {"ConvertedTotal", 10.0},
+                                                                  {"MediatorPaymentReference", "R-2"}}})}};
+    terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", taken));
+    FakeReply refused;
+    refused.status = 500;
+    refused.body = "Kayıt reddedildi";
+    office_->script(QStringLiteral("/api/Cashier/pay"), refused);
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    QTRY_VERIFY(page->hasBalance());
+    QPushButton* recall = button(page, QStringLiteral("action_fis_cagir"));
+    QVERIFY(recall);
+    recall->click();
+    QTRY_VERIFY2(uitest::topDialog(nav_.get()) != nullptr, "the first post's refusal is shown");
+    QCOMPARE(pays().size(), std::size_t(1));
+    page->actionBack(false);
+    QTRY_VERIFY(done);
+    QTRY_COMPARE(pays().size(), std::size_t(2));
+    QCOMPARE(pays()[1]["RefCode"].get<std::string>(), std::string("R-2"));
+    QCOMPARE(pays()[1]["checksID"].get<std::int64_t>(), id);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY2(uitest::topDialog(nav_.get()) == nullptr, "no dialog of the closed page is left");
+  }
+
   // The link drops while the terminal takes the payment: nothing is recorded
   // then, and the check's next payment asks the terminal for the sale's
   // state before it starts another sale; the payment the terminal holds is

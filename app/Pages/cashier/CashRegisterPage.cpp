@@ -17,6 +17,7 @@
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "platform/PageClosed.h"
 #include "platform/text/Guid.h"
 #include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
@@ -109,13 +110,13 @@ const char* CashRegisterPageState::key(Action action) {
 }
 
 void CashRegisterPageState::afterFirstFrame() {
-  if (mounted()) ui::spawn(this, load(), "CashRegisterPage.load");
+  ui::spawn(this, load(), "CashRegisterPage.load");
 }
 
 QCoro::Task<> CashRegisterPageState::load() {
   const std::uint64_t serial = ++loadSerial_;
   ApiResult r = co_await RestApi().get(kListPath, this);
-  if (!mounted() || serial != loadSerial_) co_return;
+  if (serial != loadSerial_) co_return;
   std::string failure;
   if (!r.ok() || !r.result) {
     failure = r.firstMessage();
@@ -253,10 +254,11 @@ QCoro::Task<> CashRegisterPageState::run(Action action, int index) {
 }
 
 QCoro::Task<> CashRegisterPageState::connectRegister(CashRegister card) {
-  QPointer<CashRegisterPageState> self(this);
+  QPointer<CashRegisterPageState> self(this);  // the register's step outlives the page
   const cash_register_Connection connection = cash_register_Connection::of(card);
   ApiResult r = co_await cash_register_api().CashRegisterConnection(connection, this);
-  if (!self) co_return;
+  // Guard kept: the register's pairing (cash_register_api) outlives the page
+  if (!self || isClosed()) throw ui::PageClosed();
   if (!r.ok()) {
     const QString text = utf8(kPairFailed) + qs(r.firstMessage());
     co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
@@ -273,10 +275,10 @@ QCoro::Task<> CashRegisterPageState::connectRegister(CashRegister card) {
 
 QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card, QString question,
                                                 QString failurePrefix, QString success) {
-  QPointer<CashRegisterPageState> self(this);
+  QPointer<CashRegisterPageState> self(this);  // the register's steps outlive the page
   if (!question.isEmpty()) {
     const bool yes = co_await Dialogs::YesNoDialog(question, this);
-    if (!self || !yes) co_return;
+    if (!yes) co_return;
   }
   cash_register_api bridge;
   ApiResult r;
@@ -302,7 +304,8 @@ QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card
     case Action::Connect:
       co_return;
   }
-  if (!self) co_return;
+  // Guard kept: the register's step (cash_register_api) outlives the page
+  if (!self || isClosed()) throw ui::PageClosed();
   if (!r.ok()) {
     const QString text = failurePrefix + qs(r.firstMessage());
     co_await Dialogs::messageDialog(text, DialogIcon::Warning, this);
@@ -314,10 +317,9 @@ QCoro::Task<> CashRegisterPageState::bridgeStep(Action action, CashRegister card
 }
 
 QCoro::Task<> CashRegisterPageState::zReport(CashRegister card) {
-  QPointer<CashRegisterPageState> self(this);
   const QString question = utf8(kZQuestion);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   if (!isTerminal(card)) {
     const QString prefix = utf8(kFailurePrefix);
     const QString success = utf8(kPrinted);
@@ -327,7 +329,6 @@ QCoro::Task<> CashRegisterPageState::zReport(CashRegister card) {
   }
   const QString printQuestion = utf8(kPrintQuestion);
   const bool print = co_await Dialogs::YesNoDialog(printQuestion, this);
-  if (!self) co_return;
   const std::string me = session().user().user.guid;
   if (guid::sameNonEmpty(card.userGuid, me)) {
     co_await terminalEndOfDay(this, print, me);

@@ -45,6 +45,7 @@
 #include "Utulity/ColorHex.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/PageClosed.h"
 #include "platform/text/Guid.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -140,8 +141,6 @@ void CashierState::afterFirstFrame() {
 }
 
 QCoro::Task<> CashierState::start() {
-  QPointer<CashierState> self(this);
-  if (!mounted()) co_return;
   session().setCurrentPage("cashier");
   const bool relayed = !tableInfo.paymentProcessType.empty();
   if (relayed && !Cashier::isRelayedForMe(tableInfo, session().user())) {
@@ -151,14 +150,12 @@ QCoro::Task<> CashierState::start() {
   }
   listenerMessage();
   co_await getData();
-  if (!self || !mounted()) co_return;
   if (tableInfo.cashRegisterDemandingUserGuid.empty())
     tableInfo.cashRegisterDemandingUserGuid = session().user().user.guid;
   if (relayed) co_await runRelayed();
 }
 
 QCoro::Task<> CashierState::runRelayed() {
-  QPointer<CashierState> self(this);
   const std::string kind = tableInfo.paymentProcessType;
   if (kind == "payment") {
     PaymentTypes type;
@@ -174,16 +171,19 @@ QCoro::Task<> CashierState::runRelayed() {
     }
     setAmountText(qs(Cashier::amountText(tableInfo.paymentAmount)));
     setPaymentBusy(true);
-    PaymentGuard guard{self};
+    PaymentGuard guard{this};
     co_await Payment(type, QString());
   } else if (kind == "invoice_cancel") {
     co_await terminalSaleCancel();
-    if (self) actionBack(true);
+    actionBack(true);
   } else if (kind == "payment_transaction_reload") {
+    QPointer<CashierState> self(this);
     PagePrompts asker = prompts();
     const TableInfo info = tableInfo;
     co_await terminalRoad().recallPayments(info, asker);
-    if (self) actionBack(true);
+    // Guard kept: the terminal's recall (TerminalRoad) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
+    actionBack(true);
   }
 }
 
@@ -193,6 +193,7 @@ void CashierState::dispose() {
   session().setCurrentPage("");
   if (hubHandler_ && session().hubBuilt()) session().hub().off("ReceiveMessage", *hubHandler_);
   hubHandler_.reset();
+  if (inFlightWatch_) inFlightWatch_->stop();  // the watch ends with the page
 }
 
 bool CashierState::onBackRequested() {
@@ -201,15 +202,13 @@ bool CashierState::onBackRequested() {
 }
 
 void CashierState::actionBack(bool value) {
-  if (!mounted() || isClosed()) return;
   finish(QVariant(Cashier::actionBackResult(tableInfo.vendorType, value)));
 }
 
 void CashierState::listenerMessage() {
   if (hubHandler_) return;
-  QPointer<CashierState> self(this);
-  hubHandler_ = session().hub().on("ReceiveMessage", [self](const hub::HubArgs& args) {
-    if (!self || !self->mounted() || self->isClosed()) return;
+  // Removed when the page closes (dispose) or goes.
+  hubHandler_ = session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
     MessagingData m;
     try {
       m = MessagingData::fromArguments(args);
@@ -217,9 +216,9 @@ void CashierState::listenerMessage() {
       return;  // not decodable: not acted on
     }
     if (m.ProcessType == ProcessTypes::P2PPaymentReload) {
-      app::runReported(self->getData(), "cashier reload");
+      app::runReported(getData(), "cashier reload");
     } else if (m.ProcessType == ProcessTypes::P2PPaymentClose) {
-      self->actionBack(true);
+      actionBack(true);
     }
   });
 }
@@ -236,10 +235,8 @@ QCoro::Task<bool> CashierState::getData() {
   p.tableID = tableInfo.tableId;
   p.checkID = 0;
   p.checksID = tableInfo.checksId;
-  if (!mounted() || isClosed()) co_return false;
   const std::uint64_t serial = ++readSerial_;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
-  if (isClosed()) co_return false;
   if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
   fillData(answer);
   co_return true;
@@ -293,6 +290,7 @@ bool CashierState::paymentInFlight() const {
 void CashierState::watchInFlight() {
   if (inFlightWatch_) return;
   inFlightWatch_ = new QTimer(this);
+  inFlightWatch_->setObjectName(QStringLiteral("cashierInFlightWatch"));
   inFlightWatch_->setInterval(250);
   connect(inFlightWatch_, &QTimer::timeout, this, [this] {
     if (paymentInFlight()) return;
@@ -305,10 +303,9 @@ void CashierState::watchInFlight() {
 }
 
 QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
-  QPointer<CashierState> self(this);
   if (paymentBusy_) co_return true;  // a payment road runs: the tap is ignored
   setPaymentBusy(true);
-  PaymentGuard guard{self};
+  PaymentGuard guard{this};
   if (!balanceRead_) {
     co_await Dialogs::messageDialog(l10n::text("bakiye_okunamadi"), DialogIcon::Info, this);
     co_return true;
@@ -334,7 +331,6 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   // The receipt information only for a payment the check still takes.
   if (type.paymentTypeID != Cashier::kOpenAccount) {
     const bool go = co_await eadisyon_fisno_kontrol(type, *typed);
-    if (!self) co_return false;
     if (!go) co_return false;
   }
   if (paid.change > 0) setAmountText(qs(Cashier::amountText(paid.recorded)));
@@ -342,25 +338,23 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
   QString name;
   if (sumSelectedProductAmount() > 0) {
     name = co_await Dialogs::inputDialog(QString::fromUtf8(kNamePrompt), QString(), this);
-    if (!self) co_return true;
     if (name == Dialogs::kCancel) {  // given up: no payment
       change_ = 0;
       co_return true;
     }
   }
   co_await OdemeAlmaOnay(std::move(type), std::move(name));
-  if (self) change_ = 0;
+  change_ = 0;
   co_return true;
 }
 
 QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerName) {
-  QPointer<CashierState> self(this);
   QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
                      QStringLiteral(" - ") + l10n::text("olarak_kaydedilecek");
   if (change_ > 0)
     question += QStringLiteral(" - ") + l10n::text("para_ustu") + QStringLiteral(": ") + moneyText(change_);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   if (type.paymentTypeID == Cashier::kOpenAccount) {
     co_await _openCustomerSelect(std::move(type));
   } else {
@@ -369,13 +363,11 @@ QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerNam
 }
 
 QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
-  QPointer<CashierState> self(this);
   std::int64_t customerId = 0;
   bool askBalance = true;
   if (balance.checks.customerID >= 1) {
     const bool yes = co_await Dialogs::YesNoDialog(
         qs(tableInfo.tableName) + QStringLiteral(" carisine mi kaydedilecek?"), this);
-    if (!self) co_return;
     if (yes) {
       customerId = balance.checks.customerID;
       askBalance = balance.checks.vendorID == 1;
@@ -383,12 +375,11 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
   }
   if (customerId == 0) {
     std::optional<Customers> chosen = co_await chooseCustomer();
-    if (!self || !chosen || chosen->id == 0) co_return;
+    if (!chosen || chosen->id == 0) co_return;
     customerId = chosen->id;
   }
   if (askBalance) {
     std::optional<double> debt = co_await cari_bakiye(customerId);
-    if (!self) co_return;
     if (!debt) {
       co_await Dialogs::messageDialog(l10n::text("bakiye_okunamadi"), DialogIcon::Warning, this);
       co_return;
@@ -396,13 +387,13 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
     if (*debt > 0) {
       const bool go =
           co_await Dialogs::YesNoDialog(moneyText(*debt) + QString::fromUtf8(kDebtQuestion), this);
-      if (!self || !go) co_return;
+      if (!go) co_return;
     }
   }
   // The customer goes with this payment only; the page keeps it once the
   // office recorded it, never after a refusal.
   const QString done = co_await Payment(std::move(type), QString(), customerId);
-  if (self && done == QLatin1String("ok")) tableInfo.customerID = customerId;
+  if (done == QLatin1String("ok")) tableInfo.customerID = customerId;
 }
 
 QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
@@ -415,7 +406,6 @@ QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t custom
 }
 
 QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount) {
-  QPointer<CashierState> self(this);
   if (type.paymentTypeID == Cashier::kDiscount || tableInfo.vendorType != VendorType::Restaurant ||
       session().user().branch.eBill_EDocumentProviderSettingID <= 0 ||
       session().user().user.cash_Register_ID != 0)
@@ -426,7 +416,6 @@ QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type, std::o
     std::string why;
     const std::optional<Balance> now = co_await Cashier::readBalance(
         tableInfo.tableId, tableInfo.checksId, session().user().user.languageID, this, &why);
-    if (!self) co_return false;
     if (!now) {
       co_await Dialogs::messageDialog(qs(why), DialogIcon::Info, this);
       co_return false;
@@ -446,7 +435,6 @@ QCoro::Task<bool> CashierState::eadisyon_fisno_kontrol(PaymentTypes type, std::o
     shown.cashRegisterReceiptZNo = entered->zNo;
   }
   std::optional<bool> answer = co_await receiptInformation(shown);
-  if (!self) co_return false;
   if (answer && !*answer) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kReceiptInfoRefused), DialogIcon::Info, this);
     co_return false;
@@ -474,20 +462,14 @@ QCoro::Task<std::optional<bool>> CashierState::receiptInformation(const Checks& 
 }
 
 PagePrompts CashierState::prompts() {
-  QPointer<CashierState> self(this);
+  // The prompts call these only while the page is open.
   return PagePrompts(
-      this,
-      [self] {
-        if (self) app::runReported(self->getData(), "cashier reload");
-      },
-      [self] {
-        if (self) self->actionBack(true);
-      });
+      this, [this] { app::runReported(getData(), "cashier reload"); }, [this] { actionBack(true); });
 }
 
 QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName,
                                            std::optional<std::int64_t> customer) {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the roads and the record outlive the page
   selectedPaymentType = type;
   if (type.paymentTypeID == Cashier::kRoundDown || type.paymentTypeID == Cashier::kRoundUp) {
     co_await Yuvarlama(std::move(type));
@@ -515,19 +497,21 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
       outcome = co_await terminalRoad().pay(request, asker);
       break;
   }
-  if (!self || !outcome) co_return QString();
+  // Guard kept: the bridge or terminal payment road outlives the page
+  if (!self || isClosed()) throw ui::PageClosed();
+  if (!outcome) co_return QString();
   if (outcome->amount) setAmountText(qs(Cashier::amountText(*outcome->amount)));
   if (type.paymentTypeID == Cashier::kDiscount) {
     // The discount is posted directly; the after-payment step reports a refusal.
     // The register or the terminal has taken it: it is recorded whatever
     // becomes of the page.
     ApiResult answer = co_await payments::record(request, *outcome, this);
-    if (!self) co_return QString();
+    // Guard kept: the payment's record (outlivingContext) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
     co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
     co_return QString();
   }
-  const QString done = co_await payment_process(request, *outcome);
-  co_return self ? done : QString();
+  co_return co_await payment_process(request, *outcome);
 }
 
 QCoro::Task<> CashierState::Yuvarlama(PaymentTypes type) {
@@ -555,7 +539,8 @@ QCoro::Task<QString> CashierState::payment_process(PaymentRequest request, RoadO
   // A payment the register or the terminal took is recorded whatever
   // becomes of the page.
   ApiResult answer = co_await payments::record(request, outcome, this);
-  if (!self) co_return QString();
+  // Guard kept: the payment's record (outlivingContext) outlives the page
+  if (!self || isClosed()) throw ui::PageClosed();
   if (!answer.ok()) {
     const std::string text = answer.firstMessage();
     app::runReported(relayMessage(text), "cashier relay");
@@ -585,10 +570,9 @@ QCoro::Task<> CashierState::relayToRequester(std::string kind) {
 }
 
 QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, bool fiscal) {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the register's close and the relay outlive the page
   if (tableInfo.paymentType > 0) fiscal = true;
   co_await getData();
-  if (!self) co_return;
   if (!answer.ok()) {
     const std::string text = answer.firstMessage();
     app::runReported(relayMessage(text), "cashier relay");
@@ -596,7 +580,6 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
     co_return;
   }
   co_await bill_order_print(type);
-  if (!self) co_return;
   redraw();
   // Decided on the number, not on its text ("0", "-0.0" and an overpayment
   // count as paid too).
@@ -606,7 +589,9 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   if (nothingLeft) {
     if (fiscal) {
       const bool closed = co_await closeCashRegister();
-      if (!self || !closed) co_return;
+      // Guard kept: the receipt's close (FiscalBridgeRoad) outlives the page
+      if (!self || isClosed()) throw ui::PageClosed();
+      if (!closed) co_return;
       app::runReported(relayToRequester("payment_close"), "cashier relay");
     }
     actionBack(true);
@@ -614,7 +599,8 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   }
   if (fiscal) {
     co_await relayToRequester("payment_reload");
-    if (!self) co_return;
+    // Guard kept: the terminal's relay (TerminalRoad) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
     if (!guid::same(session().user().user.guid, tableInfo.cashRegisterDemandingUserGuid)) actionBack(true);
   }
 }
@@ -628,7 +614,6 @@ QCoro::Task<bool> CashierState::closeCashRegister() {
 // ---- printing and the customer display ----------------------------------------------
 
 QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
-  QPointer<CashierState> self(this);
   const VendorType vt = tableInfo.vendorType;
   const PrintMode billMode =
       UserPrintMode::choose(session().user().user.userPrintMode, 2, Cashier::printModeTableId(tableInfo), vt);
@@ -638,10 +623,8 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
     co_await processbillPrint();
   } else if (bill == Cashier::PrintAction::Ask) {
     const bool yes = co_await Dialogs::YesNoDialog(l10n::text("adisyon_yazdirilsinmi"), this);
-    if (!self) co_return;
     if (yes) co_await processbillPrint();
   }
-  if (!self) co_return;
   const PrintMode orderMode =
       UserPrintMode::choose(session().user().user.userPrintMode, 1, tableInfo.tableId, vt);
   const Cashier::PrintAction slip =
@@ -650,7 +633,6 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
     co_await processOrderPrint();
   } else if (slip == Cashier::PrintAction::Ask) {
     const bool yes = co_await Dialogs::YesNoDialog(l10n::text("siparis_yazdirilsinmi"), this);
-    if (!self) co_return;
     if (yes) co_await processOrderPrint();
   }
 }
@@ -659,7 +641,8 @@ QCoro::Task<> CashierState::processbillPrint() {
   if (session().user().user.labelPrinterID > 0) {
     app::runReported(Utulity::print_order_label(
                          std::to_string(tableInfo.checksId), this,
-                         [](std::string path) { return RestApi().get(std::move(path)); },
+                         // The labels print to their end, also when the page closes after the payment.
+                         [](std::string path) { return RestApi().outlivingContext().get(std::move(path)); },
                          Dialogs::messageSink(this, "cashier label message")),
                      "cashier labels");
   }
@@ -745,18 +728,16 @@ void CashierState::unselectLine(int index) {
 // ---- recorded payments ----------------------------------------------------------------
 
 QCoro::Task<> CashierState::deletePaymentAsked(int index) {
-  QPointer<CashierState> self(this);
   if (index < 0 || index >= static_cast<int>(balance.payment.size())) co_return;
   const ::Payment p = balance.payment[static_cast<std::size_t>(index)];
   const bool yes = co_await Dialogs::YesNoDialog(moneyText(p.amount) + l10n::text("odeme_silmek"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   co_await DeletePayment(p.id, p.cashregister_index);
-  if (!self) co_return;
   co_await getData();
 }
 
 QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregisterIndex) {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the register's cancel outlives the page
   const CashRegister& reg = session().user().cashRegister;
   if (reg.id > 0 && reg.connectionType == "p2p") {
     auto it = std::find_if(balance.payment.begin(), balance.payment.end(),
@@ -770,7 +751,9 @@ QCoro::Task<> CashierState::DeletePayment(std::int64_t id, std::int64_t cashregi
     PagePrompts asker = prompts();
     const bool off =
         co_await FiscalBridgeRoad::cancelPaymentLine(balance.checks.id, cashregisterIndex, asker);
-    if (!self || !off) co_return;
+    // Guard kept: the line's cancel (FiscalBridgeRoad) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
+    if (!off) co_return;
   }
   DeletePaymentParameter d;
   d.RefCode = "";
@@ -879,10 +862,7 @@ bool CashierState::eventFilter(QObject* watched, QEvent* e) {
   // panel passes through passing sizes while it is laid out.
   if (e->type() == QEvent::Resize && qobject_cast<QScrollArea*>(watched) && !measurePending_) {
     measurePending_ = true;
-    QPointer<CashierState> self(this);
-    QTimer::singleShot(0, this, [self] {
-      if (self) self->measureChrome();
-    });
+    QTimer::singleShot(0, this, [this] { measureChrome(); });
   }
   return Page::eventFilter(watched, e);
 }

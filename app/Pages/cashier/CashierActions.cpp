@@ -22,6 +22,7 @@
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
+#include "platform/PageClosed.h"
 #include "style/Sheets.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
@@ -190,20 +191,25 @@ QWidget* CashierState::getDivideButton() {
 // ---- receipt recall and cancel ------------------------------------------------------------
 
 QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the register's and the terminal's steps outlive the page
   const CashRegister& reg = session().user().cashRegister;
   if (CashierActions::registerKind(reg) != RegisterKind::Terminal) {
     // What the check holds now decides which line the register is asked for.
     co_await getData();
-    if (!self) co_return ApiResult::failure("page closed");
     PagePrompts asker = prompts();
-    co_return co_await bridgeRoad().transactionReload(balance, asker);
+    const Balance shown = balance;
+    ApiResult reload = co_await bridgeRoad().transactionReload(shown, asker);
+    // Guard kept: the register's transaction reload (cash_register_api) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
+    co_return reload;
   }
   if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
     PagePrompts asker = prompts();
     const TableInfo info = tableInfo;
     co_await terminalRoad().recallPayments(info, asker);
-    if (self) app::runReported(getData(), "cashier reload");
+    // Guard kept: the terminal's recall (TerminalRoad) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
+    app::runReported(getData(), "cashier reload");
   } else {
     TableInfo info = tableInfo;
     info.paymentUserID = session().user().user.id;
@@ -215,10 +221,9 @@ QCoro::Task<ApiResult> CashierState::casRegisterPaymentTransactionReload() {
 }
 
 QCoro::Task<> CashierState::receiptRecall() {
-  QPointer<CashierState> self(this);
   const bool terminal = sessionRegister() == RegisterKind::Terminal;
   ApiResult answer = co_await casRegisterPaymentTransactionReload();
-  if (!self || terminal) co_return;  // the terminal's recall did it all
+  if (terminal) co_return;  // the terminal's recall did it all
   if (!answer.ok()) {
     co_await Dialogs::messageDialog(qs(answer.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -235,7 +240,7 @@ QCoro::Task<> CashierState::receiptRecall() {
     Navigator* nav = Navigator::of(this);
     if (!nav) co_return;
     std::optional<QVariant> v = co_await nav->push(this, new ChoosePaymentType(balance.paymentTypes));
-    if (!self || !v || !v->canConvert<PaymentTypes>()) co_return;
+    if (!v || !v->canConvert<PaymentTypes>()) co_return;
     type = v->value<PaymentTypes>();
   }
   RoadOutcome taken;
@@ -248,11 +253,10 @@ QCoro::Task<> CashierState::receiptRecall() {
 }
 
 QCoro::Task<> CashierState::receiptCancel() {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the register's void outlives the page
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("iptal_edilecek"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   co_await getData();
-  if (!self) co_return;
   const std::vector<::Payment> listed = balance.payment;
   const RegisterKind kind = sessionRegister();
   if (kind == RegisterKind::Terminal) {
@@ -260,16 +264,15 @@ QCoro::Task<> CashierState::receiptCancel() {
   } else {
     for (const ::Payment& p : listed) {
       co_await DeletePayment(p.id, p.cashregister_index);
-      if (!self) co_return;
     }
     PagePrompts asker = prompts();
     const bool voided = co_await FiscalBridgeRoad::voidReceipt(balance.checks.id, asker);
-    if (!self) co_return;
+    // Guard kept: the register's receipt void (FiscalBridgeRoad) outlives the page
+    if (!self || isClosed()) throw ui::PageClosed();
     if (voided) {
       // Each payment is deleted once: only those the back office still holds
       // after the first pass.
       co_await getData();
-      if (!self) co_return;
       const std::vector<std::int64_t> left = CashierActions::paymentsLeftToDelete(listed, balance.payment);
       app::runReported(Dialogs::messageDialog(QString::fromUtf8(kVoided), DialogIcon::Info, this),
                        "cashier voided");
@@ -284,7 +287,7 @@ QCoro::Task<> CashierState::receiptCancel() {
       }
     }
   }
-  if (self) app::runReported(getData(), "cashier reload");
+  app::runReported(getData(), "cashier reload");
 }
 
 QCoro::Task<> CashierState::relayToHolder(std::string kind, TableInfo info) {
@@ -293,12 +296,13 @@ QCoro::Task<> CashierState::relayToHolder(std::string kind, TableInfo info) {
 }
 
 QCoro::Task<> CashierState::terminalSaleCancel() {
-  QPointer<CashierState> self(this);
+  QPointer<CashierState> self(this);  // the terminal's cancel outlives the page
   PagePrompts asker = prompts();
   const TableInfo info = tableInfo;
   const Balance shown = balance;
   const std::vector<std::int64_t> marked = co_await terminalRoad().saleCancel(info, shown, asker);
-  if (!self) co_return;
+  // Guard kept: the terminal's sale cancel (TerminalRoad) outlives the page
+  if (!self || isClosed()) throw ui::PageClosed();
   // The marks go to the page's payments by id, never by position.
   for (std::int64_t id : marked)
     for (::Payment& p : balance.payment)
@@ -307,11 +311,10 @@ QCoro::Task<> CashierState::terminalSaleCancel() {
 }
 
 QCoro::Task<> CashierState::p2p_invoice_cancel() {
-  QPointer<CashierState> self(this);
   const CashRegister& reg = session().user().cashRegister;
   if (CashierActions::holdsTerminal(reg, session().user().user.guid)) {
     co_await terminalSaleCancel();
-    if (self) co_await getData();
+    co_await getData();
     co_return;
   }
   TableInfo info = tableInfo;
@@ -324,9 +327,8 @@ QCoro::Task<> CashierState::p2p_invoice_cancel() {
 // ---- closing a check that owes less than 1 -------------------------------------------------
 
 QCoro::Task<> CashierState::closeCheck() {
-  QPointer<CashierState> self(this);
   const bool go = co_await eadisyon_fisno_kontrol(PaymentTypes(), std::nullopt);
-  if (!self || !go) co_return;
+  if (!go) co_return;
   PaymentParameter p;
   p.tableID = tableInfo.tableId;
   p.userID = payingUser(tableInfo);
@@ -353,18 +355,16 @@ QCoro::Task<> CashierState::closeCheck() {
 // ---- the bottom group --------------------------------------------------------------------
 
 QCoro::Task<> CashierState::service_fee_update() {
-  QPointer<CashierState> self(this);
   CashierActions::UpdateServiceFeeParameter p;
   p.checksID = tableInfo.checksId;
   p.tableID = tableInfo.tableId;
   co_await RestApi().post(p.toJson(), "/api/table/updateservicefee", this);
-  if (self) co_await getData();
+  co_await getData();
 }
 
 QCoro::Task<> CashierState::service_fee_remove() {
-  QPointer<CashierState> self(this);
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   CashierActions::UpdateServiceFeeParameter p;
   p.checksID = tableInfo.checksId;
   p.tableID = tableInfo.tableId;
@@ -414,7 +414,6 @@ QCoro::Task<> CashierState::add_percent_discount() {
 }
 
 QCoro::Task<> CashierState::discountFor() {
-  QPointer<CashierState> self(this);
   const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
   if (!amount) {
     co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);
@@ -453,7 +452,6 @@ QCoro::Task<> CashierState::discountFor() {
   bool show = true;
   if (session().user().branch.isAskShowDiscountShouldOnChecks) {
     show = co_await Dialogs::YesNoDialog(l10n::text("indirim_adisyonda_gorunsunmu"), this);
-    if (!self) co_return;
   }
   co_await Pay(CashierActions::discountType(l10n::text("indirim").toStdString(), show));
 }
@@ -461,14 +459,13 @@ QCoro::Task<> CashierState::discountFor() {
 // ---- divide and print ------------------------------------------------------------------------
 
 QCoro::Task<> CashierState::divide_checks() {
-  QPointer<CashierState> self(this);
   if (balance.ordersItem.empty() || !CashierActions::hasSelection(balance.ordersItem)) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kNoSelection), DialogIcon::Info, this);
     co_return;
   }
   const bool yes =
       co_await Dialogs::YesNoDialog(RichText::Tagged::markup(QString::fromUtf8(kDivideQuestion)), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   const CashierActions::divide_and_print_bill body =
       CashierActions::divideBody(balance.checks.id, balance.ordersItem);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/divide_and_print_bill", this);
@@ -481,30 +478,28 @@ QCoro::Task<> CashierState::divide_checks() {
       RichText::Tagged::markup(QStringLiteral("Ürünler <bold><red>")) + RichText::Tagged::plain(qs(table)) +
           RichText::Tagged::markup(QStringLiteral("</red></bold> nolu masaya taşınmıştır.")),
       DialogIcon::Notification, this);
-  if (self) actionBack(true);
+  actionBack(true);
 }
 
 // ---- price-list change --------------------------------------------------------------------------
 
 QCoro::Task<> CashierState::changePriceList() {
-  QPointer<CashierState> self(this);
   if (!Navigator::of(this)) co_return;
   QCoro::Task<std::optional<Check>> pick =
       wing::OrderRoutes::current().chooseCheck(this, balance.checks.check);
   const std::optional<Check> chosen = co_await std::move(pick);
-  if (!self || !chosen) co_return;
+  if (!chosen) co_return;
   const Check check = *chosen;
   const std::int64_t checksId = balance.checks.id;
   std::optional<std::int64_t> tag = co_await wing::OrderRoutes::current().changePriceList(this);
-  if (!self || !tag || *tag == 0) co_return;
+  if (!tag || *tag == 0) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(l10n::text("fiyat_onay"), this);
-  if (!self || !yes) co_return;
+  if (!yes) co_return;
   co_await sendChangePrice(check.id, *tag, checksId);
 }
 
 QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t priceTagId,
                                             std::int64_t checksId) {
-  QPointer<CashierState> self(this);
   ChangepricetagParameter p;
   p.priceTagID = priceTagId;
   p.langID = 0;
@@ -514,7 +509,6 @@ QCoro::Task<> CashierState::sendChangePrice(std::int64_t checkId, std::int64_t p
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/cashier/changepricetag", this);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
-    if (!self) co_return;
   }
   co_await getData();  // in every case: the page shows the prices the back office now holds
 }

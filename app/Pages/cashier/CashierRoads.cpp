@@ -1,7 +1,14 @@
 #include "Pages/cashier/CashierRoads.h"
 
+#include "platform/Lifetime.h"
+#include "platform/PageClosed.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
+
+// A road outlives the page that asked it (it finishes what a device already
+// holds). The page's dialogs close with the page; a question open then is
+// answered as given up (no text, "no") and the road learns from gone() that
+// nobody asks any more. The road's wait is never ended by the page's close.
 
 PagePrompts::PagePrompts(QWidget* page, std::function<void()> onReload, std::function<void()> onCloseRelayed)
     : page_(page),
@@ -22,28 +29,39 @@ QObject* PagePrompts::context() {
 }
 
 QCoro::Task<std::optional<std::string>> PagePrompts::text(std::string question, std::string initial) {
-  QPointer<QWidget> page = page_;
-  if (!page) co_return std::nullopt;
-  const std::optional<QString> answer =
-      co_await Dialogs::inputDialogText(qs(question), qs(initial), page.data());
-  if (!page || !answer) co_return std::nullopt;
+  if (gone()) co_return std::nullopt;
+  QCoro::Task<std::optional<QString>> asked =
+      Dialogs::inputDialogText(qs(question), qs(initial), page_.data());
+  std::optional<QString> answer;
+  try {
+    answer = co_await std::move(asked);
+  } catch (const ui::PageClosed&) {
+    answer.reset();  // the page went with the question open: given up
+  }
+  if (!answer) co_return std::nullopt;
   co_return answer->toStdString();
 }
 
 QCoro::Task<bool> PagePrompts::yesNo(std::string question) {
-  QPointer<QWidget> page = page_;
-  if (!page) co_return false;
-  co_return co_await Dialogs::YesNoDialog(qs(question), page.data());
+  if (gone()) co_return false;
+  QCoro::Task<bool> asked = Dialogs::YesNoDialog(qs(question), page_.data());
+  bool yes = false;
+  try {
+    yes = co_await std::move(asked);
+  } catch (const ui::PageClosed&) {
+    yes = false;  // the page went with the question open: "no"
+  }
+  co_return yes;
 }
 
 bool PagePrompts::gone() const {
-  return page_.isNull();
+  return page_.isNull() || ui::lifetimeEnded(page_.data());
 }
 
 void PagePrompts::reload() {
-  if (page_ && onReload_) onReload_();
+  if (!gone() && onReload_) onReload_();
 }
 
 void PagePrompts::closeRelayed() {
-  if (page_ && onCloseRelayed_) onCloseRelayed_();
+  if (!gone() && onCloseRelayed_) onCloseRelayed_();
 }

@@ -16,7 +16,9 @@ class QWidget;
 class PagePrompts final : public Prompts {
  public:
   // `onReload` and `onCloseRelayed` run when a road asks for them while the
-  // page is still there.
+  // page is open. A question or message open when the page closes is
+  // answered as given up (no text, "no", closed) and gone() is true from the
+  // close on: the road finishes its own steps, its wait does not end.
   explicit PagePrompts(QWidget* page, std::function<void()> onReload = {},
                        std::function<void()> onCloseRelayed = {});
 

@@ -50,7 +50,8 @@ class BatchEndOfDay : public ui::RouteSlot<BatchEndOfDay> {
 
 // Before a direct sale of order entry: a receipt left open on the connected
 // register is closed for `orderId`; false when the close was refused (shown
-// over `page`) and the sale must not go on.
+// over `page`) and the sale must not go on. The register's steps run to their
+// end; the wait of a page that closed meanwhile ends with ui::PageClosed then.
 QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId);
 
 }  // namespace wing

@@ -8,6 +8,7 @@
 #include "Pages/cashier/CashierRoads.h"
 #include "Pages/cashier/ChangePaymentType.h"
 #include "Pages/cashier/TerminalScreen.h"
+#include "platform/PageClosed.h"
 #include "ui/Navigator.h"
 #include "ui/PageAnswer.h"
 
@@ -42,7 +43,10 @@ QCoro::Task<bool> BatchEndOfDayImpl::run(QWidget* from, bool print, std::string 
 
 QCoro::Task<bool> closeOpenReceipt(QWidget* page, std::string orderId) {
   PagePrompts asker(page);
-  co_return co_await FiscalBridgeRoad::closeOpenReceipt(asker, std::move(orderId));
+  const bool closed = co_await FiscalBridgeRoad::closeOpenReceipt(asker, std::move(orderId));
+  // Guard kept: the register's steps (cash_register_api) run to their end, also after a close
+  if (page && asker.gone()) throw ui::PageClosed();
+  co_return closed;
 }
 
 }  // namespace wing

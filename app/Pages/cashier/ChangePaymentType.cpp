@@ -101,7 +101,6 @@ QCoro::Task<> ChangePaymentType::searchTapped() {
 }
 
 QCoro::Task<> ChangePaymentType::search() {
-  QPointer<ChangePaymentType> self(this);
   const std::string text = searchText().toStdString();
   std::int64_t number = 0;
   auto res = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -111,10 +110,10 @@ QCoro::Task<> ChangePaymentType::search() {
   (byCheckNo_ ? p.checkNo : p.checksID) = number;
   const std::uint64_t serial = ++serial_;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/ChangePaymentType/search", this);
-  if (isClosed() || serial != serial_) co_return;
+  if (serial != serial_) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
-    if (self) redraw();
+    redraw();
     co_return;
   }
   try {
@@ -135,7 +134,6 @@ QCoro::Task<> ChangePaymentType::updatepaymenttype(PaymentTypes type, Payment pa
   p.bankID = type.bankID;
   p.creditCardID = type.creditCardID;
   ApiResult r = co_await RestApi().post(p.toJson(), "/api/ChangePaymentType/update", this);
-  if (isClosed()) co_return;
   if (!r.ok()) {
     co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
     co_return;
@@ -152,11 +150,10 @@ QCoro::Task<std::optional<PaymentTypes>> ChangePaymentType::choosePaymentType() 
 }
 
 QCoro::Task<> ChangePaymentType::editPayment(int index) {
-  QPointer<ChangePaymentType> self(this);
   if (index < 0 || index >= static_cast<int>(result_.payments.size())) co_return;
   const Payment payment = result_.payments[static_cast<std::size_t>(index)];
   std::optional<PaymentTypes> type = co_await choosePaymentType();
-  if (!self || !type) co_return;
+  if (!type) co_return;
   co_await updatepaymenttype(std::move(*type), payment);
 }
 

@@ -49,7 +49,6 @@ void ChoosePaymentType::afterFirstFrame() {
 
 QCoro::Task<> ChoosePaymentType::Search() {
   ApiResult r = co_await RestApi().get("/api/ChangePaymentType/getpaymenttypes", this);
-  if (isClosed()) co_return;
   if (!r.result || r.result->empty()) {
     types_.clear();
   } else {

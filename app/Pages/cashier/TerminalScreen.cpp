@@ -5,21 +5,32 @@
 
 #include "Pages/widgets/SnackBar.h"
 #include "Session/Session.h"
+#include "platform/Lifetime.h"
+#include "platform/PageClosed.h"
 #include "style/Icons.h"
 #include "ui/Dialogs.h"
 #include "ui/Navigator.h"
 #include "ui/Qs.h"
 
 QCoro::Task<> TerminalScreen::messageDialog(std::string text, PavoIcon icon) {
-  QPointer<QWidget> page = page_;
-  if (!page) co_return;
-  const QString shown = qs(text);
-  co_await Dialogs::messageDialog(shown, icon == PavoIcon::Warning ? DialogIcon::Warning : DialogIcon::Info,
-                                  page.data());
+  if (!shown()) co_return;
+  const QString message = qs(text);
+  QCoro::Task<> dialog = Dialogs::messageDialog(
+      message, icon == PavoIcon::Warning ? DialogIcon::Warning : DialogIcon::Info, page_.data());
+  try {
+    co_await std::move(dialog);
+  } catch (const ui::PageClosed&) {
+    // The page went with the message open: the message closed with it and
+    // the terminal's operation goes on to its end.
+  }
+}
+
+bool TerminalScreen::shown() const {
+  return page_ && !ui::lifetimeEnded(page_.data());
 }
 
 void TerminalScreen::notice(std::string text) {
-  Navigator* nav = page_ ? Navigator::of(page_.data()) : nullptr;
+  Navigator* nav = shown() ? Navigator::of(page_.data()) : nullptr;
   if (!nav) return;
   const snack::Bar snackBar = snack::make(nav, QStringLiteral("terminalNotice"));
   QWidget* bar = snackBar.widget;
@@ -44,20 +55,26 @@ QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demand
   TerminalScreen screen(from);
   const PavoSession session = terminalSession();
   pavo_app2app client(session, &screen);
+  bool ok = false;
   std::string failure;
   try {
     BaseResponse<turmob_result_data> answer = co_await client.PerformBatchEod(print, demandingUserGuid);
-    co_return answer.ok();  // a refusal was reported by the client
+    ok = answer.ok();  // a refusal was reported by the client
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  TableInfo requester;
-  requester.cashRegisterDemandingUserGuid = demandingUserGuid.empty() ? session.userGuid : demandingUserGuid;
-  if (session.isLocal(requester)) {
-    if (page) co_await screen.messageDialog(failure, PavoIcon::Warning);
-  } else {
-    const std::string kind = "message";
-    co_await client.communication(kind, requester, failure);
+  if (!failure.empty()) {
+    TableInfo requester;
+    requester.cashRegisterDemandingUserGuid =
+        demandingUserGuid.empty() ? session.userGuid : demandingUserGuid;
+    if (session.isLocal(requester)) {
+      co_await screen.messageDialog(failure, PavoIcon::Warning);
+    } else {
+      const std::string kind = "message";
+      co_await client.communication(kind, requester, failure);
+    }
   }
-  co_return false;
+  // Guard kept: the terminal's end of day (pavo_app2app) runs to its end, also after a close
+  if (from && (!page || ui::lifetimeEnded(page.data()))) throw ui::PageClosed();
+  co_return ok;
 }

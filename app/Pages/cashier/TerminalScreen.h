@@ -1,5 +1,7 @@
 // What the payment terminal's operations show on a page: their message
-// dialogs over the page and the two-second notice at its bottom.
+// dialogs over the page and the two-second notice at its bottom. The
+// operations outlive the page: once it closed nothing is shown, and a
+// message open at the close closes with the page while the operation goes on.
 //
 //   TerminalScreen screen(this);
 //   pavo_app2app client(terminalSession(), &screen);
@@ -23,6 +25,8 @@ class TerminalScreen final : public PavoScreen {
   QObject* context() override { return page_.data(); }
 
  private:
+  bool shown() const;  // the page is there and open
+
   QPointer<QWidget> page_;
 };
 
@@ -30,5 +34,7 @@ class TerminalScreen final : public PavoScreen {
 // with or without the printed report; true when the terminal answered without
 // error. A failure, of the terminal or of the intent channel, is shown over
 // `from` when this user asked for it (`demandingUserGuid` empty or this
-// user's), else sent to the user who asked.
+// user's), else sent to the user who asked. The end of day runs to its end
+// on the terminal; the wait of a page that closed meanwhile ends with
+// ui::PageClosed then.
 QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demandingUserGuid);
