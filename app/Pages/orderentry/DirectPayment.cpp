@@ -210,15 +210,13 @@ QCoro::Task<std::optional<int>> PaymentOption(NewOrderActions::Screen s, Payment
 }
 
 QCoro::Task<> Payment(NewOrderActions::Screen s, PaymentTypes type) {
-  // Guard kept: closing the register's open receipt (FiscalBridgeRoad) runs to its end when the page closes
-  QPointer<Page> self(s.page);
   TableInfo& info = *s.tableInfo;
   NewOrders& body = *s.newOrders;
   if (!compact(s)) {
     // A receipt left open on the register is closed before the sale.
     const bool go = co_await wing::closeOpenReceipt(s.page, std::to_string(info.checksId));
-    // Guard kept: the register's steps above (FiscalBridgeRoad) come back after the page closed
-    if (!self || !go) co_return;
+    // The register's steps run to their end; the wait ends with the page.
+    if (!go) co_return;
   }
   body.paymentType = type;
   body.isPrintOrder = false;

@@ -372,8 +372,8 @@ QCoro::Task<> BaseScreen::openCashier(TableInfo info) {
 }
 
 QCoro::Task<> BaseScreen::zReport(std::string requester) {
-  // Guard kept: the terminal's end of day (the Pavo road) runs to its end when the base screen closes
-  QPointer<BaseScreen> self(this);
+  // The terminal's end of day runs to its end; the wait for it ends with the
+  // base screen (ui::PageClosed passes the catch below).
   bool done = false;
   try {
     QCoro::Task<bool> run = wing::BatchEndOfDay::current().run(this, true, requester);
@@ -383,8 +383,7 @@ QCoro::Task<> BaseScreen::zReport(std::string requester) {
     co_return;
   }
   if (!done) co_return;
-  // Guard kept: the terminal's end of day (the Pavo road) runs to its end when the base screen closes
-  if (self && self->mounted() && isRegisterHolder() && !session().isSplashShown()) self->openSplash();
+  if (isRegisterHolder() && !session().isSplashShown()) openSplash();
 }
 
 QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
