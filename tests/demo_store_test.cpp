@@ -29,6 +29,7 @@
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reconciliations.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
+#include "Workbook.h"
 #include "demo_routes.h"
 #include "routes_couriers.h"
 #include "routes_floor.h"
@@ -1012,33 +1013,10 @@ Json readWorkbook(const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
     throw std::runtime_error("cannot keep the spreadsheet");
   file.close();
-  static const char* const reader = R"(
-import json, sys
-try:
-    import openpyxl
-except ImportError:
-    sys.exit("python3-openpyxl is missing: run scripts/setup.sh --tests")
-book = openpyxl.load_workbook(sys.argv[1], read_only=True)
-out = {}
-for sheet in book.worksheets:
-    rows = []
-    for row in sheet.iter_rows(values_only=True):
-        cells = list(row)
-        while cells and cells[-1] is None:
-            cells.pop()
-        rows.append(cells)
-    out[sheet.title] = rows
-print(json.dumps(out, ensure_ascii=False))
-)";
-  // Debian's own interpreter, where scripts/setup.sh installs the reader.
-  const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
-                                  ? QStringLiteral("/usr/bin/python3")
-                                  : QStringLiteral("python3");
-  QProcess python;
-  python.start(interpreter, {QStringLiteral("-c"), QString::fromUtf8(reader), path});
-  if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-    throw std::runtime_error("the spreadsheet reader failed: " + python.readAllStandardError().toStdString());
-  return Json::parse(python.readAllStandardOutput().toStdString());
+  QString error;
+  const std::optional<Json> book = workbook::read(path, &error);
+  if (!book) throw std::runtime_error("the spreadsheet reader failed: " + error.toStdString());
+  return *book;
 }
 
 // What a report table's sheet holds, as the screen lays the table out: a
