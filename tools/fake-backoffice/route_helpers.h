@@ -55,6 +55,19 @@ inline void serveSpreadsheet(FakeBackOffice& office, const QString& path, const 
       true);
 }
 
+// The answer to an export whose file is `latest`: the file is kept as the
+// export's own version in `files` (`exports` counts them) and the answer is
+// its link, `fixedLink` when one is set, else the office's file at `path`
+// (served by serveSpreadsheet) with the version.
+inline FakeReply exportLink(const FakeBackOffice& office, const QString& path, const std::string& fixedLink,
+                            const QByteArray& latest, std::map<QString, QByteArray>& files, int& exports) {
+  const QString version = QString::number(++exports);
+  files[version] = latest;
+  const std::string link =
+      fixedLink.empty() ? (office.url() + path + QStringLiteral("?v=") + version).toStdString() : fixedLink;
+  return FakeBackOffice::ok(rec::Json(link));
+}
+
 // The VAT rate in percent of a product's "kdvRateID": 1 the restaurant rate
 // of 10 %, 2 the general 20 %, 3 the reduced 1 %, 4 exempt; a product without
 // one sells at the restaurant rate.
