@@ -373,6 +373,13 @@ TEST_F(DemoStoreTest, AMergedTableNumbersItsChecksOneAfterTheOther) {
 
 namespace {
 
+// The body of the cashiers' performance report of the day that starts at
+// `day` (every user, branch 1, no period).
+Json performanceOfDay(const std::string& day) {
+  return Json{{"userID", 0},      {"branchID", 1},  {"beginPeriodID", 0}, {"endPeriodID", 0},
+              {"beginDate", day}, {"endDate", day}, {"langID", 1},        {"companyID", 1}};
+}
+
 // The amount per payment type name of a `Reconciliations` answer's summary.
 std::map<std::string, double> summaryOf(const Json& reconciliation) {
   std::map<std::string, double> out;
@@ -460,14 +467,7 @@ TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
   EXPECT_EQ(tables[2]["body"][2]["values"][0]["value_str"], "815.00");
 
   // The performance report of the cashier.
-  const Json perf = post("/api/report/CasePerformanceReport", Json{{"userID", 0},
-                                                                   {"branchID", 1},
-                                                                   {"beginPeriodID", 0},
-                                                                   {"endPeriodID", 0},
-                                                                   {"beginDate", today},
-                                                                   {"endDate", today},
-                                                                   {"langID", 1},
-                                                                   {"companyID", 1}});
+  const Json perf = post("/api/report/CasePerformanceReport", performanceOfDay(today));
   ASSERT_EQ(perf["case"].size(), 1u) << perf.dump();
   EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perf.dump()));
   EXPECT_EQ(perf["case"][0]["userID"], userId);
@@ -596,14 +596,7 @@ TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
                                                                                   {"startDate", today},
                                                                                   {"endDate", today}});
   ASSERT_TRUE(till.ok()) << till.firstMessage();
-  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint", Json{{"userID", 0},
-                                                                          {"branchID", 1},
-                                                                          {"beginPeriodID", 0},
-                                                                          {"endPeriodID", 0},
-                                                                          {"beginDate", today},
-                                                                          {"endDate", today},
-                                                                          {"langID", 1},
-                                                                          {"companyID", 1}});
+  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint", performanceOfDay(today));
   ASSERT_TRUE(perf.ok()) << perf.firstMessage();
 
   const Json queue = post("/api/printer/jobs", Json::object());
