@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "FloorSeed.h"
 #include "HubBench.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/widgets/PackageOrderList.h"
@@ -65,22 +66,8 @@ Json orderJson(int id) {
 
 // A package area, a take-away area, and a dining room.
 Json floorJson() {
-  return Json::array(
-      {Json{{"id", 7},
-            {"name", "Paket"},
-            {"vendorTypeID", 4},
-            {"productPriceTagID", 3},
-            {"parentTable", Json::array()}},
-       Json{{"id", 8},
-            {"name", "Gel Al"},
-            {"vendorTypeID", 2},
-            {"productPriceTagID", 3},
-            {"parentTable", Json::array()}},
-       Json{{"id", 1},
-            {"name", "Salon"},
-            {"vendorTypeID", 1},
-            {"productPriceTagID", 1},
-            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+  return Json::array({floorseed::emptyArea(7, "Paket", 4, 3), floorseed::emptyArea(8, "Gel Al", 2, 3),
+                      floorseed::diningRoom()});
 }
 
 // The rows' holder of the package body on screen (looked for again only

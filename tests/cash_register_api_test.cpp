@@ -14,6 +14,7 @@
 #include "FakeServerFixture.h"
 #include "Models/EDocument/invoice_line.h"
 #include "Models/EDocument/search_taxnumber.h"
+#include "ScopedManualRunner.h"
 #include "platform/TaskRunner.h"
 
 using namespace std::chrono_literals;
@@ -415,12 +416,7 @@ TEST_F(CashRegisterApiTest, NoBridgeListeningGivesTheConnectionFailure) {
 }
 
 TEST_F(CashRegisterApiTest, ABridgeThatNeverAnswersEndsTheCallAtTheLoopbackLimit) {
-  auto clock = std::make_shared<ManualClock>();
-  TaskRunner runner(clock);
-  TaskRunner::setInstance(&runner);
-  struct Restore {
-    ~Restore() { TaskRunner::setInstance(nullptr); }
-  } restore;
+  ScopedManualRunner runner;
   QObject page;
   bridge.script("/api/service/CashRegisterPaymentItem", FakeBridge::kSilent, {});
   // A card line (it waits for the card; a cash line has the short limit).
@@ -595,12 +591,7 @@ TEST(EDocumentRecords, ReceiptLinesAndTaxSearchAreReadWithTheirDefaults) {
 // up on at the short limit (15 s). A card line waits for the card: the long
 // limit (200 s).
 TEST_F(CashRegisterApiTest, ASilentCashLineEndsAtTheShortLimitACardLineAtTheLongOne) {
-  auto clock = std::make_shared<ManualClock>();
-  TaskRunner runner(clock);
-  TaskRunner::setInstance(&runner);
-  struct Restore {
-    ~Restore() { TaskRunner::setInstance(nullptr); }
-  } restore;
+  ScopedManualRunner runner;
   bridge.script("/api/service/CashRegisterPaymentItem", FakeBridge::kSilent, QByteArray(), 0);
 
   auto cash = start(api.CashRegisterPaymentItem(cash_register_PaymentItems::of(type(1), 10, "7"), nullptr));

@@ -29,6 +29,7 @@
 #include "Models/Print/ReconciliationsPrint.h"
 #include "Models/Reconciliations.h"
 #include "Models/Reports/CaseAndCarrierReports.h"
+#include "Workbook.h"
 #include "demo_routes.h"
 #include "routes_couriers.h"
 #include "routes_floor.h"
@@ -372,6 +373,13 @@ TEST_F(DemoStoreTest, AMergedTableNumbersItsChecksOneAfterTheOther) {
 
 namespace {
 
+// The body of the cashiers' performance report of the day that starts at
+// `day` (every user, branch 1, no period).
+Json performanceOfDay(const std::string& day) {
+  return Json{{"userID", 0},      {"branchID", 1},  {"beginPeriodID", 0}, {"endPeriodID", 0},
+              {"beginDate", day}, {"endDate", day}, {"langID", 1},        {"companyID", 1}};
+}
+
 // The amount per payment type name of a `Reconciliations` answer's summary.
 std::map<std::string, double> summaryOf(const Json& reconciliation) {
   std::map<std::string, double> out;
@@ -459,14 +467,7 @@ TEST_F(DemoStoreTest, A815PaymentInCashAndCardShowsInEveryTillAndReport) {
   EXPECT_EQ(tables[2]["body"][2]["values"][0]["value_str"], "815.00");
 
   // The performance report of the cashier.
-  const Json perf = post("/api/report/CasePerformanceReport", Json{{"userID", 0},
-                                                                   {"branchID", 1},
-                                                                   {"beginPeriodID", 0},
-                                                                   {"endPeriodID", 0},
-                                                                   {"beginDate", today},
-                                                                   {"endDate", today},
-                                                                   {"langID", 1},
-                                                                   {"companyID", 1}});
+  const Json perf = post("/api/report/CasePerformanceReport", performanceOfDay(today));
   ASSERT_EQ(perf["case"].size(), 1u) << perf.dump();
   EXPECT_NO_THROW(rec::read<CaseAndCarrierReports>(perf.dump()));
   EXPECT_EQ(perf["case"][0]["userID"], userId);
@@ -595,14 +596,7 @@ TEST_F(DemoStoreTest, TheTillAndPerformancePrintRequestsQueueTheirJobs) {
                                                                                   {"startDate", today},
                                                                                   {"endDate", today}});
   ASSERT_TRUE(till.ok()) << till.firstMessage();
-  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint", Json{{"userID", 0},
-                                                                          {"branchID", 1},
-                                                                          {"beginPeriodID", 0},
-                                                                          {"endPeriodID", 0},
-                                                                          {"beginDate", today},
-                                                                          {"endDate", today},
-                                                                          {"langID", 1},
-                                                                          {"companyID", 1}});
+  ApiResult perf = postRaw("/api/report/CasePerformanceReportPrint", performanceOfDay(today));
   ASSERT_TRUE(perf.ok()) << perf.firstMessage();
 
   const Json queue = post("/api/printer/jobs", Json::object());
@@ -1012,33 +1006,10 @@ Json readWorkbook(const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
     throw std::runtime_error("cannot keep the spreadsheet");
   file.close();
-  static const char* const reader = R"(
-import json, sys
-try:
-    import openpyxl
-except ImportError:
-    sys.exit("python3-openpyxl is missing: run scripts/setup.sh --tests")
-book = openpyxl.load_workbook(sys.argv[1], read_only=True)
-out = {}
-for sheet in book.worksheets:
-    rows = []
-    for row in sheet.iter_rows(values_only=True):
-        cells = list(row)
-        while cells and cells[-1] is None:
-            cells.pop()
-        rows.append(cells)
-    out[sheet.title] = rows
-print(json.dumps(out, ensure_ascii=False))
-)";
-  // Debian's own interpreter, where scripts/setup.sh installs the reader.
-  const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
-                                  ? QStringLiteral("/usr/bin/python3")
-                                  : QStringLiteral("python3");
-  QProcess python;
-  python.start(interpreter, {QStringLiteral("-c"), QString::fromUtf8(reader), path});
-  if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
-    throw std::runtime_error("the spreadsheet reader failed: " + python.readAllStandardError().toStdString());
-  return Json::parse(python.readAllStandardOutput().toStdString());
+  QString error;
+  const std::optional<Json> book = workbook::read(path, &error);
+  if (!book) throw std::runtime_error("the spreadsheet reader failed: " + error.toStdString());
+  return *book;
 }
 
 // What a report table's sheet holds, as the screen lays the table out: a

@@ -10,6 +10,7 @@
 
 #include "EscPosReader.h"
 #include "FakePrinter.h"
+#include "PrinterRoadTest.h"
 #include "PrinterServices/SlipOutput.h"
 #include "platform/TaskRunner.h"
 #include "platform/escpos/Generator.h"
@@ -26,14 +27,6 @@ using escpos::PaperSize;
 using escpos::Style;
 
 namespace {
-
-QCoreApplication& app() {
-  static int argc = 1;
-  static char name[] = "escpos_test";
-  static char* argv[] = {name, nullptr};
-  static auto* instance = new QCoreApplication(argc, argv);
-  return *instance;
-}
 
 Bytes bytesOf(std::initializer_list<int> v) {
   Bytes b;
@@ -488,17 +481,8 @@ TEST(EscPosImage, ColumnImageBandsOf24Dots) {
 
 // --- connections ---------------------------------------------------------------
 
-class PrinterConnectionTest : public ::testing::Test {
+class PrinterConnectionTest : public PrinterRoadTest {
  protected:
-  void SetUp() override {
-    app();
-    clock_ = std::make_shared<ManualClock>();
-    runner_ = std::make_unique<TaskRunner>(clock_);
-    TaskRunner::setInstance(runner_.get());
-    ASSERT_TRUE(printer_.listen());
-  }
-  void TearDown() override { TaskRunner::setInstance(nullptr); }
-
   template <class T>
   struct Running {
     std::optional<T> value;
@@ -514,9 +498,6 @@ class PrinterConnectionTest : public ::testing::Test {
     return holder;
   }
 
-  std::shared_ptr<ManualClock> clock_;
-  std::unique_ptr<TaskRunner> runner_;
-  fakeprinter::FakePrinter printer_;
   std::vector<QCoro::Task<void>> pending_;
 };
 

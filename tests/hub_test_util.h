@@ -20,18 +20,12 @@
 #include <string>
 
 #include "FakeHub.h"
+#include "QtApp.h"
 #include "platform/TaskRunner.h"
 
 namespace hubtest {
 
-inline QCoreApplication& qtApp() {
-  static int argc = 1;
-  static char arg0[] = "hub_test";
-  static char* argv[] = {arg0, nullptr};
-  static QCoreApplication* app =
-      QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-  return *app;
-}
+using kestrun::test::qtApp;
 
 // Runs the event loop until cond() holds or the limit passes.
 inline bool pumpUntil(const std::function<bool()>& cond,

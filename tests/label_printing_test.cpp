@@ -6,35 +6,19 @@
 
 #include "Data/LabelPrinting.h"
 #include "FakePrinter.h"
+#include "PrinterRoadTest.h"
 #include "platform/TaskRunner.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-QCoreApplication& app() {
-  static int argc = 1;
-  static char name[] = "label_printing_test";
-  static char* argv[] = {name, nullptr};
-  static auto* instance = new QCoreApplication(argc, argv);
-  return *instance;
-}
-
 std::string labelJson(int port, const std::string& epl) {
   return rec::Json{{"ip_address", "127.0.0.1"}, {"epl_command", epl}, {"port", port}}.dump();
 }
 
-class LabelPrintingTest : public ::testing::Test {
+class LabelPrintingTest : public PrinterRoadTest {
  protected:
-  void SetUp() override {
-    app();
-    clock_ = std::make_shared<ManualClock>();
-    runner_ = std::make_unique<TaskRunner>(clock_);
-    TaskRunner::setInstance(runner_.get());
-    ASSERT_TRUE(printer_.listen());
-  }
-  void TearDown() override { TaskRunner::setInstance(nullptr); }
-
   // Runs print_order_label with a back office that answers `answer`.
   std::shared_ptr<std::optional<bool>> run(ApiResult answer, std::vector<std::string>* messages) {
     auto result = std::make_shared<std::optional<bool>>();
@@ -51,9 +35,6 @@ class LabelPrintingTest : public ::testing::Test {
     return result;
   }
 
-  std::shared_ptr<ManualClock> clock_;
-  std::unique_ptr<TaskRunner> runner_;
-  fakeprinter::FakePrinter printer_;
   std::vector<std::string> paths_;
   std::vector<QCoro::Task<void>> pending_;
 };

@@ -170,6 +170,20 @@ class NewOrderSend : public kestrun::test::FakeServerTest {
     auto r = posted(path);
     return r.empty() ? Json() : r.back().json();
   }
+  // A package order at table 115 for customer `customerId` (0: none yet),
+  // with the table's order and bill print modes.
+  void packageOrderAt115(std::int64_t customerId, int orderMode, int billMode) {
+    info.vendorType = VendorType::Paket;
+    info.tableId = 115;
+    info.customerID = customerId;
+    session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, orderMode, billMode)};
+  }
+  // The delivery note answers with a discount of `amount`.
+  void noteWithDiscount(double amount) {
+    DeliveryNoteParameter note;
+    note.discount_amount = amount;
+    ui.note = note;
+  }
   // Waits a little for requests that should not come (the bill post runs on
   // after the chain ended).
   void settle() {
@@ -471,10 +485,7 @@ TEST_F(NewOrderSend, BillOfTakeAwayAndPackageOrdersFollowsTheBillMode) {
 }
 
 TEST_F(NewOrderSend, DeliveryNoteStepCarriesItsValuesAndTheDiscount) {
-  info.vendorType = VendorType::Paket;
-  info.tableId = 115;
-  info.customerID = 0;
-  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 1, 3)};
+  packageOrderAt115(0, 1, 3);
 
   // No customer yet: the search asks for an address; leaving it sends nothing.
   EXPECT_EQ(send(/*pool=*/false, OrderScreen::Compact, 100), std::nullopt);
@@ -544,10 +555,7 @@ TEST_F(NewOrderSend, CustomerAndAddressIdsBeyond32BitsReachTheBackOffice) {
   constexpr std::int64_t kCustomer = 3000000007;
   constexpr std::int64_t kAddress = 3000000008;
   constexpr std::int64_t kOtherAddress = 4294967297;  // 2^32 + 1: 1 when cut to 32 bits
-  info.vendorType = VendorType::Paket;
-  info.tableId = 115;
-  info.customerID = 0;
-  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
+  packageOrderAt115(0, 3, 3);
   ui.customer.id = kCustomer;
   ui.customer.name = "Ayşe Yılmaz";
   ui.customer.addressID = kAddress;
@@ -606,13 +614,8 @@ TEST_F(NewOrderSend, TakeAwayCustomerSearchAsksNoAddressAndTheWideScreenAsksNoCu
 
 TEST_F(NewOrderSend, RefusedFollowUpNeverLeavesAStoredOrderSendable) {
   // A refused discount (compact): shown, the screen stays, no second post.
-  info.vendorType = VendorType::Paket;
-  info.tableId = 115;
-  info.customerID = 4;
-  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 1)};
-  DeliveryNoteParameter note;
-  note.discount_amount = 5;
-  ui.note = note;
+  packageOrderAt115(4, 3, 1);
+  noteWithDiscount(5);
   office->script("/api/Cashier/pay", FakeBackOffice::invalid(QStringLiteral("İndirim yetkiniz yok"), 200));
   EXPECT_EQ(send(), std::nullopt);
   EXPECT_EQ(ui.messages.back().first, "İndirim yetkiniz yok");
@@ -631,13 +634,8 @@ TEST_F(NewOrderSend, RefusedFollowUpNeverLeavesAStoredOrderSendable) {
 }
 
 TEST_F(NewOrderSend, RefusedPackageOrderPostsNoDiscountAndMaySendAgain) {
-  info.vendorType = VendorType::Paket;
-  info.tableId = 115;
-  info.customerID = 4;
-  session().editUser()->user.userPrintMode = {printMode(VendorType::Paket, 115, 3, 3)};
-  DeliveryNoteParameter note;
-  note.discount_amount = 7.5;
-  ui.note = note;
+  packageOrderAt115(4, 3, 3);
+  noteWithDiscount(7.5);
   office->script("/api/order/new", FakeBackOffice::invalid(QStringLiteral("Adres bulunamadı"), 200));
   EXPECT_EQ(send(), std::nullopt);
   EXPECT_EQ(ui.messages.back().first, "Adres bulunamadı");

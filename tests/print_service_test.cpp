@@ -87,7 +87,21 @@ QCoro::Task<void> CountingBuilder::print(JobPrinting& printing) {
   co_await printing.send(std::string("only"), *target, std::move(bytes), escpos::CloseRule::afterBothSucceed);
 }
 
-class PrintServiceTest : public PrintJobTest {};
+class PrintServiceTest : public PrintJobTest {
+ protected:
+  // The printer that was missing at `deadPort` is back: the next fetch
+  // prints its slip there (printer A's slip not again) and confirms job `job`.
+  void revivedPrinterTakesTheSlip(quint16 deadPort, std::int64_t job) {
+    FakePrinter revived;
+    ASSERT_TRUE(revived.listen(deadPort));
+    message();
+    ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
+    waitIdle();
+    ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
+    EXPECT_EQ(slipsOn(printerA), 1u);
+    EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{job});
+  }
+};
 
 }  // namespace
 
@@ -193,14 +207,7 @@ TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOn
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
 
   // The printer is back: the next fetch prints its slip, not printer A's again.
-  FakePrinter revived;
-  ASSERT_TRUE(revived.listen(deadPort));
-  message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
-  waitIdle();
-  ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
-  EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{12});
+  revivedPrinterTakesTheSlip(deadPort, 12);
 }
 
 TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
@@ -385,14 +392,7 @@ TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
                                                                       printerA.connections()[0].data.end()));
   EXPECT_EQ(slip.events[1], "beep 1 9");
-  FakePrinter revived;
-  ASSERT_TRUE(revived.listen(deadPort));
-  message();
-  ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
-  waitIdle();
-  ASSERT_TRUE(pumpUntil([&] { return slipsOn(revived) == 1; }));
-  EXPECT_EQ(slipsOn(printerA), 1u);
-  EXPECT_EQ(queue_->completions, std::vector<std::int64_t>{81});
+  revivedPrinterTakesTheSlip(deadPort, 81);
 }
 
 TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {

@@ -18,6 +18,7 @@
 #include "FakeServerFixture.h"
 #include "Models/ApiResult.h"
 #include "Models/SystemErrorLogs.h"
+#include "ScopedManualRunner.h"
 #include "Services/MobileServices.h"
 #include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
@@ -345,14 +346,9 @@ TEST_F(RestApiTest, AnswersWithoutACharsetAreReadAsUtf8) {
 
 TEST_F(RestApiTest, TheLoopbackCallsEndAfterTwoHundredSecondsTheBackOfficeCallsAreNotHeldToIt) {
   login();
-  auto clock = std::make_shared<ManualClock>();
-  TaskRunner runner(clock);
-  TaskRunner::setInstance(&runner);
+  ScopedManualRunner runner;
   struct Restore {
-    ~Restore() {
-      TaskRunner::setInstance(nullptr);
-      RestApi::setExternalTimeout(200s);
-    }
+    ~Restore() { RestApi::setExternalTimeout(200s); }
   } restore;
   QObject page;
 
@@ -439,12 +435,9 @@ class TwiceEndingOverrides : public MyHttpOverrides {
 };
 
 TEST_F(RestApiTest, AReplyThatReportsItsEndAgainAfterTheTimeOutLeavesTheEndedCallAlone) {
-  auto clock = std::make_shared<ManualClock>();
-  TaskRunner runner(clock);
-  TaskRunner::setInstance(&runner);
+  ScopedManualRunner runner;
   struct Restore {
     ~Restore() {
-      TaskRunner::setInstance(nullptr);
       RestApi::setExternalTimeout(200s);
       MyHttpOverrides::install(nullptr);
     }

@@ -301,18 +301,18 @@ TEST(InstanceLock, DISABLED_HoldUntilInputEnds) {
   }
 }
 
-TEST(InstanceLock, AnotherProcessOnTheSameFolderIsRefused) {
-  kestrun::test::qtApp();
-  QTemporaryDir d;
-  startup::releaseInstanceLock();
-  QProcess holder;
+namespace {
+
+// Starts `holder` as the test above on `dir`; answers what it wrote until
+// it said "locked" (or ended, or 10 s went by).
+QByteArray startLockHolder(QProcess& holder, const QString& dir) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
+  env.insert("KESTRUN_LOCK_TEST_DIR", dir);
   holder.setProcessEnvironment(env);
   holder.start(
       QCoreApplication::applicationFilePath(),
       {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
-  ASSERT_TRUE(holder.waitForStarted(10000));
+  if (!holder.waitForStarted(10000)) return "not started: " + holder.errorString().toUtf8();
   QByteArray out;
   QElapsedTimer waited;
   waited.start();
@@ -320,6 +320,17 @@ TEST(InstanceLock, AnotherProcessOnTheSameFolderIsRefused) {
     holder.waitForReadyRead(200);
     out += holder.readAllStandardOutput();
   }
+  return out;
+}
+
+}  // namespace
+
+TEST(InstanceLock, AnotherProcessOnTheSameFolderIsRefused) {
+  kestrun::test::qtApp();
+  QTemporaryDir d;
+  startup::releaseInstanceLock();
+  QProcess holder;
+  const QByteArray out = startLockHolder(holder, d.path());
   ASSERT_TRUE(out.contains("locked")) << out.toStdString();
 
   EXPECT_FALSE(startup::takeInstanceLock(d.path()));
@@ -339,20 +350,7 @@ TEST(InstanceLock, ALockLeftByAProgramThatDiedIsTakenOver) {
   QTemporaryDir d;
   startup::releaseInstanceLock();
   QProcess holder;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KESTRUN_LOCK_TEST_DIR", d.path());
-  holder.setProcessEnvironment(env);
-  holder.start(
-      QCoreApplication::applicationFilePath(),
-      {"--gtest_filter=InstanceLock.DISABLED_HoldUntilInputEnds", "--gtest_also_run_disabled_tests"});
-  ASSERT_TRUE(holder.waitForStarted(10000));
-  QByteArray out;
-  QElapsedTimer waited;
-  waited.start();
-  while (!out.contains("locked") && waited.elapsed() < 10000 && holder.state() == QProcess::Running) {
-    holder.waitForReadyRead(200);
-    out += holder.readAllStandardOutput();
-  }
+  const QByteArray out = startLockHolder(holder, d.path());
   ASSERT_TRUE(out.contains("locked")) << out.toStdString();
   holder.kill();  // no clean-up: the lock file stays behind
   ASSERT_TRUE(holder.waitForFinished(10000));

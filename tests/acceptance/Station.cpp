@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "CashRegister/cash_register_api.h"
+#include "EscPosReader.h"
 #include "Pages/shell/Home.h"
 #include "ProgramStandIns.h"
 #include "Services/MobileServices.h"
@@ -69,6 +72,67 @@ rec::Json answer(AppDriver& app, const rec::Json& command) {
 
 }  // namespace
 
+Slip decode(const QByteArray& bytes) {
+  Slip s;
+  const auto reading = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  for (const std::string& l : fakeprinter::renderLines(reading)) s.lines << QString::fromLatin1(l.c_str());
+  return s;
+}
+
+bool endsWithCut(const QByteArray& bytes) {
+  const qsizetype at = bytes.lastIndexOf(QByteArray("\x1dV", 2));
+  return at >= 0 && at >= bytes.size() - 3;
+}
+
+std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
+  std::vector<Slip> out;
+  for (const auto& c : p.connections())
+    if (!c.data.isEmpty() && (c.closed || endsWithCut(c.data))) out.push_back(decode(c.data));
+  return out;
+}
+
+std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QString& marker,
+                                 std::size_t after) {
+  const std::vector<Slip> all = slipsOn(p);
+  for (std::size_t i = all.size(); i > after; --i)
+    if (all[i - 1].has(marker)) return all[i - 1];
+  return std::nullopt;
+}
+
+rec::Json askOffice(FakeBackOffice& office, const QString& sid, const QString& path, const rec::Json& body) {
+  QNetworkAccessManager net;
+  QNetworkRequest request(QUrl(office.url() + path));
+  request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+  request.setRawHeader("Authorization", "basic " + sid.toUtf8());
+  std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray::fromStdString(body.dump())));
+  if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
+  const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
+  if (!answer.is_object() || !answer.contains("result")) return rec::Json();
+  const rec::Json& result = answer["result"];
+  return result.is_string() ? rec::Json::parse(result.get<std::string>(), nullptr, false) : result;
+}
+
+void movePrinters(FakeBackOffice& office, quint16 billPort, quint16 kitchenPort) {
+  office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
+  office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
+  office.seed().printJobs = rec::Json::array();
+}
+
+bool loadApp() {
+  AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+  if (!AppLocalizations::instance().load("tr")) return false;
+  session().setHubClient(&SignalR::instance());
+  return true;
+}
+
+std::unique_ptr<MyApp> openWindow(int width, int height) {
+  auto root = std::make_unique<MyApp>();
+  root->resize(width, height);
+  root->build();
+  root->show();
+  return root;
+}
+
 int runStation(int argc, char** argv) {
   const QString user = argument(argc, argv, "--station");
   const QString password = argument(argc, argv, "--password");
@@ -77,9 +141,7 @@ int runStation(int argc, char** argv) {
   TaskRunner runner;
   TaskRunner::setInstance(&runner);
   auto driver = std::make_unique<QtTaskDriver>(runner);
-  AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-  if (!AppLocalizations::instance().load("tr")) return 3;
-  session().setHubClient(&SignalR::instance());
+  if (!loadApp()) return 3;
   session().setApiBaseUrl(argument(argc, argv, "--api").toStdString());
   qputenv("KESTRUN_HUB_URL", argument(argc, argv, "--hub").toUtf8());
   // The fiscal register's bridge of this terminal (a fake of the suite), and
@@ -98,10 +160,7 @@ int runStation(int argc, char** argv) {
 
   int code = 0;
   {
-    auto root = std::make_unique<MyApp>();
-    root->resize(1280, 800);
-    root->build();
-    root->show();
+    auto root = openWindow(1280, 800);
     AppDriver app(root.get());
     if (!app.login(user, password)) {
       qWarning().noquote() << "station" << user << ": no login page";
@@ -137,13 +196,8 @@ int runStation(int argc, char** argv) {
       input.setEnabled(true);
     });
     code = QCoreApplication::exec();
-    auto ended = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> QCoro::Task<> {
-      co_await session().endSession();
-      *done = true;
-    }(ended);
     // The logout is given its time; the station ends either way.
-    static_cast<void>(QTest::qWaitFor([&] { return *ended; }, uitest::kWaitMs));
+    static_cast<void>(uitest::AppBench::endSession());
     root.reset();
   }
   driver.reset();

@@ -22,11 +22,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -35,14 +37,20 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "AppBench.h"
+#include "FakeBackOffice.h"
+#include "FakePrinter.h"
 #include "MyApp.h"
 #include "Pages/kitchen/KitchenWidgets.h"
 #include "Pages/messages/Announcements.h"
+#include "Pages/shell/Home.h"
 #include "Pages/shell/LoginPage.h"
 #include "Pages/shell/PinPad.h"
 #include "UiTestUtil.h"
+#include "demo_routes.h"
 #include "platform/json/Record.h"
 #include "ui/Navigator.h"
 #include "ui/Page.h"
@@ -209,6 +217,33 @@ class AppDriver {
     return dynamic_cast<T*>(top());
   }
 
+  // The tile of table `tableId` on the floor on top, or null.
+  QPushButton* tile(int tableId) const {
+    Page* p = top();
+    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
+  }
+  // Presses the shown, enabled back button of the page on top (a button
+  // whose name ends with "Back"); false when there is none.
+  bool pressBack() {
+    for (QAbstractButton* b : shownAll<QAbstractButton>(QString()))
+      if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+      }
+    return false;
+  }
+  // Back to Home with the back buttons, as a user goes; `beforeEachTry`
+  // (when given) first deals with what lies over the page. Null when Home
+  // did not come.
+  HomeState* goHome(const std::function<void()>& beforeEachTry = {}) {
+    for (int i = 0; i < 8; ++i) {
+      if (beforeEachTry) beforeEachTry();
+      if (auto* h = settleOn<HomeState>(1000)) return h;
+      (void)pressBack();
+    }
+    return settleOn<HomeState>();
+  }
+
   // Types company 1, the user and the password on the login page and
   // presses its button; false when the login page did not come.
   bool login(const QString& user, const QString& password) {
@@ -342,5 +377,158 @@ class StationProcess {
 // moves the fiscal register's bridge, "--bridge-quick-ms <ms>" limits its
 // quick steps.
 int runStation(int argc, char** argv);
+
+// The texts of a failure message: a text in quotes, a number as it reads.
+inline QString show(const QString& s) {
+  return QLatin1Char('"') + s + QLatin1Char('"');
+}
+inline QString show(const std::string& s) {
+  return show(QString::fromStdString(s));
+}
+inline QString show(const char* s) {
+  return show(QString::fromUtf8(s));
+}
+inline QString show(double v) {
+  return QString::number(v, 'f', 2);
+}
+inline QString show(int v) {
+  return QString::number(v);
+}
+inline QString show(long v) {
+  return QString::number(v);
+}
+inline QString show(long long v) {
+  return QString::number(v);
+}
+inline QString show(std::size_t v) {
+  return QString::number(v);
+}
+inline QString show(bool v) {
+  return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString show(const QStringList& l) {
+  return QLatin1Char('[') + l.join(QStringLiteral(" | ")) + QLatin1Char(']');
+}
+
+// A slip as it reads on paper, one string per line.
+struct Slip {
+  QStringList lines;
+  QString text() const { return lines.join(QLatin1Char('\n')); }
+  bool has(const QString& s) const { return text().contains(s); }
+};
+
+Slip decode(const QByteArray& bytes);
+// Whether the bytes end with a paper cut (GS V): a whole slip.
+bool endsWithCut(const QByteArray& bytes);
+// The slips a recording printer holds, one a connection, decoded: a
+// connection the station closed, or one it keeps open after a whole slip
+// (a printer prints what it is sent; the next slip closes the connection).
+std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p);
+// The last slip printed after the first `after` that reads `marker`.
+std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QString& marker, std::size_t after);
+
+// What the back office answers `path` for `body` in the name of its session
+// `sid` (the test in the place of another device or the back office's own
+// desk): the answer's result, a text result read as JSON; null when no
+// answer came or it held no result.
+rec::Json askOffice(FakeBackOffice& office, const QString& sid, const QString& path, const rec::Json& body);
+
+// The seed's bill and kitchen printers moved to the recording printers on
+// these ports, with no print job waiting.
+void movePrinters(FakeBackOffice& office, quint16 billPort, quint16 kitchenPort);
+
+// What every process of a suite loads before its first window: the app's
+// Turkish texts and the session's hub client; false when the texts did not
+// load.
+bool loadApp();
+
+// A shown window of the app of that size, on its first page.
+std::unique_ptr<MyApp> openWindow(int width, int height);
+
+// The bench of a road suite: the demo back office on an AppBench, this
+// process's app window and its driver. The suite derives from it and calls
+// its steps from its own initTestCase/cleanupTestCase.
+class RoadTest : public uitest::RunnerTest {
+ protected:
+  uitest::AppBench bench_;
+  std::unique_ptr<MyApp> root_;
+  std::unique_ptr<AppDriver> app_;
+
+  AppDriver& app() { return *app_; }
+  FakeBackOffice& office() { return *bench_.office; }
+
+  // initTestCase's first step: the task runner and loadApp; false when the
+  // texts did not load.
+  bool startApp() {
+    startRunner();
+    return loadApp();
+  }
+  // The back office of the demo with the seed's printers on the recording
+  // printers (which start listening here); `more` changes the seed before
+  // the demo's routes are added. False when a printer or the office could
+  // not listen.
+  bool openOfficeWithPrinters(fakeprinter::FakePrinter& bill, fakeprinter::FakePrinter& kitchen,
+                              const std::function<void(FakeBackOffice&)>& more = {},
+                              const QString& seedDir = {}) {
+    if (!bill.listen() || !kitchen.listen()) {
+      qWarning() << "a recording printer could not listen";
+      return false;
+    }
+    const quint16 billPort = bill.port();
+    const quint16 kitchenPort = kitchen.port();
+    return bench_.open(
+        [=](FakeBackOffice& office) {
+          movePrinters(office, billPort, kitchenPort);
+          if (more) more(office);
+          addDemoRoutes(office);
+        },
+        seedDir);
+  }
+  // This process's window of that size on its login page, and its driver
+  // (which answers the PIN pad with `pin`); a window before it is closed.
+  void openStationWindow(int width, int height, const QString& pin = QStringLiteral("0000")) {
+    app_.reset();
+    root_ = openWindow(width, height);
+    app_ = std::make_unique<AppDriver>(root_.get(), pin);
+  }
+  void closeStationWindow() {
+    app_.reset();
+    root_.reset();
+  }
+  // cleanupTestCase's last step: the window closed, the session ended, the
+  // office stopped and the runner stopped; false when the session did not
+  // end in time.
+  bool stopApp() {
+    closeStationWindow();
+    const bool closed = bench_.close();
+    stopRunner();
+    return closed;
+  }
+  // Starts `s` as `user`'s station (`extra`: more options of the station
+  // program) and waits until it is logged in.
+  bool startStation(StationProcess& s, const QString& user, const QString& password,
+                    const QStringList& extra = {}) {
+    if (!s.start(user, password, office().url(), office().hubUrl(), extra)) return false;
+    auto first = s.readAnswer();
+    if (!first)
+      qWarning().noquote() << "station" << user << "did not log in";
+    else
+      qInfo().noquote() << "station" << user << "on"
+                        << QString::fromStdString(first->value("top", std::string()));
+    return first && first->value("ok", false);
+  }
+};
+
+// The main of a road suite's program: the station program when started
+// with "--station", else the suite `Test`.
+template <class Test>
+int roadsMain(int argc, char** argv) {
+  QApplication app(argc, argv);
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--station") return runStation(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 }  // namespace day

@@ -27,6 +27,7 @@
 #include "Session/SignalR.h"
 #include "Station.h"
 #include "UiTestUtil.h"
+#include "Workbook.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 #include "ui/AppHelpersUi.h"
@@ -37,33 +38,14 @@ namespace {
 // python3-openpyxl): {"sheet": [[cell, ...], ...]}, trailing empty cells
 // left off; null when it cannot be read.
 rec::Json readWorkbook(const QString& path) {
-  static const char* const reader = R"(
-import json, sys
-import openpyxl
-book = openpyxl.load_workbook(sys.argv[1], read_only=True)
-out = {}
-for sheet in book.worksheets:
-    rows = []
-    for row in sheet.iter_rows(values_only=True):
-        cells = list(row)
-        while cells and cells[-1] is None:
-            cells.pop()
-        rows.append(cells)
-    out[sheet.title] = rows
-print(json.dumps(out, ensure_ascii=False))
-)";
-  const QString interpreter = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
-                                  ? QStringLiteral("/usr/bin/python3")
-                                  : QStringLiteral("python3");
-  QProcess python;
-  python.start(interpreter, {QStringLiteral("-c"), QString::fromUtf8(reader), path});
-  if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit ||
-      python.exitCode() != 0) {
+  QString error;
+  const std::optional<rec::Json> book = workbook::read(path, &error);
+  if (!book) {
     qWarning().noquote() << "the spreadsheet reader failed (python3-openpyxl, scripts/setup.sh --tests):"
-                         << python.readAllStandardError();
+                         << error;
     return rec::Json();
   }
-  return rec::Json::parse(python.readAllStandardOutput().toStdString(), nullptr, false);
+  return *book;
 }
 
 // The texts of a horizontal report table as a spreadsheet reader gives its
@@ -108,26 +90,15 @@ QByteArray postAsSession(const QString& url, const rec::Json& body) {
 
 }  // namespace
 
-class DemoRoadsTest : public uitest::RunnerTest {
+class DemoRoadsTest : public day::RoadTest {
   Q_OBJECT
 
-  uitest::AppBench bench_;
-  std::unique_ptr<MyApp> root_;
-  std::unique_ptr<day::AppDriver> app_;
   QTemporaryDir docs_;
   QStringList opened_;
 
-  day::AppDriver& app() { return *app_; }
-  FakeBackOffice& office() { return *bench_.office; }
-
   // A fresh window logged in as `user`, on Home.
   bool logIn(const QString& user, const QString& password, const QString& pin) {
-    app_.reset();
-    root_ = std::make_unique<MyApp>();
-    root_->resize(1280, 800);
-    root_->build();
-    root_->show();
-    app_ = std::make_unique<day::AppDriver>(root_.get(), pin);
+    openStationWindow(1280, 800, pin);
     if (!app().login(user, password)) return false;
     // The holder of a register (garson1's terminal) finds its cover over
     // Home: a tap takes it away.
@@ -141,26 +112,14 @@ class DemoRoadsTest : public uitest::RunnerTest {
   }
   // Ends the window's session, so that the next user logs in on a fresh one.
   bool logOut() {
-    app_.reset();
-    root_.reset();
-    auto ended = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> QCoro::Task<> {
-      co_await session().endSession();
-      *done = true;
-    }(ended);
-    return QTest::qWaitFor([&] { return *ended; }, uitest::kWaitMs);
+    closeStationWindow();
+    return uitest::AppBench::endSession();
   }
-  QPushButton* tile(int tableId) {
-    Page* p = app().top();
-    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
-  }
+  QPushButton* tile(int tableId) { return app().tile(tableId); }
 
  private Q_SLOTS:
   void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-    session().setHubClient(&SignalR::instance());
+    QVERIFY(startApp());
     QVERIFY(docs_.isValid());
     Utulity::setDocumentsFolder(docs_.path());
     Utulity::setFileOpener([this](const QString& path) {
@@ -256,12 +215,7 @@ class DemoRoadsTest : public uitest::RunnerTest {
 };
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  DemoRoadsTest test;
-  return QTest::qExec(&test, argc, argv);
+  return day::roadsMain<DemoRoadsTest>(argc, argv);
 }
 
 #include "demo_roads_test.moc"

@@ -24,22 +24,13 @@
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
 
-class PayRoadsTest : public uitest::RunnerTest {
+class PayRoadsTest : public day::RoadTest {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
-  uitest::AppBench bench_;
-  std::unique_ptr<MyApp> root_;
-  std::unique_ptr<day::AppDriver> app_;
 
-  day::AppDriver& app() { return *app_; }
-  FakeBackOffice& office() { return *bench_.office; }
-
-  QPushButton* tile(int tableId) {
-    Page* p = app().top();
-    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
-  }
+  QPushButton* tile(int tableId) { return app().tile(tableId); }
   // Types an amount on the cashier page's pad.
   bool typeAmount(const QString& digits) {
     if (!app().click(QStringLiteral("padClear"))) return false;
@@ -58,32 +49,11 @@ class PayRoadsTest : public uitest::RunnerTest {
 
  private Q_SLOTS:
   void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-    session().setHubClient(&SignalR::instance());
-    QVERIFY(billPrinter_.listen());
-    QVERIFY(kitchenPrinter_.listen());
-    const quint16 billPort = billPrinter_.port();
-    const quint16 kitchenPort = kitchenPrinter_.port();
-    QVERIFY(bench_.open([=](FakeBackOffice& office) {
-      office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
-      office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
-      office.seed().printJobs = rec::Json::array();
-      addDemoRoutes(office);
-    }));
-    root_ = std::make_unique<MyApp>();
-    root_->resize(1280, 800);
-    root_->build();
-    root_->show();
-    app_ = std::make_unique<day::AppDriver>(root_.get());
+    QVERIFY(startApp());
+    QVERIFY(openOfficeWithPrinters(billPrinter_, kitchenPrinter_));
+    openStationWindow(1280, 800);
   }
-  void cleanupTestCase() {
-    app_.reset();
-    root_.reset();
-    QVERIFY(bench_.close());
-    stopRunner();
-  }
+  void cleanupTestCase() { QVERIFY(stopApp()); }
 
   void road1_openAccountRefusedThenCash() {
     ROAD("1 (open account refused, then cash)");

@@ -28,7 +28,6 @@
 #include <QtTest>
 
 #include "AppBench.h"
-#include "EscPosReader.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "FakePrinter.h"
@@ -58,67 +57,6 @@
 
 namespace day {
 
-inline QString show(const QString& s) {
-  return QLatin1Char('"') + s + QLatin1Char('"');
-}
-inline QString show(const std::string& s) {
-  return show(QString::fromStdString(s));
-}
-inline QString show(const char* s) {
-  return show(QString::fromUtf8(s));
-}
-inline QString show(double v) {
-  return QString::number(v, 'f', 2);
-}
-inline QString show(int v) {
-  return QString::number(v);
-}
-inline QString show(long v) {
-  return QString::number(v);
-}
-inline QString show(long long v) {
-  return QString::number(v);
-}
-inline QString show(std::size_t v) {
-  return QString::number(v);
-}
-inline QString show(bool v) {
-  return v ? QStringLiteral("true") : QStringLiteral("false");
-}
-inline QString show(const QStringList& l) {
-  return QLatin1Char('[') + l.join(QStringLiteral(" | ")) + QLatin1Char(']');
-}
-
-// A slip as it reads on paper, one string per line.
-struct Slip {
-  QStringList lines;
-  QString text() const { return lines.join(QLatin1Char('\n')); }
-  bool has(const QString& s) const { return text().contains(s); }
-};
-
-inline Slip decode(const QByteArray& bytes) {
-  Slip s;
-  const auto reading = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  for (const std::string& l : fakeprinter::renderLines(reading)) s.lines << QString::fromLatin1(l.c_str());
-  return s;
-}
-
-// Whether the bytes end with a paper cut (GS V): a whole slip.
-inline bool endsWithCut(const QByteArray& bytes) {
-  const qsizetype at = bytes.lastIndexOf(QByteArray("\x1dV", 2));
-  return at >= 0 && at >= bytes.size() - 3;
-}
-
-// The slips a recording printer holds, one a connection, decoded: a
-// connection the station closed, or one it keeps open after a whole slip
-// (a printer prints what it is sent; the next slip closes the connection).
-inline std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
-  std::vector<Slip> out;
-  for (const auto& c : p.connections())
-    if (!c.data.isEmpty() && (c.closed || endsWithCut(c.data))) out.push_back(decode(c.data));
-  return out;
-}
-
 // A copy of the demo seed in which yesterday's day is closed: the suite
 // opens its own day.
 inline bool copySeed(const QString& to) {
@@ -141,7 +79,7 @@ inline bool copySeed(const QString& to) {
 
 using day::Slip;
 
-class RestaurantDayTest : public uitest::RunnerTest {
+class RestaurantDayTest : public day::RoadTest {
   Q_OBJECT
 
   QTemporaryDir seedDir_;
@@ -149,71 +87,43 @@ class RestaurantDayTest : public uitest::RunnerTest {
   fakeprinter::FakePrinter kitchenPrinter_;
   FakeBridge bridge_;        // the fiscal register's bridge of kasa's terminal
   QStringList bridgeSteps_;  // what it was asked, in order
-  uitest::AppBench bench_;
-  std::unique_ptr<MyApp> root_;
-  std::unique_ptr<day::AppDriver> app_;
   day::StationProcess kasa_;
   day::StationProcess kitchen_;
   day::StationProcess board_;
 
-  day::AppDriver& app() { return *app_; }
-  FakeBackOffice& office() { return *bench_.office; }
   Navigator* nav() { return app_->nav(); }
 
   // Starts a station process for `user` and waits until it is logged in.
   bool startStation(day::StationProcess& s, const QString& user, const QStringList& extra = {}) {
-    if (!s.start(user, QStringLiteral("1234"), office().url(), office().hubUrl(), extra)) return false;
-    auto first = s.readAnswer();
-    if (!first)
-      qWarning().noquote() << "station" << user << "did not log in";
-    else
-      qInfo().noquote() << "station" << user << "on"
-                        << QString::fromStdString(first->value("top", std::string()));
-    return first && first->value("ok", false);
+    return RoadTest::startStation(s, user, QStringLiteral("1234"), extra);
   }
 
  private Q_SLOTS:
   void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-    session().setHubClient(&SignalR::instance());
-    QVERIFY(billPrinter_.listen());
-    QVERIFY(kitchenPrinter_.listen());
+    QVERIFY(startApp());
     QVERIFY(bridge_.start());
     bridge_.onRequest = [this](const BridgeRequest& r) {
       bridgeSteps_ << QString::fromLatin1(r.method) + QLatin1Char(' ') + r.path;
     };
     QVERIFY(seedDir_.isValid());
     QVERIFY(day::copySeed(seedDir_.path()));
-    const quint16 billPort = billPrinter_.port();
-    const quint16 kitchenPort = kitchenPrinter_.port();
-    const QString seed = seedDir_.path();
     billSlipsAtStart_ = 0;
-    QVERIFY(bench_.open(
-        [=](FakeBackOffice& office) {
-          // The seed's printers, moved to the recording printers.
-          office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
-          office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
-          office.seed().printJobs = rec::Json::array();
-          // The administrator also carries packages: the
-          // courier page of this station lists the orders
-          // assigned to him.
+    QVERIFY(openOfficeWithPrinters(
+        billPrinter_, kitchenPrinter_,
+        [](FakeBackOffice& office) {
+          // The administrator also carries packages: the courier page of
+          // this station lists the orders assigned to him.
           rec::Json courier = office.seed().users.front().user;
           courier["carrierUsers"] = rec::Json::array();
           for (SeedUser& u : office.seed().users) u.user["carrierUsers"] = rec::Json::array({courier});
-          addDemoRoutes(office);
         },
-        seed));
+        seedDir_.path()));
   }
   void cleanupTestCase() {
     board_.stop();
     kitchen_.stop();
     kasa_.stop();
-    app_.reset();
-    root_.reset();
-    QVERIFY(bench_.close());
-    stopRunner();
+    QVERIFY(stopApp());
   }
 
   void road1_table() {
@@ -230,11 +140,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
              qPrintable(where() + "sira's station did not log in"));
 
     STEP("login");
-    root_ = std::make_unique<MyApp>();
-    root_->resize(1280, 800);
-    root_->build();
-    root_->show();
-    app_ = std::make_unique<day::AppDriver>(root_.get());
+    openStationWindow(1280, 800);
     CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
     HomeState* home = app().settleOn<HomeState>();
     CHECK(home, "the Home page did not come after the login");
@@ -1101,16 +1007,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   rec::Json askOffice(const QString& path, const rec::Json& body) {
     if (officeSession_.isEmpty())
       officeSession_ = office().openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1);
-    QNetworkAccessManager net;
-    QNetworkRequest request(QUrl(office().url() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Authorization", "basic " + officeSession_.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray::fromStdString(body.dump())));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
-    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("result")) return rec::Json();
-    const rec::Json& result = answer["result"];
-    return result.is_string() ? rec::Json::parse(result.get<std::string>(), nullptr, false) : result;
+    return day::askOffice(office(), officeSession_, path, body);
   }
 
   void road7_till() {
@@ -1675,17 +1572,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   }
 
   // Back to Home with the back buttons, as a user goes.
-  HomeState* goHome() {
-    for (int i = 0; i < 8; ++i) {
-      if (auto* h = app().settleOn<HomeState>(1000)) return h;
-      for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
-        if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          break;
-        }
-    }
-    return app().settleOn<HomeState>();
-  }
+  HomeState* goHome() { return app().goHome(); }
 
  private:
   static constexpr int kTable = 102;
@@ -1732,10 +1619,7 @@ class RestaurantDayTest : public uitest::RunnerTest {
   // The last slip printed after the first `after` that reads `marker`.
   static std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QString& marker,
                                           std::size_t after) {
-    const std::vector<Slip> all = day::slipsOn(p);
-    for (std::size_t i = all.size(); i > after; --i)
-      if (all[i - 1].has(marker)) return all[i - 1];
-    return std::nullopt;
+    return day::lastSlipWith(p, marker, after);
   }
 
   int requestsStartingWith(const QString& prefix) {
@@ -1745,28 +1629,15 @@ class RestaurantDayTest : public uitest::RunnerTest {
     return n;
   }
 
-  QPushButton* tile(int tableId) {
-    Page* p = app().top();
-    return p ? p->findChild<QPushButton*>(QStringLiteral("table_%1").arg(tableId)) : nullptr;
-  }
+  QPushButton* tile(int tableId) { return app().tile(tableId); }
   // Presses the shown back button of the page on top.
   void back() {
-    for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
-      if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-    QFAIL(qPrintable(where() + "no back button on " + app().topName()));
+    if (!app().pressBack()) QFAIL(qPrintable(where() + "no back button on " + app().topName()));
   }
 };
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  RestaurantDayTest test;
-  return QTest::qExec(&test, argc, argv);
+  return day::roadsMain<RestaurantDayTest>(argc, argv);
 }
 
 #include "restaurant_day_test.moc"

@@ -22,7 +22,6 @@
 #include <QtTest>
 
 #include "AppBench.h"
-#include "EscPosReader.h"
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
 #include "MyApp.h"
@@ -40,61 +39,15 @@
 
 using namespace std::chrono_literals;
 
-namespace {
+using day::show;
+using day::Slip;
+using day::slipsOn;
 
-// A slip as it reads on paper, one string per line.
-struct Slip {
-  QStringList lines;
-  QString text() const { return lines.join(QLatin1Char('\n')); }
-  bool has(const QString& s) const { return text().contains(s); }
-};
-
-Slip decode(const QByteArray& bytes) {
-  Slip s;
-  const auto reading = fakeprinter::readEscPos(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  for (const std::string& l : fakeprinter::renderLines(reading)) s.lines << QString::fromLatin1(l.c_str());
-  return s;
-}
-
-bool endsWithCut(const QByteArray& bytes) {
-  const qsizetype at = bytes.lastIndexOf(QByteArray("\x1dV", 2));
-  return at >= 0 && at >= bytes.size() - 3;
-}
-
-// The whole slips the printer holds (a connection closed, or one kept open
-// after a slip that ends with its cut), decoded.
-std::vector<Slip> slipsOn(const fakeprinter::FakePrinter& p) {
-  std::vector<Slip> out;
-  for (const auto& c : p.connections())
-    if (!c.data.isEmpty() && (c.closed || endsWithCut(c.data))) out.push_back(decode(c.data));
-  return out;
-}
-
-std::optional<Slip> slipWith(const fakeprinter::FakePrinter& p, const QString& marker, std::size_t after) {
-  const std::vector<Slip> all = slipsOn(p);
-  for (std::size_t i = all.size(); i > after; --i)
-    if (all[i - 1].has(marker)) return all[i - 1];
-  return std::nullopt;
-}
-
-QString show(const QString& s) {
-  return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-}  // namespace
-
-class RoadsATest : public uitest::RunnerTest {
+class RoadsATest : public day::RoadTest {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
-  uitest::AppBench bench_;
-  std::unique_ptr<MyApp> root_;
-  std::unique_ptr<day::AppDriver> app_;
-  QString officeSession_;
-
-  day::AppDriver& app() { return *app_; }
-  FakeBackOffice& office() { return *bench_.office; }
 
   QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
   QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QLatin1Char(' ')); }
@@ -112,25 +65,9 @@ class RoadsATest : public uitest::RunnerTest {
     }
   }
   HomeState* goHome() {
-    for (int i = 0; i < 8; ++i) {
-      closeNotices();
-      if (auto* h = app().settleOn<HomeState>(1000)) return h;
-      for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
-        if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
-          QTest::mouseClick(b, Qt::LeftButton);
-          break;
-        }
-    }
-    return app().settleOn<HomeState>();
+    return app().goHome([this] { closeNotices(); });
   }
-  bool back() {
-    for (QAbstractButton* b : app().shownAll<QAbstractButton>(QString()))
-      if (b->objectName().endsWith(QLatin1String("Back")) && b->isEnabled()) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return true;
-      }
-    return false;
-  }
+  bool back() { return app().pressBack(); }
   bool onPage(const QString& name) {
     return app().settle([&](Page* p) { return p->objectName() == name; });
   }
@@ -165,18 +102,9 @@ class RoadsATest : public uitest::RunnerTest {
                       const QString& user = QStringLiteral("admin"),
                       const QString& password = QStringLiteral("1234")) {
     const QString sid = office().openSession(user, password, 1);
-    QNetworkAccessManager net;
-    QNetworkRequest request(QUrl(office().url() + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Authorization", "basic " + sid.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(net.post(request, QByteArray::fromStdString(body.dump())));
-    const bool finished = QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs);
+    const rec::Json result = day::askOffice(office(), sid, path, body);
     office().closeSession(sid);
-    if (!finished) return rec::Json();
-    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
-    if (!answer.is_object() || !answer.contains("result")) return rec::Json();
-    const rec::Json& result = answer["result"];
-    return result.is_string() ? rec::Json::parse(result.get<std::string>(), nullptr, false) : result;
+    return result;
   }
   // The platform's order `id` among the package list's new orders, or null.
   rec::Json packageRow(std::int64_t id) {
@@ -233,25 +161,9 @@ class RoadsATest : public uitest::RunnerTest {
 
  private Q_SLOTS:
   void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-    session().setHubClient(&SignalR::instance());
-    QVERIFY(billPrinter_.listen());
-    QVERIFY(kitchenPrinter_.listen());
-    const quint16 billPort = billPrinter_.port();
-    const quint16 kitchenPort = kitchenPrinter_.port();
-    QVERIFY(bench_.open([=](FakeBackOffice& office) {
-      office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
-      office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
-      office.seed().printJobs = rec::Json::array();
-      addDemoRoutes(office);
-    }));
-    root_ = std::make_unique<MyApp>();
-    root_->resize(1280, 720);
-    root_->build();
-    root_->show();
-    app_ = std::make_unique<day::AppDriver>(root_.get());
+    QVERIFY(startApp());
+    QVERIFY(openOfficeWithPrinters(billPrinter_, kitchenPrinter_));
+    openStationWindow(1280, 720);
     QVERIFY(app().login(QStringLiteral("admin"), QStringLiteral("1234")));
     QVERIFY(app().settleOn<HomeState>());
     QVERIFY(QTest::qWaitFor(
@@ -260,10 +172,7 @@ class RoadsATest : public uitest::RunnerTest {
   }
   void cleanupTestCase() {
     NewPackageOrderDetail::setClock({});
-    app_.reset();
-    root_.reset();
-    QVERIFY(bench_.close());
-    stopRunner();
+    QVERIFY(stopApp());
   }
 
   void road1_platformOrders() {
@@ -450,9 +359,9 @@ class RoadsATest : public uitest::RunnerTest {
     WAIT_FOR(pageText().contains(QStringLiteral("Bahsis kutusu")), "the movements on the till report");
     const std::size_t slips = slipsOn(billPrinter_).size();
     PRESS("caseReportPrint");
-    WAIT_FOR(slipWith(billPrinter_, QStringLiteral("KASA RAPORU"), slips).has_value(),
+    WAIT_FOR(day::lastSlipWith(billPrinter_, QStringLiteral("KASA RAPORU"), slips).has_value(),
              "the till report's slip on the bill printer");
-    const Slip report = *slipWith(billPrinter_, QStringLiteral("KASA RAPORU"), slips);
+    const Slip report = *day::lastSlipWith(billPrinter_, QStringLiteral("KASA RAPORU"), slips);
     CHECK(report.has(QStringLiteral("Tup gaz")) && report.has(QStringLiteral("Kasa avansi")),
           "the approved movements on the slip:\n" + report.text());
     // Every movement is listed; the ones not approved say so on their line,
@@ -629,12 +538,7 @@ class RoadsATest : public uitest::RunnerTest {
 };
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  RoadsATest test;
-  return QTest::qExec(&test, argc, argv);
+  return day::roadsMain<RoadsATest>(argc, argv);
 }
 
 #include "roadsA_roads_test.moc"

@@ -26,26 +26,11 @@
 #include "localization/AppLocalizations.h"
 #include "platform/hub/HubConnection.h"
 
-class RoadsBTest : public uitest::RunnerTest {
+class RoadsBTest : public day::RoadTest {
   Q_OBJECT
 
-  uitest::AppBench bench_;
-  std::unique_ptr<MyApp> root_;
-  std::unique_ptr<day::AppDriver> app_;
   day::StationProcess waiter_;
   day::StationProcess kitchen_;
-
-  day::AppDriver& app() { return *app_; }
-  FakeBackOffice& office() { return *bench_.office; }
-
-  bool startStation(day::StationProcess& s, const QString& user, const QString& password) {
-    if (!s.start(user, password, office().url(), office().hubUrl())) return false;
-    auto first = s.readAnswer();
-    if (first)
-      qInfo().noquote() << "station" << user << "on"
-                        << QString::fromStdString(first->value("top", std::string()));
-    return first && first->value("ok", false);
-  }
 
   // A command of this machine to the demo back office ("/demo/ring",
   // "/demo/platform-order"); false when it was not answered with 200.
@@ -70,19 +55,13 @@ class RoadsBTest : public uitest::RunnerTest {
 
  private Q_SLOTS:
   void initTestCase() {
-    startRunner();
-    AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
-    QVERIFY(AppLocalizations::instance().load("tr"));
-    session().setHubClient(&SignalR::instance());
+    QVERIFY(startApp());
     QVERIFY(bench_.open([](FakeBackOffice& office) { addDemoRoutes(office); }));
   }
   void cleanupTestCase() {
     kitchen_.stop();
     waiter_.stop();
-    app_.reset();
-    root_.reset();
-    QVERIFY(bench_.close());
-    stopRunner();
+    QVERIFY(stopApp());
   }
 
   void road1_aCallAndAPlatformOrderReachOnlyTheStationsThatTakeThem() {
@@ -104,11 +83,7 @@ class RoadsBTest : public uitest::RunnerTest {
           "the kitchen display on mutfak's station, saw " + kitchenTop);
 
     STEP("the administrator logs in");
-    root_ = std::make_unique<MyApp>();
-    root_->resize(1280, 800);
-    root_->build();
-    root_->show();
-    app_ = std::make_unique<day::AppDriver>(root_.get());
+    openStationWindow(1280, 800);
     CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
     CHECK(app().settleOn<HomeState>(), "the Home page did not come after the login");
     WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
@@ -156,12 +131,7 @@ class RoadsBTest : public uitest::RunnerTest {
 };
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--station") return day::runStation(argc, argv);
-  app.setAttribute(Qt::AA_Use96Dpi, true);
-  RoadsBTest test;
-  return QTest::qExec(&test, argc, argv);
+  return day::roadsMain<RoadsBTest>(argc, argv);
 }
 
 #include "roadsB_roads_test.moc"

@@ -55,18 +55,24 @@ class AppBench {
   bool close() {
     if (!opened_) return true;
     opened_ = false;
-    auto ended = std::make_shared<bool>(false);
-    [](std::shared_ptr<bool> done) -> QCoro::Task<> {
-      co_await session().endSession();
-      *done = true;
-    }(ended);
-    const bool inTime = QTest::qWaitFor([&] { return *ended; }, kWaitMs);
+    const bool inTime = endSession();
     office.reset();
     session().setApiBaseUrl(savedUrl_);
     qunsetenv("KESTRUN_HUB_URL");
     SettingsStore::setFolder({});
     QDir::setCurrent(savedCwd_);
     return inTime;
+  }
+
+  // Ends the session (the hub connection stopped); false when it did not end
+  // in time. Close the app's window first.
+  static bool endSession() {
+    auto ended = std::make_shared<bool>(false);
+    [](std::shared_ptr<bool> done) -> QCoro::Task<> {
+      co_await session().endSession();
+      *done = true;
+    }(ended);
+    return QTest::qWaitFor([&] { return *ended; }, kWaitMs);
   }
 
   std::unique_ptr<FakeBackOffice> office;

@@ -2,11 +2,13 @@
 // The bench the cashier screen tests share: the demo table, a sale on it, the
 // cashier page on one of its checks, and the waits for the page's buttons,
 // the dialog on top and the office's requests.
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "platform/json/Record.h"
+#include "routes_cashier.h"
+#include "routes_customers.h"
+#include "routes_entry.h"
+#include "routes_orders.h"
 
 namespace cashiertest {
 
@@ -32,6 +38,11 @@ inline rec::Json saleBody(int vendorType, rec::Json lines, int customerId = 0) {
       {"vendorID", 1},
       {"check",
        rec::Json::array({rec::Json{{"orders", rec::Json::array({rec::Json{{"ordersItem", lines}}})}}})}};
+}
+
+// A line of a sale.
+inline rec::Json lineJson(const char* name, double quantity, double amount) {
+  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
 }
 
 }  // namespace cashiertest
@@ -103,5 +114,68 @@ class CashierScreenTest : public uitest::ScreenTest {
     session().editUser()->user.id = 1;
     session().editUser()->user.companyID = 1;
     session().editUser()->user.guid = cashiertest::kCashierGuid;
+  }
+};
+
+// The bench of the cashier page's payments: CashierScreenTest on an office
+// of orders, customers (Ayşe Yılmaz, customer 41, 05321112233), order entry
+// and the cashier's routes, signed in as the cashier.
+class CashierPaymentTest : public CashierScreenTest {
+ protected:
+  OrderRoutes* orders_ = nullptr;
+  CashierRoutes* cashier_ = nullptr;
+  CustomerRoutes* customers_ = nullptr;
+
+  // init's step: makes office_ with those routes (and what `more` adds to
+  // it), starts it and signs the cashier in, with no customer display;
+  // false when the office could not start.
+  bool openPaymentOffice(const std::function<void()>& more = {}) {
+    office_ = std::make_unique<FakeBackOffice>();
+    orders_ = &addOrderRoutes(*office_);
+    customers_ = &addCustomerRoutes(*office_);
+    addEntryRoutes(*office_, orders_, customers_);
+    cashier_ = &addCashierRoutes(*office_, *orders_);
+    if (more) more();
+    customers_->add(rec::Json{{"id", 41},
+                              {"name", "Ayşe"},
+                              {"surname", "Yılmaz"},
+                              {"gsm", "05321112233"},
+                              {"customerAddress", rec::Json::array()}});
+    if (!connectOffice()) return false;
+    signInCashier();
+    session().setIsActiveDualScreen(false);
+    return true;
+  }
+  // cleanup's step: the pages closed, the office stopped, no user.
+  void closePaymentOffice() {
+    nav_.reset();
+    disconnectOffice();
+    session().setUser(AuthenticatedUser());
+  }
+
+  // A sale on the demo table with these lines; answers its checks id.
+  std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
+    return orders_->addSale(cashiertest::saleBody(vendorType, std::move(lines), customerId),
+                            cashiertest::kTable);
+  }
+  // The cashier page on check `checksId` (of `info`), pushed.
+  CashierState* open(std::int64_t checksId, VendorType vt, std::optional<QVariant>* out, bool* done,
+                     TableInfo info = TableInfo()) {
+    info.checksId = checksId;
+    return pushCashier(info, vt, out, done);
+  }
+  // The text of the dialog on top once one shows; empty when none came (the
+  // caller's comparison fails).
+  QString dialogText() {
+    QString text;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+          Page* d = uitest::topDialog(nav_.get());
+          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+          if (l) text = l->text();
+          return l != nullptr;
+        },
+        uitest::kWaitMs));
+    return text;
   }
 };

@@ -26,19 +26,11 @@
 
 #include "Data/LoadingOverlayHook.h"
 #include "FakeBackOffice.h"
+#include "QtApp.h"
 #include "Session/Session.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace kestrun::test {
-
-inline QCoreApplication& qtApp() {
-  static int argc = 1;
-  static char arg0[] = "kestrun_test";
-  static char* argv[] = {arg0, nullptr};
-  static QCoreApplication* app =
-      QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
-  return *app;
-}
 
 // Runs the event loop until cond() holds or the limit passes.
 template <class Cond>

@@ -144,6 +144,24 @@ inline Page* topDialog(Navigator* nav) {
   return p && p->objectName() == QLatin1String("dialogPage") ? p : nullptr;
 }
 
+// The text of the message dialog on top as the user reads it, "<no dialog>"
+// when there is none on top.
+inline QString topDialogText(Navigator* nav) {
+  Page* d = topDialog(nav);
+  auto* label = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
+  return label ? plainOf(label->text()) : QStringLiteral("<no dialog>");
+}
+
+// Waits for a message dialog on top and presses its button of that name;
+// false when none came or it has no such button.
+inline bool pressOnDialog(Navigator* nav, const char* button) {
+  if (!QTest::qWaitFor([&] { return topDialog(nav) != nullptr; }, kWaitMs)) return false;
+  auto* b = topDialog(nav)->findChild<QPushButton*>(QString::fromLatin1(button));
+  if (!b) return false;
+  b->click();
+  return true;
+}
+
 // Closes the message dialog on top with its OK button and answers its text
 // (as set on the label), "<no dialog>" when there is none on top.
 inline QString closeMessage(Navigator* nav) {

@@ -413,24 +413,21 @@ class ApprovalsTest : public uitest::ScreenTest {
     const int cardOut = till_->addTransaction(2, 1, 2, 60, 1, "Kartla gider");
     const int pending = till_->addTransaction(2, 1, 1, 150, 0, "Manav");
     const int rejected = till_->addTransaction(2, 1, 1, 10, 2, "Red");
-    approvals_->addPayment(2, {{"id", 101},
-                               {"checksID", 5},
-                               {"checkNo", 71},
-                               {"amount", 50.0},
-                               {"paymentTypeID", 1},
-                               {"paymentTypeName", "Nakit"}});
-    approvals_->addPayment(2, {{"id", 102},
-                               {"checksID", 6},
-                               {"checkNo", 72},
-                               {"amount", 30.0},
-                               {"paymentTypeID", 2},
-                               {"paymentTypeName", "Kredi Kartı"}});
-    approvals_->addPayment(2, {{"id", 0},
-                               {"checksID", 0},
-                               {"checkNo", 73},
-                               {"amount", 20.0},
-                               {"paymentTypeID", 1},
-                               {"paymentTypeName", "Nakit"}});
+    // User 2's payments: id, check, check number, amount, payment type.
+    const struct {
+      int id, checksId, checkNo;
+      double amount;
+      int typeId;
+      const char* typeName;
+    } payments[] = {
+        {101, 5, 71, 50.0, 1, "Nakit"}, {102, 6, 72, 30.0, 2, "Kredi Kartı"}, {0, 0, 73, 20.0, 1, "Nakit"}};
+    for (const auto& p : payments)
+      approvals_->addPayment(2, {{"id", p.id},
+                                 {"checksID", p.checksId},
+                                 {"checkNo", p.checkNo},
+                                 {"amount", p.amount},
+                                 {"paymentTypeID", p.typeId},
+                                 {"paymentTypeName", p.typeName}});
 
     auto* page = new MyTakePaymentTransaction();
     nav_->push(page);

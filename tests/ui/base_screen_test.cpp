@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "Auth/PermissionControl.h"
+#include "ChannelHost.h"
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
 #include "HubFlood.h"
@@ -32,53 +33,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-// The host's plug-ins as far as the base screen uses them: every call is
-// recorded and answered with success.
-struct ChannelHost {
-  struct Call {
-    std::string channel;
-    std::string method;
-    rec::Json args;
-  };
-  struct Slot {
-    ChannelHost* host;
-    std::string channel;
-  };
-  std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
-  std::vector<Call> calls;
-  std::vector<std::unique_ptr<Slot>> slotList;
-  bool trayAvailable = true;  // the tray plug-in's answer to "isAvailable"
-
-  ChannelHost() {
-    for (const char* ch :
-         {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
-      slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
-      registry->setMethodHandler(ch, &ChannelHost::handle, slotList.back().get());
-    }
-  }
-  static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
-    auto* slot = static_cast<Slot*>(userData);
-    rec::Json a = args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
-    slot->host->calls.push_back({slot->channel, method, a});
-    if (slot->channel == channel::kTrayManager && std::string(method) == "isAvailable") {
-      completeReply(reply, ChannelResult::success(slot->host->trayAvailable));
-      return;
-    }
-    completeReply(reply, ChannelResult::success(nullptr));
-  }
-  std::vector<Call> of(const std::string& ch, const std::string& method) const {
-    std::vector<Call> out;
-    for (const Call& c : calls)
-      if (c.channel == ch && c.method == method) out.push_back(c);
-    return out;
-  }
-  std::vector<std::string> sounds() const {
-    std::vector<std::string> out;
-    for (const Call& c : of(channel::kAudio, "play")) out.push_back(c.args.value("asset", std::string()));
-    return out;
-  }
-};
 
 // What the pages reached through the wings' routes were asked to open.
 struct Opened {

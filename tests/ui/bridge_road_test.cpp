@@ -57,6 +57,23 @@ class BridgeRoadTest : public CashierScreenTest {
   }
 
   QPushButton* button(QWidget* page, const QString& name) { return shownButton(page, name, true); }
+  // The cashier page on check `id` (answering into out/done) once it shows
+  // the balance `amount`; null (saying what it showed) when it did not.
+  CashierState* openShowing(std::int64_t id, const QString& amount, std::optional<QVariant>* out,
+                            bool* done) {
+    CashierState* page = open(id, out, done);
+    if (QTest::qWaitFor([&] { return page->amountText() == amount; }, uitest::kWaitMs)) return page;
+    qWarning() << "the cashier page shows" << page->amountText() << "instead of" << amount;
+    return nullptr;
+  }
+  // Presses the payment button `name` and answers its question yes; false
+  // when either did not come.
+  bool payWith(CashierState* page, const QString& name) {
+    QPushButton* b = button(page, name);
+    if (!b) return false;
+    b->click();
+    return answer("dialogYes");
+  }
   // Types into the input dialog on top and confirms it; answers its title.
   QString type(const QString& text) {
     QLineEdit* field = nullptr;
@@ -135,10 +152,9 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->nextPaymentIndex = 4;
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_VERIFY(done);
     QVERIFY(result && result->toBool());
     const QStringList expected{"bridge GET /api/service/CashRegisterIdleStatus",
@@ -186,11 +202,10 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->idle = false;
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
     page->setAmountText(QStringLiteral("40"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_COMPARE(pays().size(), std::size_t(1));
     const QStringList expected{"bridge GET /api/service/CashRegisterIdleStatus",
                                "bridge POST /api/service/CashRegisterPaymentItem", "office /api/Cashier/pay"};
@@ -204,10 +219,9 @@ class BridgeRoadTest : public CashierScreenTest {
                     FakeBridge::invalid(QStringLiteral("Kağıt bitti")));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
     QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt").size(), std::size_t(1));
     QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt")[0].queryValue("order_id"),
@@ -227,10 +241,9 @@ class BridgeRoadTest : public CashierScreenTest {
                     FakeBridge::invalid(QStringLiteral("Meşgul")));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QCOMPARE(message(), QStringLiteral("Kağıt bitti"));
     QCOMPARE(message(),
              QStringLiteral("Kağıt bitti. Fiş iptal edilemedi. Lütfen Fişi iptal ederek işlemi yeniden "
@@ -250,12 +263,11 @@ class BridgeRoadTest : public CashierScreenTest {
                     FakeBridge::ok(rec::Json{{"payment_index", 3}, {"amount", 99.9}}));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
     page->setAmountText(QStringLiteral("100"));
-    button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
-    QVERIFY(answer("dialogYes"));
-    QVERIFY(answer("dialogNo"));  // "completed on the register?": no
+    QVERIFY(payWith(page, QStringLiteral("paymentType_1")));  // Kredi Kartı
+    QVERIFY(answer("dialogNo"));                              // "completed on the register?": no
     QTRY_COMPARE(pays().size(), std::size_t(1));
     const rec::Json p = pays()[0];
     QCOMPARE(p["paymentTypeID"].get<int>(), 2);
@@ -340,18 +352,16 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterReloadTransaction", FakeBridge::kSilent, {});
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(pays().empty());
     QCOMPARE(bridge_->lines.size(), std::size_t(1));
     QVERIFY(FiscalBridgeRoad::unsettled(id));
 
-    button(page, QStringLiteral("paymentType_0"))->click();  // the cashier tries again
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));  // the cashier tries again
     QVERIFY(
         message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
     QTRY_VERIFY(done);
@@ -381,11 +391,10 @@ class BridgeRoadTest : public CashierScreenTest {
                     registerTookIt ? FakeBridge::kDoneSilently : FakeBridge::kSilent, {});
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
     page->setAmountText(QStringLiteral("60"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     if (registerTookIt) {
       QVERIFY(message().startsWith(
           QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
@@ -418,15 +427,13 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterHeader", FakeBridge::kDoneSilently, {});
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(!bridge_->idle);  // the register did open it
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_VERIFY(done);
     QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterVoidReceipt").size(), std::size_t(1));
     QCOMPARE(bridge_->requestsTo("/api/service/CashRegisterHeader").size(), std::size_t(2));
@@ -444,11 +451,10 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterPaymentItem", FakeBridge::kDoneSilently, {});
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
     page->setAmountText(QStringLiteral("50"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").size(), std::size_t(1));
     page->findChild<QToolButton*>(QStringLiteral("cashierBack"))->click();
     QTRY_VERIFY(done);
@@ -456,10 +462,9 @@ class BridgeRoadTest : public CashierScreenTest {
     QVERIFY(pays().empty());
 
     done = false;
-    page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(
         message().startsWith(QStringLiteral("Yazar kasadaki fişte bu adisyona eklenmiş ama kaydedilmemiş")));
     QTRY_COMPARE(pays().size(), std::size_t(1));
@@ -476,10 +481,9 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterPaymentItem", 200, FakeBridge::ok(-1));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(message().startsWith(QStringLiteral("Yazar kasadan cevap alınamadı, ödeme kaydedilmedi.")));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(pays().empty());
@@ -496,10 +500,9 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterIdleStatus", FakeBridge::kSilent, {});
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QCOMPARE(message(), QStringLiteral("İstek zaman aşımına uğradı (300 ms)"));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(bridge_->requestsTo("/api/service/CashRegisterPaymentItem").empty());
@@ -514,10 +517,9 @@ class BridgeRoadTest : public CashierScreenTest {
                     FakeBridge::invalid(QStringLiteral("[2086] Kart okunamadı")));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
-    button(page, QStringLiteral("paymentType_1"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_1")));
     QCOMPARE(message(), QStringLiteral("[2086] Kart okunamadı"));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(pays().empty());
@@ -532,10 +534,9 @@ class BridgeRoadTest : public CashierScreenTest {
     const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QCOMPARE(type(QStringLiteral("FTR-7")), QStringLiteral("Fatura numarası giriniz"));
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
                 uitest::topDialog(nav_.get())->findChild<QLineEdit*>(QStringLiteral("dialogInput")));
@@ -557,10 +558,9 @@ class BridgeRoadTest : public CashierScreenTest {
     edoc_->customers[57] = rec::Json{{"id", 57}, {"name", "Ayşe"}, {"taxNumber", "1234567890"}};
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(answer("dialogCancel"));  // the check has a customer: the invoice number is asked
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(bridge_->requestsTo("/api/service/CashRegisterHeader").empty());
@@ -575,10 +575,9 @@ class BridgeRoadTest : public CashierScreenTest {
     edoc_->taxAnswers["12&34 5"] = rec::Json{{"eDocumentInvoiceType", 1}, {"last_serial", "EAR2024000001"}};
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_VERIFY(done);
     const auto search = office_->requestsTo("/api/edocument/search_tax");
     QCOMPARE(search.size(), std::size_t(1));
@@ -597,10 +596,9 @@ class BridgeRoadTest : public CashierScreenTest {
     std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    CashierState* page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QTRY_VERIFY(done);
     QCOMPARE(pays().size(), std::size_t(1));
     QVERIFY(bridge_->requests().empty());
@@ -608,11 +606,10 @@ class BridgeRoadTest : public CashierScreenTest {
     session().editUser()->cashRegister.isCordless = false;
     id = sale(4, rec::Json::array({lineJson("Köfte", 1, 100)}));
     done = false;
-    page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
+    page = openShowing(id, QStringLiteral("100.00"), &result, &done);
+    QVERIFY(page);
     page->balance.checks.cashRegisterSerialNo = "OTHER-1";
-    button(page, QStringLiteral("paymentType_0"))->click();
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
     QVERIFY(message().startsWith(QStringLiteral("Sipariş başka bir yazar kasada")));
     QTRY_VERIFY(!page->paymentRunning());
     QVERIFY(bridge_->requests().empty());

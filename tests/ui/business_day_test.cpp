@@ -34,19 +34,9 @@ class BusinessDayTest : public uitest::ScreenTest {
 
   std::size_t count(const char* path) const { return office_->requestsTo(QString::fromLatin1(path)).size(); }
 
-  QString topText() const {
-    Page* d = topDialog(nav_.get());
-    auto* label = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-    return label ? uitest::plainOf(label->text()) : QStringLiteral("<no dialog>");
-  }
+  QString topText() const { return uitest::topDialogText(nav_.get()); }
   // Waits for a dialog on top and presses its button of that name.
-  bool press(const char* button) {
-    if (!QTest::qWaitFor([&] { return topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return false;
-    auto* b = topDialog(nav_.get())->findChild<QPushButton*>(QString::fromLatin1(button));
-    if (!b) return false;
-    b->click();
-    return true;
-  }
+  bool press(const char* button) { return uitest::pressOnDialog(nav_.get(), button); }
   void openPage() {
     page_ = new PeriodsState();
     nav_->push(page_);

@@ -97,6 +97,15 @@ class CashierActionsTest : public CashierScreenTest {
       qWarning() << "no tool button" << name << "on the top page";
     return found;
   }
+  // The session's register 5, wired (tcp) to `bridge`, which starts
+  // listening; false when it could not.
+  bool useWiredRegister(FakeBridge& bridge) {
+    if (!bridge.start()) return false;
+    cash_register_api::setPort(bridge.port());
+    session().editUser()->cashRegister.id = 5;
+    session().editUser()->cashRegister.connectionType = "tcp";
+    return true;
+  }
   QString dialogText() {
     QString text;
     if (!QTest::qWaitFor(
@@ -263,11 +272,8 @@ class CashierActionsTest : public CashierScreenTest {
   // deleted once on the back office.
   void receiptCancelWithOpenReceipt() {
     FakeBridge bridge;
-    QVERIFY(bridge.start());
-    cash_register_api::setPort(bridge.port());
+    QVERIFY(useWiredRegister(bridge));
     bridge.idle = false;
-    session().editUser()->cashRegister.id = 5;
-    session().editUser()->cashRegister.connectionType = "tcp";
     session().editUser()->user.cash_Register_ID = 5;
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 1);
@@ -298,11 +304,8 @@ class CashierActionsTest : public CashierScreenTest {
   // payment is deleted once. A refused void deletes nothing.
   void receiptCancelAfterVoid() {
     FakeBridge bridge;
-    QVERIFY(bridge.start());
-    cash_register_api::setPort(bridge.port());
+    QVERIFY(useWiredRegister(bridge));
     bridge.idle = true;
-    session().editUser()->cashRegister.id = 5;
-    session().editUser()->cashRegister.connectionType = "tcp";
     session().editUser()->cashRegister.isCordless = true;  // cordless: cancel, no recall
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 1);
@@ -336,11 +339,8 @@ class CashierActionsTest : public CashierScreenTest {
   // check's types, and the register's amount and index are recorded.
   void receiptRecallAsksTheType() {
     FakeBridge bridge;
-    QVERIFY(bridge.start());
-    cash_register_api::setPort(bridge.port());
+    QVERIFY(useWiredRegister(bridge));
     bridge.reloadAmount = 40;
-    session().editUser()->cashRegister.id = 5;
-    session().editUser()->cashRegister.connectionType = "tcp";
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
     addPayment(id, 30001, 30, 2);
     std::optional<QVariant> result;

@@ -19,11 +19,9 @@
 #include "routes_orders.h"
 #include "style/Theme.h"
 
-namespace {
+using cashiertest::lineJson;
 
-rec::Json lineJson(const char* name, double quantity, double amount) {
-  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
-}
+namespace {
 
 // The widget's rectangle in `area`'s coordinates.
 QRect rectIn(const QWidget* w, const QWidget* area) {

@@ -26,43 +26,13 @@
 #include "routes_entry.h"
 #include "routes_orders.h"
 
-namespace {
-
 using cashiertest::kTable;
+using cashiertest::lineJson;
 
-rec::Json lineJson(const char* name, double quantity, double amount) {
-  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
-}
-
-}  // namespace
-
-class CashierPaymentFlowTest : public CashierScreenTest {
+class CashierPaymentFlowTest : public CashierPaymentTest {
   Q_OBJECT
-  OrderRoutes* orders_ = nullptr;
-  CashierRoutes* cashier_ = nullptr;
-  CustomerRoutes* customers_ = nullptr;
 
-  std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
-    return orders_->addSale(cashiertest::saleBody(vendorType, std::move(lines), customerId), kTable);
-  }
-  CashierState* open(std::int64_t checksId, VendorType vt, std::optional<QVariant>* out, bool* done) {
-    TableInfo info;
-    info.checksId = checksId;
-    return pushCashier(info, vt, out, done);
-  }
   QPushButton* button(QWidget* page, const QString& name) { return shownButton(page, name, true); }
-  QString dialogText() {
-    QString text;
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-          Page* d = uitest::topDialog(nav_.get());
-          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-          if (l) text = l->text();
-          return l != nullptr;
-        },
-        uitest::kWaitMs));
-    return text;
-  }
   template <class P>
   P* onTop() {
     P* p = nullptr;
@@ -80,27 +50,12 @@ class CashierPaymentFlowTest : public CashierScreenTest {
   void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
-    office_ = std::make_unique<FakeBackOffice>();
-    orders_ = &addOrderRoutes(*office_);
-    customers_ = &addCustomerRoutes(*office_);
-    addEntryRoutes(*office_, orders_, customers_);
-    cashier_ = &addCashierRoutes(*office_, *orders_);
-    addEDocumentRoutes(*office_, orders_, customers_);
-    customers_->add(rec::Json{{"id", 41},
-                              {"name", "Ayşe"},
-                              {"surname", "Yılmaz"},
-                              {"gsm", "05321112233"},
-                              {"customerAddress", rec::Json::array()}});
-    QVERIFY(connectOffice());
-    signInCashier();
-    session().setIsActiveDualScreen(false);
+    QVERIFY(openPaymentOffice([this] { addEDocumentRoutes(*office_, orders_, customers_); }));
     PaymentJournal::instance().clear();
     showNavigator(1000, 700);
   }
   void cleanup() {
-    nav_.reset();
-    disconnectOffice();
-    session().setUser(AuthenticatedUser());
+    closePaymentOffice();
     PaymentJournal::instance().clear();
   }
 

@@ -25,32 +25,11 @@
 #include "routes_entry.h"
 #include "routes_orders.h"
 
-namespace {
-
 using cashiertest::kTable;
+using cashiertest::lineJson;
 
-rec::Json lineJson(const char* name, double quantity, double amount) {
-  return rec::Json{{"name", name}, {"quantity", quantity}, {"amount", amount}};
-}
-
-}  // namespace
-
-class CashierTest : public CashierScreenTest {
+class CashierTest : public CashierPaymentTest {
   Q_OBJECT
-  OrderRoutes* orders_ = nullptr;
-  CashierRoutes* cashier_ = nullptr;
-  CustomerRoutes* customers_ = nullptr;
-
-  // A sale on the demo table with these lines; answers its checks id.
-  std::int64_t sale(int vendorType, rec::Json lines, int customerId = 0) {
-    return orders_->addSale(cashiertest::saleBody(vendorType, std::move(lines), customerId), kTable);
-  }
-
-  CashierState* open(std::int64_t checksId, VendorType vt, std::optional<QVariant>* out, bool* done,
-                     TableInfo info = TableInfo()) {
-    info.checksId = checksId;
-    return pushCashier(info, vt, out, done);
-  }
 
   // The shown button of that name, waiting for a redraw to show it; null
   // when none shows.
@@ -58,19 +37,6 @@ class CashierTest : public CashierScreenTest {
     return shownButton(page, name, false, waitMs);
   }
   QString amount(CashierState* page) { return page->amountText(); }
-  QString dialogText() {
-    QString text;
-    // An empty text when no dialog came: the caller's comparison fails.
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-          Page* d = uitest::topDialog(nav_.get());
-          auto* l = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-          if (l) text = l->text();
-          return l != nullptr;
-        },
-        uitest::kWaitMs));
-    return text;
-  }
   CustomerSearchState* searchOnTop() {
     CustomerSearchState* s = nullptr;
     // Null when the search page did not come: the caller checks it.
@@ -83,25 +49,11 @@ class CashierTest : public CashierScreenTest {
   void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
   void init() {
-    office_ = std::make_unique<FakeBackOffice>();
-    orders_ = &addOrderRoutes(*office_);
-    customers_ = &addCustomerRoutes(*office_);
-    addEntryRoutes(*office_, orders_, customers_);
-    cashier_ = &addCashierRoutes(*office_, *orders_);
-    customers_->add(rec::Json{{"id", 41},
-                              {"name", "Ayşe"},
-                              {"surname", "Yılmaz"},
-                              {"gsm", "05321112233"},
-                              {"customerAddress", rec::Json::array()}});
-    QVERIFY(connectOffice());
-    signInCashier();
-    session().setIsActiveDualScreen(false);
+    QVERIFY(openPaymentOffice());
     showNavigator(1000, 700);
   }
   void cleanup() {
-    nav_.reset();
-    disconnectOffice();
-    session().setUser(AuthenticatedUser());
+    closePaymentOffice();
     session().setIsActiveDualScreen(false);
   }
 

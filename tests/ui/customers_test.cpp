@@ -67,6 +67,34 @@ class CustomersTest : public uitest::ScreenTest {
     return i < list.size() ? list[i].json() : Json();
   }
   CustomerSearchState* searchOnTop() { return qobject_cast<CustomerSearchState*>(nav_->top()); }
+  // A customer search in `mode` (asking for the address when
+  // `openAddresses`), pushed; its answer lands in out/done.
+  CustomerSearch* openSearch(CustomerMode mode, bool openAddresses, std::optional<QVariant>* out,
+                             bool* done) {
+    Customers record;
+    record.customerMode = mode;
+    record.openAddresses = openAddresses;
+    auto* page = new CustomerSearch(record);
+    awaitInto(nav_->push(page), out, done);
+    return page;
+  }
+  // Types `word` into the search and waits for `count` customers found;
+  // false (saying how many came) when they did not.
+  bool find(CustomerSearchState* page, const QString& word, std::size_t count) {
+    page->searchField()->setText(word);
+    if (QTest::qWaitFor([&] { return page->found().size() == count; }, uitest::kWaitMs)) return true;
+    qWarning() << "found" << page->found().size() << "customers for" << word << "instead of" << count;
+    return false;
+  }
+  // The page of type P on top once it came and ran its start; null when it
+  // did not come.
+  template <class P>
+  P* onTop() {
+    P* p = nullptr;
+    if (!QTest::qWaitFor([&] { return (p = qobject_cast<P*>(nav_->top())) != nullptr; }, uitest::kWaitMs))
+      return nullptr;
+    return uitest::settleRunner() ? p : nullptr;
+  }
   void type(QLineEdit* f, const QString& text) {
     f->setFocus();
     f->setText(text);
@@ -286,19 +314,14 @@ class CustomersTest : public uitest::ScreenTest {
   }
 
   void newCustomerInSelectModePostsAFreshGuidAddress() {
-    Customers record;
-    record.customerMode = CustomerMode::Select;
-    record.openAddresses = true;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
+    CustomerSearch* page = openSearch(CustomerMode::Select, true, &out, &done);
     QVERIFY(uitest::settleRunner());
     page->searchField()->setText(QStringLiteral("Zeynep"));
     child<QToolButton>(page, "customerAdd")->click();
-    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
-    QVERIFY(uitest::settleRunner());
+    auto* editor = onTop<EditCustomerState>();
+    QVERIFY(editor);
     QCOMPARE(child<QLineEdit>(editor, "customerFullName")->text(), QStringLiteral("Zeynep "));
     child<QPushButton>(editor, "kind_is_adresi")->click();
     type(child<QLineEdit>(editor, "customerAddress"), QStringLiteral("Çiçek Sk. 3"));
@@ -325,20 +348,16 @@ class CustomersTest : public uitest::ScreenTest {
   // A phone number searched for and not found goes into the new customer's
   // gsm, not into its name; a name goes into the name.
   void newCustomerTakesASearchedPhoneAsItsGsm() {
-    Customers record;
-    record.customerMode = CustomerMode::Select;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
+    CustomerSearch* page = openSearch(CustomerMode::Select, false, &out, &done);
     QVERIFY(uitest::settleRunner());
     page->searchField()->setText(QStringLiteral("0555 444 33 22"));
     QTRY_COMPARE(page->answeredSearches(), 1u);
     QVERIFY(page->found().empty());
     child<QToolButton>(page, "customerAdd")->click();
-    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
-    QVERIFY(uitest::settleRunner());
+    auto* editor = onTop<EditCustomerState>();
+    QVERIFY(editor);
     QCOMPARE(child<QLineEdit>(editor, "customerGsm")->text(), QStringLiteral("0555 444 33 22"));
     QCOMPARE(child<QLineEdit>(editor, "customerFullName")->text().trimmed(), QString());
 
@@ -416,18 +435,13 @@ class CustomersTest : public uitest::ScreenTest {
     platform["status"] = 1;
     platform["isCooperate"] = 1;
     const Json stored = customers_->add(platform);
-    Customers record;
-    record.customerMode = CustomerMode::Edit;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
-    page->searchField()->setText(QStringLiteral("Zeynep"));
-    QTRY_COMPARE(page->found().size(), 1u);
+    CustomerSearch* page = openSearch(CustomerMode::Edit, false, &out, &done);
+    QVERIFY(find(page, QStringLiteral("Zeynep"), 1));
     child<QPushButton>(page, "customerEdit_0")->click();
-    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-    auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
-    QVERIFY(uitest::settleRunner());
+    auto* editor = onTop<EditCustomerState>();
+    QVERIFY(editor);
     child<QLineEdit>(editor, "customerFullName")->setText(QStringLiteral("Zeynep Akın"));
     child<QAbstractButton>(editor, "customerSave")->click();
     QTRY_COMPARE(office_->requestsTo("/api/Customer/updatecustomer").size(), 1u);
@@ -453,15 +467,10 @@ class CustomersTest : public uitest::ScreenTest {
     auto lastUrl = [&browser] {
       return browser.urls.empty() ? QString() : QString::fromStdString(browser.urls.back());
     };
-    Customers record;
-    record.customerMode = CustomerMode::Edit;
-    record.openAddresses = true;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
-    page->searchField()->setText(QStringLiteral("Ayşe"));
-    QTRY_COMPARE(page->found().size(), 1u);
+    CustomerSearch* page = openSearch(CustomerMode::Edit, true, &out, &done);
+    QVERIFY(find(page, QStringLiteral("Ayşe"), 1));
     child<QPushButton>(page, "customerConfirm_0")->click();
     QTRY_VERIFY(page->addressDialog() != nullptr);
 
@@ -565,18 +574,13 @@ class CustomersTest : public uitest::ScreenTest {
 
   void editModeEditSearchesAgainAndSelectModeEditAsksTheAddress() {
     {
-      Customers record;
-      record.customerMode = CustomerMode::Edit;
-      auto* page = new CustomerSearch(record);
       std::optional<QVariant> out;
       bool done = false;
-      awaitInto(nav_->push(page), &out, &done);
-      page->searchField()->setText(QStringLiteral("Ayşe"));
-      QTRY_COMPARE(page->found().size(), 1u);
+      CustomerSearch* page = openSearch(CustomerMode::Edit, false, &out, &done);
+      QVERIFY(find(page, QStringLiteral("Ayşe"), 1));
       child<QPushButton>(page, "customerEdit_0")->click();
-      QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-      auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
-      QVERIFY(uitest::settleRunner());
+      auto* editor = onTop<EditCustomerState>();
+      QVERIFY(editor);
       QVERIFY(child<QLineEdit>(editor, "customerPhone") != nullptr);
       child<QAbstractButton>(editor, "customerSave")->click();
       QTRY_COMPARE(office_->requestsTo("/api/Customer/search").size(), 2u);
@@ -588,18 +592,12 @@ class CustomersTest : public uitest::ScreenTest {
       nav_->pop();
       QTRY_VERIFY(done);
     }
-    Customers record;
-    record.customerMode = CustomerMode::Select;
-    record.openAddresses = true;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
-    page->searchField()->setText(QStringLiteral("Mehmet"));
-    QTRY_COMPARE(page->found().size(), 1u);
+    CustomerSearch* page = openSearch(CustomerMode::Select, true, &out, &done);
+    QVERIFY(find(page, QStringLiteral("Mehmet"), 1));
     child<QPushButton>(page, "customerEdit_0")->click();
-    QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-    QVERIFY(uitest::settleRunner());
+    QVERIFY(onTop<EditCustomerState>());
     child<QAbstractButton>(nav_->top(), "customerSave")->click();
     QTRY_VERIFY(page->addressDialog() != nullptr);
     QCOMPARE(page->addressDialog()->rowCount(), 0);
@@ -615,21 +613,15 @@ class CustomersTest : public uitest::ScreenTest {
   // from one search. The second starts from what the first saved; it wiped
   // the first edit (an e-mail) when the list kept the record of the search.
   void aCustomerEditedTwiceFromOneSearchKeepsBothEdits() {
-    Customers record;
-    record.customerMode = CustomerMode::Select;
-    record.openAddresses = true;
-    auto* page = new CustomerSearch(record);
     std::optional<QVariant> out;
     bool done = false;
-    awaitInto(nav_->push(page), &out, &done);
-    page->searchField()->setText(QStringLiteral("Mehmet"));
-    QTRY_COMPARE(page->found().size(), 1u);
+    CustomerSearch* page = openSearch(CustomerMode::Select, true, &out, &done);
+    QVERIFY(find(page, QStringLiteral("Mehmet"), 1));
     const std::int64_t id = page->found()[0].id;
     auto edit = [&](const char* field, const QString& text) {
       child<QPushButton>(page, "customerEdit_0")->click();
-      QTRY_VERIFY(qobject_cast<EditCustomerState*>(nav_->top()) != nullptr);
-      auto* editor = qobject_cast<EditCustomerState*>(nav_->top());
-      QVERIFY(uitest::settleRunner());
+      auto* editor = onTop<EditCustomerState>();
+      QVERIFY(editor);
       child<QLineEdit>(editor, field)->setText(text);
       child<QAbstractButton>(editor, "customerSave")->click();
       QTRY_VERIFY(page->addressDialog() != nullptr);  // Select mode: the addresses are asked next
@@ -668,8 +660,7 @@ class CustomersTest : public uitest::ScreenTest {
     bool done = false;
     awaitInto(nav_->push(popup), &out, &done);
     child<QPushButton>(popup, "customerAddressEdit_0")->click();
-    QTRY_VERIFY(qobject_cast<EditAddress*>(nav_->top()) != nullptr);
-    QVERIFY(uitest::settleRunner());
+    QVERIFY(onTop<EditAddress>());
     child<QLineEdit>(nav_->top(), "addressText")->setText(QStringLiteral("Moda Cad. 20"));
     child<QAbstractButton>(nav_->top(), "addressSave")->click();
     QTRY_COMPARE(nav_->top(), popup);
@@ -691,9 +682,8 @@ class CustomersTest : public uitest::ScreenTest {
     QTRY_COMPARE(office_->requestsTo("/api/customeraddress/get_by_customer_id").size(), 1u);
     QVERIFY(picker->addresses().empty());
     child<QToolButton>(picker, "chooseAddressAdd")->click();
-    QTRY_VERIFY(qobject_cast<EditAddress*>(nav_->top()) != nullptr);
-    auto* editor = qobject_cast<EditAddress*>(nav_->top());
-    QVERIFY(uitest::settleRunner());
+    auto* editor = onTop<EditAddress>();
+    QVERIFY(editor);
     child<QLineEdit>(editor, "addressText")->setText(QStringLiteral("Yeni Sk. 1"));
     child<QAbstractButton>(editor, "addressSave")->click();
     QTRY_VERIFY(done);

@@ -32,18 +32,8 @@ class DivideDayTest : public uitest::ScreenTest {
   std::unique_ptr<PageFuture> closing_;  // the push of page_, which outlives the page
   std::int64_t dayId_ = 0;
 
-  QString topText() const {
-    Page* d = topDialog(nav_.get());
-    auto* label = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-    return label ? uitest::plainOf(label->text()) : QStringLiteral("<no dialog>");
-  }
-  bool press(const char* button) {
-    if (!QTest::qWaitFor([&] { return topDialog(nav_.get()) != nullptr; }, uitest::kWaitMs)) return false;
-    auto* b = topDialog(nav_.get())->findChild<QPushButton*>(QString::fromLatin1(button));
-    if (!b) return false;
-    b->click();
-    return true;
-  }
+  QString topText() const { return uitest::topDialogText(nav_.get()); }
+  bool press(const char* button) { return uitest::pressOnDialog(nav_.get(), button); }
   ChooseChecksState* picker() const { return dynamic_cast<ChooseChecksState*>(nav_->top()); }
   // Opens the picker and waits for its rows.
   bool openPicker(int rows) {

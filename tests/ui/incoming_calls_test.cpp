@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "ChannelHost.h"
 #include "Data/CallerRules.h"
 #include "FakeBackOffice.h"
 #include "Pages/customers/CallerDevices.h"
@@ -40,42 +41,6 @@ using namespace std::chrono_literals;
 using Json = rec::Json;
 
 namespace {
-
-// The host's plug-ins: every call recorded, every call answered with success.
-struct ChannelHost {
-  struct Call {
-    std::string channel;
-    std::string method;
-    Json args;
-  };
-  struct Slot {
-    ChannelHost* host;
-    std::string channel;
-  };
-  std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
-  std::vector<Call> calls;
-  std::vector<std::unique_ptr<Slot>> slotList;
-
-  ChannelHost() {
-    for (const char* ch :
-         {channel::kWindowManager, channel::kTrayManager, channel::kAudio, channel::kUrlLauncher}) {
-      slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
-      registry->setMethodHandler(ch, &ChannelHost::handle, slotList.back().get());
-    }
-  }
-  static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
-    auto* slot = static_cast<Slot*>(userData);
-    Json a = args && *args ? Json::parse(args, nullptr, false) : Json();
-    slot->host->calls.push_back({slot->channel, method, a});
-    completeReply(reply, ChannelResult::success(nullptr));
-  }
-  std::vector<std::string> of(const std::string& ch, const std::string& method, const char* key) const {
-    std::vector<std::string> out;
-    for (const Call& c : calls)
-      if (c.channel == ch && c.method == method) out.push_back(c.args.value(key, std::string()));
-    return out;
-  }
-};
 
 // What order entry and the address picker were asked for.
 struct Seen {

@@ -21,6 +21,7 @@
 
 #include "Auth/PermissionControl.h"
 #include "FakeBackOffice.h"
+#include "FloorSeed.h"
 #include "HubFlood.h"
 #include "Pages/delivery/ChooseCarrier.h"
 #include "Pages/delivery/FilterPosPackage.h"
@@ -46,17 +47,7 @@ QCoro::Task<std::optional<bool>> noAnswer() {
 
 // The package area first (id 7, price tag 3), then a restaurant area.
 Json packageFloor() {
-  return Json::array(
-      {Json{{"id", 7},
-            {"name", "Paket"},
-            {"vendorTypeID", 4},
-            {"productPriceTagID", 3},
-            {"parentTable", Json::array()}},
-       Json{{"id", 1},
-            {"name", "Salon"},
-            {"vendorTypeID", 1},
-            {"productPriceTagID", 1},
-            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+  return Json::array({floorseed::emptyArea(7, "Paket", 4, 3), floorseed::diningRoom()});
 }
 
 Json order(int id, int status, int deliveryType, const char* platform, const char* customer) {

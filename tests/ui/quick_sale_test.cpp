@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "FakeBackOffice.h"
+#include "FloorSeed.h"
 #include "HubFlood.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/floor/QuickSaleList.h"
@@ -41,17 +42,7 @@ QCoro::Task<std::optional<bool>> answerBool(bool v) {
 
 // The quick-sale area first (id 5, price tag 2), then a restaurant area.
 Json quickFloor() {
-  return Json::array(
-      {Json{{"id", 5},
-            {"name", "Hızlı Satış"},
-            {"vendorTypeID", 3},
-            {"productPriceTagID", 2},
-            {"parentTable", Json::array()}},
-       Json{{"id", 1},
-            {"name", "Salon"},
-            {"vendorTypeID", 1},
-            {"productPriceTagID", 1},
-            {"parentTable", Json::array({Json{{"id", 11}, {"name", "S1"}, {"tableStatusID", 1}}})}}});
+  return Json::array({floorseed::emptyArea(5, "Hızlı Satış", 3, 2), floorseed::diningRoom()});
 }
 
 Json sale(int id, int checkNo, int status, const char* customer, double amount) {

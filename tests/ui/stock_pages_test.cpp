@@ -53,11 +53,7 @@ class StockPagesTest : public uitest::ScreenTest {
 
   StockRoutes* stock_ = nullptr;
 
-  QString topText() const {
-    Page* d = topDialog(nav_.get());
-    auto* label = d ? d->findChild<QLabel*>(QStringLiteral("dialogText")) : nullptr;
-    return label ? uitest::plainOf(label->text()) : QStringLiteral("<no dialog>");
-  }
+  QString topText() const { return uitest::topDialogText(nav_.get()); }
   // Types into a field as the user does (textEdited), after a tap.
   std::unique_ptr<fakeprinter::FakePrinter> printer_;
   // What the user's printer printed, line by line.

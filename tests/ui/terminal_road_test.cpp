@@ -93,6 +93,17 @@ class TerminalRoadTest : public CashierScreenTest {
   CashierState* open(TableInfo info, std::optional<QVariant>* out, bool* done) {
     return pushCashier(std::move(info), VendorType::Paket, out, done);
   }
+  // The request of check `checksId` that kRequester's station relays to
+  // kHolder, this terminal's holder (user 3), to run `process`.
+  static TableInfo relayed(std::int64_t checksId, const char* process) {
+    TableInfo info;
+    info.checksId = checksId;
+    info.paymentProcessType = process;
+    info.paymentUserID = 3;
+    info.cashRegisterUserGuid = kHolder;
+    info.cashRegisterDemandingUserGuid = kRequester;
+    return info;
+  }
   CashierState* openCheck(std::int64_t checksId, std::optional<QVariant>* out, bool* done) {
     return pushCashierOn(checksId, VendorType::Paket, out, done);
   }
@@ -352,12 +363,9 @@ class TerminalRoadTest : public CashierScreenTest {
     TableInfo info;
     info.checksId = id;
     if (relayedRequest) {
-      info.paymentProcessType = "payment";
+      info = relayed(id, "payment");
       info.paymentType = type;
       info.paymentAmount = 30;
-      info.paymentUserID = 3;
-      info.cashRegisterUserGuid = kHolder;
-      info.cashRegisterDemandingUserGuid = kRequester;
     }
     std::optional<QVariant> result;
     bool done = false;
@@ -460,12 +468,7 @@ class TerminalRoadTest : public CashierScreenTest {
                                                                       {"MediatorPaymentReference", "R-5"}}})},
                         {"AddedPriceEffects", rec::Json::array({rec::Json{{"PriceEffectAmount", 5.0}}})}};
     terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
-    TableInfo info;
-    info.checksId = id;
-    info.paymentProcessType = "payment_transaction_reload";
-    info.paymentUserID = 3;
-    info.cashRegisterUserGuid = kHolder;
-    info.cashRegisterDemandingUserGuid = kRequester;
+    const TableInfo info = relayed(id, "payment_transaction_reload");
     std::optional<QVariant> result;
     bool done = false;
     open(info, &result, &done);
@@ -570,12 +573,7 @@ class TerminalRoadTest : public CashierScreenTest {
     terminal_->answer(pavo::kCompletedSale,
                       FakePavoTerminal::result(-1, "", rec::Json{{"SaleNumber", "S-88"}}));
     terminal_->answer(pavo::kCancelSale, FakePavoTerminal::result(-1, "", rec::Json{{"StatusId", 7}}));
-    TableInfo info;
-    info.checksId = id;
-    info.paymentProcessType = "invoice_cancel";
-    info.paymentUserID = 3;
-    info.cashRegisterUserGuid = kHolder;
-    info.cashRegisterDemandingUserGuid = kRequester;
+    const TableInfo info = relayed(id, "invoice_cancel");
     std::optional<QVariant> result;
     bool done = false;
     open(info, &result, &done);

@@ -374,10 +374,10 @@ int FakeHub::closeAll(const std::optional<std::string>& error, bool allowReconne
   return int(sockets.size());
 }
 
-int FakeHub::dropAll() {
+int FakeHub::dropWhere(const std::function<bool(const Live&)>& which) {
   std::vector<Live*> victims;
   for (auto& l : live_)
-    if (l->ws) victims.push_back(l.get());
+    if (l->ws && which(*l)) victims.push_back(l.get());
   for (Live* l : victims) {
     // An abort may report the socket gone at once, which forgets `l`.
     QWebSocket* ws = l->ws;
@@ -388,17 +388,12 @@ int FakeHub::dropAll() {
   return int(victims.size());
 }
 
+int FakeHub::dropAll() {
+  return dropWhere([](const Live&) { return true; });
+}
+
 int FakeHub::drop(const QString& key) {
-  std::vector<Live*> victims;
-  for (auto& l : live_)
-    if (l->ws && l->info.key == key) victims.push_back(l.get());
-  for (Live* l : victims) {
-    QWebSocket* ws = l->ws;
-    disconnect(ws, nullptr, this, nullptr);
-    ws->abort();
-    onWsGone(l);
-  }
-  return int(victims.size());
+  return dropWhere([&key](const Live& l) { return l.info.key == key; });
 }
 
 int FakeHub::openCount() const {

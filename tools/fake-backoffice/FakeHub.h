@@ -164,6 +164,8 @@ class FakeHub : public QObject {
   void onNewWebSocket();
   void onWsText(Live* live, const QString& text);
   void onWsGone(Live* live);
+  // Drops every connection whose live socket `which` picks; answers how many.
+  int dropWhere(const std::function<bool(const Live&)>& which);
   void forget(Live* live);
   void closeForTimeout(Live* live);
   void respond(QTcpSocket* sock, int status, const QByteArray& reason, const QByteArray& body,

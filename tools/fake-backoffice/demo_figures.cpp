@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report_jobs.h"
+#include "route_helpers.h"
 #include "routes_cashier.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
@@ -21,20 +22,9 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t idOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
-double numberOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
-}
-
-std::string textOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using fakeroutes::idOf;
+using fakeroutes::numberOf;
+using fakeroutes::textOf;
 
 double cents(double v) {
   return std::round(v * 100.0) / 100.0;

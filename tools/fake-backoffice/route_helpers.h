@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "FakeBackOffice.h"
 #include "platform/json/Record.h"
@@ -21,6 +23,27 @@ inline rec::Json withDefaults(const rec::Json& defaults, const rec::Json& j) {
   for (auto it = j.begin(); it != j.end(); ++it)
     if (!out.contains(it.key())) out[it.key()] = it.value();
   return out;
+}
+
+// A key of a request body or a record, read leniently: 0 or "" when `j` is
+// no object or the key holds no value of that type.
+inline std::int64_t idOf(const rec::Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+// A number's whole part (a fraction cut off).
+inline std::int64_t intOf(const rec::Json& j, const char* key) {
+  auto it = j.find(key);
+  if (it == j.end() || !it->is_number()) return 0;
+  return it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(it->get<double>());
+}
+inline double numberOf(const rec::Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+inline std::string textOf(const rec::Json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // An optional demo file of the office's seed folder: null when it is missing,
@@ -53,6 +76,19 @@ inline void serveSpreadsheet(FakeBackOffice& office, const QString& path, const 
         return reply;
       },
       true);
+}
+
+// The answer to an export whose file is `latest`: the file is kept as the
+// export's own version in `files` (`exports` counts them) and the answer is
+// its link, `fixedLink` when one is set, else the office's file at `path`
+// (served by serveSpreadsheet) with the version.
+inline FakeReply exportLink(const FakeBackOffice& office, const QString& path, const std::string& fixedLink,
+                            const QByteArray& latest, std::map<QString, QByteArray>& files, int& exports) {
+  const QString version = QString::number(++exports);
+  files[version] = latest;
+  const std::string link =
+      fixedLink.empty() ? (office.url() + path + QStringLiteral("?v=") + version).toStdString() : fixedLink;
+  return FakeBackOffice::ok(rec::Json(link));
 }
 
 // The VAT rate in percent of a product's "kdvRateID": 1 the restaurant rate

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "route_helpers.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
 
@@ -11,10 +12,7 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t idOf(const Json& j, const char* key) {
-  if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return 0;
-  return j[key].get<std::int64_t>();
-}
+using fakeroutes::idOf;
 
 double number(const Json& j, const char* key, double fallback = 0) {
   if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<double>();

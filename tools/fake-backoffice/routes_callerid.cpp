@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "route_helpers.h"
 #include "routes_config.h"
 #include "routes_customers.h"
 
@@ -11,15 +12,8 @@ namespace {
 
 using Json = rec::Json;
 
-std::string textOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t idOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
+using fakeroutes::idOf;
+using fakeroutes::textOf;
 
 QString queryText(const FakeRequest& r, const char* key) {
   return r.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);

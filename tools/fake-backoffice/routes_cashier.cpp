@@ -13,16 +13,8 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t intOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_number()) return 0;
-  return it->is_number_integer() ? it->get<std::int64_t>() : static_cast<std::int64_t>(it->get<double>());
-}
-
-double numberOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
-}
+using fakeroutes::intOf;
+using fakeroutes::numberOf;
 
 // The sale's lines as the balance lists them: every top-level line of every
 // order, each with a key the pay request can name it by.

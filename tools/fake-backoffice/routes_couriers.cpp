@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 #include <memory>
 
+#include "route_helpers.h"
 #include "routes_floor.h"
 
 using rec::Json;
@@ -14,10 +15,7 @@ std::string nowText() {
   return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
 }
 
-std::int64_t idOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
+using fakeroutes::idOf;
 
 FakeReply refused(const QString& message) {
   return FakeBackOffice::invalid(message, 200);

@@ -10,15 +10,8 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t idOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
-std::string textOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using fakeroutes::idOf;
+using fakeroutes::textOf;
 
 Json addressDefaults() {
   return Json{{"id", 0},

@@ -103,13 +103,8 @@ DynamicReportRoutes& addDynamicReportRoutes(FakeBackOffice& office) {
         } catch (const std::exception& e) {
           return FakeBackOffice::invalid(QString::fromStdString(e.what()), 200);
         }
-        const QString version = QString::number(++state->exports);
-        state->excelFiles[version] = state->excelBytes;
-        const std::string link =
-            state->excelLink.empty()
-                ? (self->url() + QStringLiteral("/files/satis_raporu.xlsx?v=") + version).toStdString()
-                : state->excelLink;
-        return FakeBackOffice::ok(Json(link));
+        return fakeroutes::exportLink(*self, QStringLiteral("/files/satis_raporu.xlsx"), state->excelLink,
+                                      state->excelBytes, state->excelFiles, state->exports);
       });
   fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/satis_raporu.xlsx"), &state->excelBytes,
                                &state->excelFiles);

@@ -16,15 +16,8 @@ std::string nowText() {
   return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
 }
 
-std::int64_t idOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
-std::string textOf(const Json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using fakeroutes::idOf;
+using fakeroutes::textOf;
 
 const Json& listOf(const Json& j, const char* key) {
   static const Json empty = Json::array();

@@ -1,5 +1,6 @@
 #include "routes_menu.h"
 
+#include "route_helpers.h"
 #include "routes_customers.h"
 #include "routes_orders.h"
 
@@ -7,10 +8,7 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t idOf(const Json& j, const char* key) {
-  if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return 0;
-  return j[key].get<std::int64_t>();
-}
+using fakeroutes::idOf;
 
 FakeReply refused(const QString& message) {
   FakeReply r;

@@ -12,10 +12,7 @@ using Json = rec::Json;
 
 using fakeroutes::withDefaults;
 
-std::int64_t idOf(const Json& j, const char* key) {
-  if (!j.is_object() || !j.contains(key) || !j[key].is_number_integer()) return 0;
-  return j[key].get<std::int64_t>();
-}
+using fakeroutes::idOf;
 
 Json list(const Json& j, const char* key) {
   if (j.is_object() && j.contains(key) && j[key].is_array()) return j[key];

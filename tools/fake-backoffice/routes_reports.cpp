@@ -210,13 +210,8 @@ ReportRoutes& addReportRoutes(FakeBackOffice& office, DayRoutes* day) {
         } catch (const std::exception& e) {
           return FakeBackOffice::invalid(QString::fromStdString(e.what()), 200);
         }
-        const QString version = QString::number(++state->exports);
-        state->excelFiles[version] = state->excelBytes;
-        const std::string link =
-            state->excelLink.empty()
-                ? (self->url() + QStringLiteral("/files/urun_durum_raporu.xlsx?v=") + version).toStdString()
-                : state->excelLink;
-        return FakeBackOffice::ok(Json(link));
+        return fakeroutes::exportLink(*self, QStringLiteral("/files/urun_durum_raporu.xlsx"),
+                                      state->excelLink, state->excelBytes, state->excelFiles, state->exports);
       });
   fakeroutes::serveSpreadsheet(office, QStringLiteral("/files/urun_durum_raporu.xlsx"), &state->excelBytes,
                                &state->excelFiles);

@@ -7,16 +7,14 @@
 #include <QStringList>
 #include <QUrlQuery>
 
+#include "RecordedRequest.h"
+
 QByteArray BridgeRequest::header(const QByteArray& name) const {
-  for (const auto& h : headers)
-    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
-  return {};
+  return fakehttp::headerValue(headers, name);
 }
 
 bool BridgeRequest::hasHeader(const QByteArray& name) const {
-  for (const auto& h : headers)
-    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return true;
-  return false;
+  return fakehttp::hasHeader(headers, name);
 }
 
 QString BridgeRequest::queryValue(const QString& key) const {
@@ -37,23 +35,7 @@ class FakeBridge::Server : public QAbstractHttpServer {
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
     BridgeRequest r;
-    switch (request.method()) {
-      case QHttpServerRequest::Method::Get:
-        r.method = "GET";
-        break;
-      case QHttpServerRequest::Method::Post:
-        r.method = "POST";
-        break;
-      case QHttpServerRequest::Method::Put:
-        r.method = "PUT";
-        break;
-      case QHttpServerRequest::Method::Delete:
-        r.method = "DELETE";
-        break;
-      default:
-        r.method = "OTHER";
-        break;
-    }
+    r.method = fakehttp::methodName(request);
     const QUrl url = request.url();
     r.path = url.path();
     r.rawQuery = url.query(QUrl::FullyEncoded).toLatin1();

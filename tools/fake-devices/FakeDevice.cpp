@@ -5,10 +5,10 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 
+#include "RecordedRequest.h"
+
 QByteArray DeviceRequest::header(const QByteArray& name) const {
-  for (const auto& h : headers)
-    if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
-  return {};
+  return fakehttp::headerValue(headers, name);
 }
 
 class FakeDevice::Server : public QAbstractHttpServer {
@@ -18,20 +18,7 @@ class FakeDevice::Server : public QAbstractHttpServer {
  protected:
   bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
     DeviceRequest r;
-    switch (request.method()) {
-      case QHttpServerRequest::Method::Get:
-        r.method = "GET";
-        break;
-      case QHttpServerRequest::Method::Post:
-        r.method = "POST";
-        break;
-      case QHttpServerRequest::Method::Put:
-        r.method = "PUT";
-        break;
-      default:
-        r.method = "OTHER";
-        break;
-    }
+    r.method = fakehttp::methodName(request);
     r.path = request.url().path();
     r.headers = request.headers();
     r.body = request.body();

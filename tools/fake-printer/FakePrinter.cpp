@@ -25,6 +25,27 @@ void resetConnection(QTcpSocket* s) {
   s->abort();
 }
 
+// A TCP socket listening on 127.0.0.1 on a port the system gives, with
+// `backlog` and (when above 0) a receive buffer of `receiveBuffer` bytes that
+// the connections it completes inherit; -1 when it cannot listen. `addr`
+// answers its address.
+int loopbackListener(int backlog, int receiveBuffer, sockaddr_in& addr) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return -1;
+  if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  addr = sockaddr_in{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof addr;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, backlog) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 namespace {
@@ -165,16 +186,9 @@ quint16 closedPort() {
 }
 
 BlackholePort::BlackholePort() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (listener_ < 0) return;
   sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 0) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-    return;
+  listener_ = loopbackListener(0, 0, addr);
+  if (listener_ < 0) return;
   // Fill the accept queue; further connection requests are dropped unanswered.
   for (int i = 0; i < 3; ++i) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -193,18 +207,9 @@ BlackholePort::~BlackholePort() {
 }
 
 StalledPrinter::StalledPrinter() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (listener_ < 0) return;
-  const int small = 1024;  // inherited by the connections it completes
-  ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
   sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  addr.sin_port = 0;
-  socklen_t len = sizeof addr;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listener_, 8) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-    return;
+  listener_ = loopbackListener(8, 1024, addr);  // a small buffer: the stall comes soon
+  if (listener_ < 0) return;
   port_ = ntohs(addr.sin_port);
 }
 

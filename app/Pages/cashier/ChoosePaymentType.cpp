@@ -1,16 +1,11 @@
 #include "Pages/cashier/ChoosePaymentType.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
 #include "Pages/widgets/PickRows.h"
-#include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/ClearLayout.h"
@@ -24,22 +19,10 @@ ChoosePaymentType::ChoosePaymentType(std::optional<std::vector<PaymentTypes>> of
     types_ = std::move(*offered);
     load_ = false;
   }
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(
-      this, QStringLiteral("choosePaymentTypeBar"), QStringLiteral("choosePaymentTypeBack"),
-      QStringLiteral("choosePaymentTypeTitle"), AppLocalizations::of(QStringLiteral("odeme_tipleri")));
-  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
-  column->addWidget(bar.bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* rows = new QWidget;
-  list_ = new QVBoxLayout(rows);
-  list_->setContentsMargins(0, 0, 0, 0);
-  list_->setSpacing(0);
-  scroll->setWidget(rows);
-  column->addWidget(scroll, 1);
+  const pickrows::PickPage page = pickrows::layOutPage(this, QStringLiteral("choosePaymentType"),
+                                                       AppLocalizations::of(QStringLiteral("odeme_tipleri")));
+  connect(page.back, &QToolButton::clicked, this, [this] { back(); });
+  list_ = page.rows;
   getSearchResult();
 }
 

@@ -1,16 +1,11 @@
 #include "Pages/order/ChangePriceList.h"
 
 #include <QDebug>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPointer>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "Data/RestApi.h"
 #include "Pages/widgets/PickRows.h"
-#include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "ui/ClearLayout.h"
@@ -20,22 +15,10 @@
 ChangePriceList::ChangePriceList() {
   setObjectName(QStringLiteral("changePriceList"));
   setAutoFillBackground(true);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  const TitleBar bar = makeTitleBar(
-      this, QStringLiteral("changePriceListBar"), QStringLiteral("changePriceListBack"),
-      QStringLiteral("changePriceListTitle"), AppLocalizations::of(QStringLiteral("fiyat_tipi_degistir")));
-  connect(bar.back, &QToolButton::clicked, this, [this] { back(); });
-  column->addWidget(bar.bar);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* rows = new QWidget;
-  list_ = new QVBoxLayout(rows);
-  list_->setContentsMargins(0, 0, 0, 0);
-  list_->setSpacing(0);
-  scroll->setWidget(rows);
-  column->addWidget(scroll, 1);
+  const pickrows::PickPage page = pickrows::layOutPage(
+      this, QStringLiteral("changePriceList"), AppLocalizations::of(QStringLiteral("fiyat_tipi_degistir")));
+  connect(page.back, &QToolButton::clicked, this, [this] { back(); });
+  list_ = page.rows;
   getSearchResult();
 }
 
