@@ -34,6 +34,7 @@
 #include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@
 #include "Models/AuthenticatedUser.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
+#include "main.h"
+#include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "platform/json/Record.h"
@@ -103,6 +106,30 @@ inline QCoro::Task<> stopHub(std::shared_ptr<hub::HubConnection> c, std::shared_
   auto ran = std::make_shared<bool>(false);
   TaskRunner::instance().post([ran] { *ran = true; });
   return QTest::qWaitFor([ran] { return *ran; }, kWaitMs);
+}
+
+// How a page's wait for a task that outlives the page ended: it came back
+// (`resumed`) or it ended with its page through ui::PageClosed (`ended`).
+struct WaitEnd {
+  bool resumed = false;
+  bool ended = false;
+};
+
+// Starts `start()` (a wait made for a page) and watches how it ends.
+inline std::shared_ptr<WaitEnd> watchWait(std::function<QCoro::Task<bool>()> start, const char* where) {
+  auto end = std::make_shared<WaitEnd>();
+  app::runReported(
+      [](std::function<QCoro::Task<bool>()> f, std::shared_ptr<WaitEnd> o) -> QCoro::Task<> {
+        try {
+          QCoro::Task<bool> wait = f();
+          co_await std::move(wait);
+          o->resumed = true;
+        } catch (const ui::PageClosed&) {
+          o->ended = true;
+        }
+      }(std::move(start), end),
+      where);
+  return end;
 }
 
 // The children of `root` with that object name that are shown (or would be

@@ -314,22 +314,9 @@ class BridgeRoadTest : public CashierScreenTest {
     bridge_->script("/api/service/CashRegisterCloseReceipt", FakeBridge::kDoneSilently, {});
     QPointer<Page> from = new Page;
     nav_->push(from);
-    struct Outcome {
-      bool resumed = false;
-      bool ended = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    app::runReported(
-        [](QWidget* page, std::shared_ptr<Outcome> o) -> QCoro::Task<> {
-          try {
-            QCoro::Task<bool> close = wing::closeOpenReceipt(page, "42");
-            co_await std::move(close);
-            o->resumed = true;
-          } catch (const ui::PageClosed&) {
-            o->ended = true;
-          }
-        }(from.data(), outcome),
-        "test close receipt");
+    QWidget* page = from.data();
+    auto outcome =
+        uitest::watchWait([page] { return wing::closeOpenReceipt(page, "42"); }, "test close receipt");
     QTRY_COMPARE(bridge_->requestsTo("/api/service/CashRegisterCloseReceipt").size(), std::size_t(1));
     from->back();
     QTRY_VERIFY2(outcome->ended, "the wait ended once the register's step ended");

@@ -361,22 +361,9 @@ class CashRegisterPageTest : public CashierScreenTest {
     terminal.answer(pavo::kPerformBatchEod, FakePavoTerminal::result(12, "Kağıt yok"));
     QPointer<Page> from = new Page;
     nav_->push(from);
-    struct Outcome {
-      bool resumed = false;
-      bool ended = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    app::runReported(
-        [](QWidget* page, std::shared_ptr<Outcome> o) -> QCoro::Task<> {
-          try {
-            QCoro::Task<bool> run = wing::BatchEndOfDay::current().run(page, true, std::string());
-            co_await std::move(run);
-            o->resumed = true;
-          } catch (const ui::PageClosed&) {
-            o->ended = true;
-          }
-        }(from.data(), outcome),
-        "test eod");
+    QWidget* page = from.data();
+    auto outcome = uitest::watchWait(
+        [page] { return wing::BatchEndOfDay::current().run(page, true, std::string()); }, "test eod");
     QTRY_COMPARE(terminal.heldCount(), std::size_t(1));
     from->back();
     terminal.release();
