@@ -382,6 +382,51 @@ NewOrders richOrder() {
 
 }  // namespace
 
+TEST(OrderEntryRows, CompactRowsFromKeepsTheLinesBeforeAndMatchesAFullBuild) {
+  const RowTexts texts{"Not", "İkram"};
+  const auto expectSame = [](const std::vector<LineRow>& got, const std::vector<LineRow>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i].separator, want[i].separator);
+      EXPECT_EQ(got[i].lineIndex, want[i].lineIndex);
+      EXPECT_EQ(got[i].plainText(), want[i].plainText());
+      EXPECT_EQ(got[i].small, want[i].small);
+      EXPECT_EQ(got[i].quantity, want[i].quantity);
+      EXPECT_DOUBLE_EQ(got[i].amount, want[i].amount);
+      EXPECT_EQ(got[i].colour, want[i].colour);
+      // Pointed into the order as it is now, not where its lines were.
+      EXPECT_EQ(got[i].product, want[i].product);
+      EXPECT_EQ(got[i].group, want[i].group);
+    }
+  };
+  NewOrders order = richOrder();
+  order.order.push_back(separatorLine(order, table(), 1));
+  std::vector<LineRow> rows = compactRows(order, 1, texts);
+  ASSERT_EQ(rows.size(), 4u);
+  // A line appended; the order's lines move to new storage.
+  order.order.shrink_to_fit();
+  order.order.push_back(richOrder().order[0]);
+  ASSERT_TRUE(compactRowsFrom(rows, order, 2, 1, texts));
+  expectSame(rows, compactRows(order, 1, texts));
+
+  // From the first line: every row made anew.
+  std::vector<LineRow> none;
+  ASSERT_TRUE(compactRowsFrom(none, order, 0, 1, texts));
+  expectSame(none, compactRows(order, 1, texts));
+
+  // Kept rows that are not those of the lines before: a full build is needed.
+  std::vector<LineRow> stale = compactRows(order, 1, texts);
+  order.order[0].product.subProduct[0].selected = false;  // one row less on line 0
+  EXPECT_FALSE(compactRowsFrom(stale, order, 2, 1, texts));
+  stale = compactRows(order, 1, texts);
+  order.order[0].product.subProduct[0].selected = true;  // one row more on line 0
+  EXPECT_FALSE(compactRowsFrom(stale, order, 2, 1, texts));
+  std::vector<LineRow> empty;
+  EXPECT_FALSE(compactRowsFrom(empty, order, 1, 1, texts));
+  EXPECT_FALSE(compactRowsFrom(empty, order, 4, 1, texts));
+}
+
 TEST(OrderEntryRows, CompactRowsTextsAndColours) {
   NewOrders order = richOrder();
   const RowTexts texts{"Not", "İkram"};

@@ -339,6 +339,28 @@ void compactProduct(std::vector<LineRow>& rows, const Products& p, const Product
     for (const Products& gp : g.product) compactProduct(rows, gp, &g, line, languageID, texts);
 }
 
+// Points the kept rows of a line at their products, walking them as
+// compactProduct made them; false when they do not match.
+bool rebindCompact(std::vector<LineRow>& rows, std::size_t& at, const Products& p,
+                   const ProductTagGroup* group, int line) {
+  const bool separator = isSeparator(p);
+  if (!separator && !p.selected) return true;
+  if (at >= rows.size() || rows[at].separator != separator || rows[at].lineIndex != line) return false;
+  rows[at].product = &p;
+  if (separator) {
+    ++at;
+    return true;
+  }
+  rows[at].group = group;
+  ++at;
+  for (const Products& sub : p.subProduct)
+    if (!rebindCompact(rows, at, sub, nullptr, line)) return false;
+  for (const ProductTagGroup& g : p.productTagGroup)
+    for (const Products& gp : g.product)
+      if (!rebindCompact(rows, at, gp, &g, line)) return false;
+  return true;
+}
+
 void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex,
                  std::int64_t languageID, const RowTexts& texts, int selectedLineIndex,
                  std::int64_t selectedCategoryID) {
@@ -378,6 +400,20 @@ std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID
   for (std::size_t i = 0; i < order.order.size(); ++i)
     compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
   return rows;
+}
+
+bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine,
+                     std::int64_t languageID, const RowTexts& texts) {
+  if (fromLine < 0 || fromLine > static_cast<int>(order.order.size())) return false;
+  std::size_t at = 0;
+  for (int i = 0; i < fromLine; ++i)
+    if (!rebindCompact(rows, at, order.order[static_cast<std::size_t>(i)].product, nullptr, i)) return false;
+  // A kept row more than the lines before `fromLine` make: not the rows of this order.
+  if (at < rows.size() && rows[at].lineIndex < fromLine) return false;
+  rows.resize(at);
+  for (std::size_t i = static_cast<std::size_t>(fromLine); i < order.order.size(); ++i)
+    compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
+  return true;
 }
 
 std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,

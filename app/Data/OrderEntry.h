@@ -156,6 +156,13 @@ struct LineRow {
 
 // The rows of all lines, line by line (compact screen).
 std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts);
+// `rows` (the compact rows drawn last) made the rows of `order` when only
+// lines from `fromLine` on are new: the rows of the lines before it are kept
+// (pointed at their products again: the order's lines may have moved) and
+// the rows of the others are made. False, and a full `compactRows` is
+// needed, when the kept rows do not fit the lines before `fromLine`.
+bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine,
+                     std::int64_t languageID, const RowTexts& texts);
 // The rows of all lines (wide screen): the selected line's rows are marked.
 std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
                               int selectedLineIndex, std::int64_t selectedCategoryID);

@@ -118,12 +118,44 @@ void Page::close(std::optional<QVariant> value) {
 // ---------------------------------------------------------------------------
 // Navigator
 
+namespace {
+// Shows the overlay layer only while it holds a widget (a snack bar, the
+// loading overlay): an empty layer over the whole window would make every
+// scroll and move of the pages below it paint all it uncovers anew, since
+// a widget under another cannot be moved by copying its pixels.
+class OverlayPresence final : public QObject {
+ public:
+  explicit OverlayPresence(QWidget* layer) : QObject(layer), layer_(layer) {
+    layer->installEventFilter(this);
+    layer->setVisible(holdsWidget());
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == layer_ && (e->type() == QEvent::ChildAdded || e->type() == QEvent::ChildRemoved)) {
+      const bool holds = holdsWidget();
+      if (holds != !layer_->isHidden()) layer_->setVisible(holds);
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  bool holdsWidget() const {
+    for (QObject* c : layer_->children())
+      if (c && c->isWidgetType()) return true;
+    return false;
+  }
+  QWidget* layer_;
+};
+}  // namespace
+
 Navigator::Navigator(QWidget* parent) : QWidget(parent) {
   overlay_ = new QWidget(this);
   overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
   overlay_->setAttribute(Qt::WA_NoSystemBackground);
   overlay_->setGeometry(rect());
   overlay_->raise();
+  new OverlayPresence(overlay_);
   // A language load redraws every open page in the new language.
   QPointer<Navigator> self(this);
   languageListener_ = AppLocalizations::instance().addListener([self] {

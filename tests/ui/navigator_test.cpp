@@ -130,6 +130,34 @@ class NavigatorTest : public uitest::RunnerTest {
     QCOMPARE(nav.pages().size(), 1);
     QCOMPARE(nav.top(), home);
   }
+
+  // The overlay layer is on screen only while it holds something: an empty
+  // layer over the window would stop the pages' scrolls from copying pixels.
+  void overlayLayerShownOnlyWhileItHoldsAWidget() {
+    Navigator nav;
+    nav.resize(400, 300);
+    nav.push(new CountingPage);
+    nav.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nav));
+    QWidget* layer = nav.overlayLayer();
+    QVERIFY(!layer->isVisible());
+    auto* first = new QWidget(layer);
+    first->show();
+    QVERIFY(layer->isVisible());
+    QVERIFY(first->isVisible());
+    QCOMPARE(layer->geometry(), nav.rect());
+    auto* second = new QWidget(layer);
+    second->show();
+    delete first;
+    QVERIFY(layer->isVisible());  // one is left
+    QVERIFY(second->isVisible());
+    delete second;
+    QVERIFY(!layer->isVisible());
+    // A non-widget child (a timer, an animation) shows nothing.
+    auto* plain = new QObject(layer);
+    QVERIFY(!layer->isVisible());
+    delete plain;
+  }
 };
 
 QTEST_MAIN(NavigatorTest)

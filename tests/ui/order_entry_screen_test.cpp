@@ -950,6 +950,45 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     }
   }
 
+  // A long order's rows lie one under the other in their order, through adds
+  // and a removal of many, also past the first rows of the list.
+  void longOrderRowsStayInOrder() {
+    OrderEntryPage* page = open(false, VendorType::Restaurant);
+    QVERIFY(page);
+    QVERIFY(tapWhenShown(page, "category_2"));
+    for (int n = 1; n <= 40; ++n) {
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), n);
+    }
+    auto inOrder = [page] {
+      OrderLinesView* lines = page->lines();
+      QList<SwipeRow*> shown;
+      for (SwipeRow* r : lines->findChildren<SwipeRow*>(QStringLiteral("lineRow")))
+        if (!r->isHidden()) shown.push_back(r);
+      if (shown.size() != lines->rowCount()) return false;
+      int bottom = -1;
+      for (int i = 0; i < lines->rowCount(); ++i) {
+        SwipeRow* r = lines->row(i);
+        if (shown[i] != r) return false;  // the widgets' order is the rows' order
+        const int top = r->mapTo(lines->widget(), QPoint(0, 0)).y();
+        if (top <= bottom || top > bottom + 2) return false;  // right below the row before
+        bottom = top + r->height() - 1;
+      }
+      return true;
+    };
+    QTRY_VERIFY(inOrder());
+    page->newOrders.order.resize(10);
+    page->redraw();
+    QTRY_COMPARE(page->lines()->rowCount(), 10);
+    QTRY_VERIFY(inOrder());
+    for (int n = 11; n <= 18; ++n) {
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(page->lines()->rowCount(), n);
+    }
+    QTRY_VERIFY(inOrder());
+    QVERIFY(leaveUnsent(page));
+  }
+
   // A set member's row is indented, also in rich text (which collapses plain
   // spaces), and so are the details below a sub-line.
   void subLinesKeepTheirIndent() {

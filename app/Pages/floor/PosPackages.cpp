@@ -83,7 +83,7 @@ void PosState::drawPackages() {
   // and every view read the same list.
   auto orders = std::make_shared<const std::vector<ChecksVendor>>(PackageRules::rows(packageAnswer_));
   // The filter page offers every branch the list has seen.
-  packageFilter_.addBranchNames(PackageRules::searched(*orders, search));
+  packageFilter_.addBranchNames(search.empty() ? *orders : PackageRules::searched(*orders, search));
   PackageOrderList::Model model;
   model.answer = packageAnswer_;
   model.orders = std::move(orders);

@@ -129,21 +129,12 @@ void NewOrderProductState::buildFrame() {
   });
   bodyColumn->addWidget(price_);
 
-  auto* sectionsHolder = new QWidget(body);
-  sectionsHost_ = new QVBoxLayout(sectionsHolder);
-  sectionsHost_->setContentsMargins(0, 0, 0, 0);
-  bodyColumn->addWidget(sectionsHolder);
-
-  note_ = new QLineEdit(body);
-  note_->setObjectName(QStringLiteral("noteField"));
-  note_->setPlaceholderText(AppLocalizations::of("notunuz"));
-  note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary),
-                   QLineEdit::LeadingPosition);
+  const productpage::SectionsAndNote below = productpage::addSectionsAndNote(body, bodyColumn);
+  sectionsHost_ = below.sectionsHost;
+  note_ = below.note;
   note_->setText(qs(model_.noteText));
   connect(note_, &QLineEdit::textChanged, this,
           [this](const QString& t) { model_.noteText = t.toStdString(); });
-  bodyColumn->addWidget(note_);
   bodyColumn->addStretch(1);
   scroll->setWidget(body);
   column->addWidget(scroll, 1);

@@ -145,8 +145,8 @@ void SwipeRow::revealEnd() {
 }
 
 void SwipeRow::closePanes() {
-  start_->hide();
-  end_->hide();
+  if (!start_->isHidden()) start_->hide();
+  if (!end_->isHidden()) end_->hide();
 }
 
 bool SwipeRow::startShown() const {
@@ -211,6 +211,9 @@ SwipeRow* OrderLinesView::row(int i) const {
 
 void OrderLinesView::scrollToEnd() {
   stickToEnd_ = true;
+  // The blocks that changed tell the column their new heights, the column
+  // lays them out: the range is right before the next frame.
+  for (QWidget* block : blocks_) block->layout()->activate();
   column_->activate();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   QTimer::singleShot(0, this, [this] {
@@ -404,6 +407,41 @@ bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const O
 
 }  // namespace
 
+QVBoxLayout* OrderLinesView::blockOf(std::size_t i) {
+  const std::size_t b = i / kBlockRows;
+  if (b == blocks_.size()) {
+    auto* block = new QWidget(content_);
+    block->setObjectName(QStringLiteral("lineBlock"));
+    auto* rows = new QVBoxLayout(block);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(column_->spacing());
+    // Made at the width it gets in the list.
+    block->resize(viewport()->width(), 0);
+    column_->insertWidget(static_cast<int>(b), block);
+    blocks_.push_back(block);
+  }
+  return static_cast<QVBoxLayout*>(blocks_[b]->layout());
+}
+
+void OrderLinesView::drop(SwipeRow* row) {
+  if (QWidget* block = row->parentWidget()) block->layout()->removeWidget(row);
+  row->hide();
+  row->deleteLater();
+}
+
+void OrderLinesView::place(std::size_t i, SwipeRow* row) {
+  QVBoxLayout* block = blockOf(i);
+  const int at = static_cast<int>(i % kBlockRows);
+  if (i < rows_.size()) {
+    block->insertWidget(at, row);
+    drop(rows_[i]);
+    rows_[i] = row;
+  } else {
+    block->addWidget(row);
+    rows_.push_back(row);
+  }
+}
+
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
   // Rows that stay as they were are kept (a tap that adds a line draws one
@@ -414,17 +452,18 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
   const bool sameSeparatorRows = drawnSeparatorPrice_ == separatorPrice;
   drawnLabelButton_ = labelButton;
   drawnSeparatorPrice_ = separatorPrice;
-  // A row that goes is hidden and deleted where it is: taking it out of the
-  // window first (setParent) would walk every widget of the window.
-  const auto drop = [this](SwipeRow* r) {
-    column_->removeWidget(r);
-    r->hide();
-    r->deleteLater();
-  };
   while (rows_.size() > rows.size()) {
     drop(rows_.back());
     rows_.pop_back();
     drawn_.pop_back();
+  }
+  // The blocks left without rows go.
+  while (blocks_.size() > (rows_.size() + kBlockRows - 1) / kBlockRows) {
+    QWidget* block = blocks_.back();
+    blocks_.pop_back();
+    column_->removeWidget(block);
+    block->hide();
+    block->deleteLater();
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool sameKind = rows[i].separator ? sameSeparatorRows : sameProductRows;
@@ -448,15 +487,11 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     auto* row = static_cast<SwipeRow*>(w);
     // Made at the width it gets in the list: its first height is its last.
     row->resize(viewport()->width(), row->height());
-    if (i < rows_.size()) {
-      column_->insertWidget(index, row);
-      drop(rows_[i]);
-      rows_[i] = row;
+    const bool replaced = i < rows_.size();
+    place(i, row);
+    if (replaced)
       drawn_[i] = std::move(copy);
-    } else {
-      column_->insertWidget(column_->count() - 1, row);
-      rows_.push_back(row);
+    else
       drawn_.push_back(std::move(copy));
-    }
   }
 }

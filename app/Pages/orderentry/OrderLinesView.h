@@ -96,11 +96,24 @@ class OrderLinesView final : public QScrollArea {
   // Shows `r` in the drawn row i when only its texts or colour differ;
   // false when the row must be drawn anew.
   bool restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton);
+  // Puts the new row i in its place: in place of the drawn row i, or after
+  // the last one.
+  void place(std::size_t i, SwipeRow* row);
+  // Takes a row out of the list (hidden and deleted where it is: taking it
+  // out of the window first would walk every widget of the window).
+  void drop(SwipeRow* row);
+  // The block of rows that holds row i, made when it is the next one.
+  QVBoxLayout* blockOf(std::size_t i);
 
   OrderEntry::Layout layout_;
   Callbacks callbacks_;
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
+  // The rows lie in blocks of kBlockRows, one under the other: a new or
+  // changed row lays out and paints its block and the column of blocks, not
+  // every row of a long order.
+  static constexpr std::size_t kBlockRows = 16;
+  std::vector<QWidget*> blocks_;
   std::vector<SwipeRow*> rows_;
   struct Drawn {
     OrderEntry::LineRow row;  // without its pointers

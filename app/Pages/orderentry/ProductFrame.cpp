@@ -26,6 +26,23 @@ void allowOnlyAmounts(QLineEdit* field) {
   field->setValidator(new QRegularExpressionValidator(amount, field));
 }
 
+SectionsAndNote addSectionsAndNote(QWidget* parent, QVBoxLayout* column) {
+  SectionsAndNote out;
+  auto* sectionsHolder = new QWidget(parent);
+  out.sectionsHost = new QVBoxLayout(sectionsHolder);
+  out.sectionsHost->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(sectionsHolder);
+
+  out.note = new QLineEdit(parent);
+  out.note->setObjectName(QStringLiteral("noteField"));
+  out.note->setPlaceholderText(AppLocalizations::of("notunuz"));
+  out.note->setInputMethodHints(Qt::ImhNoPredictiveText);
+  out.note->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary),
+                      QLineEdit::LeadingPosition);
+  column->addWidget(out.note);
+  return out;
+}
+
 namespace {
 
 QPushButton* roundIconButton(const QString& text, const QString& name, QWidget* parent) {

@@ -13,6 +13,7 @@ class CustomNumPad;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace productpage {
 
@@ -20,6 +21,15 @@ namespace productpage {
 // keys for a plain decimal number only: digits and one "." or ","; no sign,
 // so no negative amount can be typed.
 void allowOnlyAmounts(QLineEdit* field);
+
+// Below the price field of the product page and of the wide screen's panel:
+// the holder of the choice sections and the note field ("noteField", the
+// "notunuz" placeholder, the notes icon), added to `column` in that order.
+struct SectionsAndNote {
+  QVBoxLayout* sectionsHost = nullptr;
+  QLineEdit* note = nullptr;
+};
+SectionsAndNote addSectionsAndNote(QWidget* parent, QVBoxLayout* column);
 
 // The app bar of the product page: the shared bar with the tare actions and
 // the total at its right end.

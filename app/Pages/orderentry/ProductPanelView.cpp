@@ -89,22 +89,13 @@ ProductPanelView::ProductPanelView(NewOrderExpandedState* page, QWidget* parent)
   connect(price_, &QLineEdit::editingFinished, this, [this] { priceLeft(); });
   column->addWidget(price_);
 
-  auto* sectionsHolder = new QWidget(this);
-  sectionsHost_ = new QVBoxLayout(sectionsHolder);
-  sectionsHost_->setContentsMargins(0, 0, 0, 0);
-  column->addWidget(sectionsHolder);
-
-  note_ = new QLineEdit(this);
-  note_->setObjectName(QStringLiteral("noteField"));
-  note_->setPlaceholderText(AppLocalizations::of("notunuz"));
-  note_->setInputMethodHints(Qt::ImhNoPredictiveText);
-  note_->addAction(icons::icon(Icon::Notes, theme::kIcon, palette::kTextSecondary),
-                   QLineEdit::LeadingPosition);
+  const productpage::SectionsAndNote below = productpage::addSectionsAndNote(this, column);
+  sectionsHost_ = below.sectionsHost;
+  note_ = below.note;
   connect(note_, &QLineEdit::textEdited, this,
           [this](const QString& t) { act([s = t.toStdString()](ProductPanel& m) { m.noteTyped(s); }); });
   connect(note_, &QLineEdit::editingFinished, this,
           [this] { act([s = note_->text().toStdString()](ProductPanel& m) { m.noteTyped(s); }); });
-  column->addWidget(note_);
   column->addStretch(1);
 
   qApp->installEventFilter(this);

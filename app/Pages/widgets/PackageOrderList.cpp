@@ -109,6 +109,8 @@ class TapFilter final : public QObject {
   std::function<void()> tapped_;
 };
 
+std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderList::Model& m);
+
 }  // namespace
 
 // ---------------------------------------------------------------- row
@@ -185,6 +187,7 @@ void PackageOrderList::makeShownRows() {
 
 void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
   d.row = row(shown_[at], d.index, model_);
+  d.signature = rowSignature(shown_[at], d.index, model_);
   d.minutes = minuteTexts(shown_[at], model_, words_);
   if (d.placeholder) {
     delete rows_->replaceWidget(d.placeholder, d.row);
@@ -309,41 +312,45 @@ void PackageOrderList::fill(const Model& model) {
   std::vector<ChecksVendor> decoded;
   if (!model.orders) decoded = PackageRules::rows(model.answer);
   const std::vector<ChecksVendor>& all = model.orders ? *model.orders : decoded;
-  const std::vector<ChecksVendor> found = PackageRules::searched(all, model.search);
   std::vector<ChecksVendor> shown;
   std::vector<Drawn> next;
   // The rows drawn before, by order: kept where they would show the same;
   // a kept row whose minute texts moved on shows the new ones in place.
+  // Only a made row is compared (its signature is what it shows): an order
+  // still held by a placeholder costs nothing until it comes into view.
   std::unordered_map<std::int64_t, std::size_t> old;
   old.reserve(drawn_.size());
   for (std::size_t k = 0; k < drawn_.size(); ++k) old.emplace(drawn_[k].id, k);
   std::vector<bool> kept(drawn_.size(), false);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (!model.filter.shows(found[i])) continue;
-    shown.push_back(found[i]);
-    // The colour counts the hidden orders too.
-    std::string signature = rowSignature(found[i], static_cast<int>(i), model);
-    if (auto it = old.find(found[i].id); it != old.end() && !kept[it->second]) {
+  int found = -1;  // the place among the orders the search finds (the colour counts the hidden ones too)
+  for (const ChecksVendor& order : all) {
+    if (!PackageRules::matchesSearch(order, model.search)) continue;
+    ++found;
+    if (!model.filter.shows(order)) continue;
+    shown.push_back(order);
+    if (auto it = old.find(order.id); it != old.end() && !kept[it->second]) {
       Drawn& d = drawn_[it->second];
-      if (d.signature == signature || !d.row) {
-        // Kept: a row that shows the same, or a placeholder (nothing drawn
-        // yet) that stays in its order's place.
+      if (!d.row) {
+        // A placeholder stays in its order's place.
         kept[it->second] = true;
-        if (d.row) {
-          MinuteTexts minutes = minuteTexts(found[i], model, words_);
-          if (!(minutes == d.minutes)) {
-            showMinutes(d.row, minutes);
-            d.minutes = std::move(minutes);
-          }
+        next.push_back(d);
+        next.back().index = found;
+        continue;
+      }
+      std::string signature = rowSignature(order, found, model);
+      if (d.signature == signature) {
+        kept[it->second] = true;
+        MinuteTexts minutes = minuteTexts(order, model, words_);
+        if (!(minutes == d.minutes)) {
+          showMinutes(d.row, minutes);
+          d.minutes = std::move(minutes);
         }
         next.push_back(d);
-        next.back().signature = std::move(signature);
-        next.back().index = static_cast<int>(i);
+        next.back().index = found;
         continue;
       }
     }
-    next.push_back(
-        Drawn{found[i].id, std::move(signature), {}, static_cast<int>(i), nullptr, nullptr, nullptr});
+    next.push_back(Drawn{order.id, {}, {}, found, nullptr, nullptr, nullptr});
   }
   shown_ = std::move(shown);
   // A row that goes is hidden and deleted where it is (taking it out of the
@@ -377,6 +384,7 @@ void PackageOrderList::fill(const Model& model) {
     if (!d.row && !d.placeholder) {
       if (i < kRowsAtOnce) {
         d.row = row(shown_[i], d.index, model);
+        d.signature = rowSignature(shown_[i], d.index, model);
         d.minutes = minuteTexts(shown_[i], model, words_);
         rowHeights_ += d.row->sizeHint().height();
         ++rowsMade_;

@@ -132,7 +132,7 @@ class PackageOrderList final : public PackageOrderSignals {
   Words words_;
   struct Drawn {
     std::int64_t id = 0;
-    std::string signature;           // what the row shows but its minute texts
+    std::string signature;           // what the made row shows but its minute texts
     MinuteTexts minutes;             // its minute texts (a made row)
     int index = 0;                   // its place among the answer's orders (its colour)
     PackageRow* row = nullptr;       // made once in view ...
