@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "Pages/widgets/PickRows.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
@@ -46,29 +47,17 @@ class RowTap final : public QObject {
 ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks)) {
   setObjectName(QStringLiteral("chooseCheck"));
   setAutoFillBackground(true);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-
-  const TitleBar bar = makeTitleBar(this, QStringLiteral("chooseCheckBar"), QStringLiteral("chooseCheckBack"),
-                                    QStringLiteral("chooseCheckTitle"),
-                                    AppLocalizations::of(QStringLiteral("adisyon_seciniz")));
-  connect(bar.back, &QToolButton::clicked, this, [this] {
+  const pickrows::PickPage page = pickrows::layOutPage(
+      this, QStringLiteral("chooseCheck"), AppLocalizations::of(QStringLiteral("adisyon_seciniz")));
+  connect(page.back, &QToolButton::clicked, this, [this] {
     checks_.clear();
     back();
   });
-  column->addWidget(bar.bar);
-
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  auto* rows = new QWidget;
-  auto* list = new QVBoxLayout(rows);
-  list->setContentsMargins(0, 0, 0, 0);
-  list->setSpacing(0);
+  QVBoxLayout* list = page.rows;
   const QString textCss = sheet::textSize(Qt::black, session().fontSizeSmall() + 7);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const Check& c = checks_[i];
-    auto* row = new QWidget(rows);
+    auto* row = new QWidget;
     row->setObjectName(QStringLiteral("chooseCheckRow"));
     row->setAttribute(Qt::WA_StyledBackground);
     // Rows alternate: light grey first, then white.
@@ -97,8 +86,6 @@ ChooseCheck::ChooseCheck(std::vector<Check> checks) : checks_(std::move(checks))
     list->addWidget(row);
   }
   list->addStretch(1);
-  scroll->setWidget(rows);
-  column->addWidget(scroll, 1);
 }
 
 void ChooseCheck::SubesSecim(const Check& check) {
