@@ -35,6 +35,17 @@ QPointer<QNetworkAccessManager>& sharedValue() {
   return c;
 }
 
+// The clients go while the application is still whole: as children of the
+// application they would go only after it had begun to tear itself down, and
+// a client's own network thread, delivering an event to it then, crashed the
+// program at its exit.
+void dropClients() {
+  if (QCoreApplication* app = QCoreApplication::instance())
+    for (QNetworkAccessManager* client : app->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
+      delete client;
+  sharedValue().clear();
+}
+
 // Cookies of one answer are never sent with a later request.
 class NoCookies final : public QNetworkCookieJar {
  public:
@@ -211,6 +222,7 @@ QNetworkAccessManager* MyHttpOverrides::sharedClient() {
     QNetworkAccessManager* client = current().createHttpClient().release();
     client->setCookieJar(new NoCookies(client));
     client->setParent(QCoreApplication::instance());
+    qAddPostRoutine(dropClients);
     c = client;
   }
   return c.data();
