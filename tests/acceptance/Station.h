@@ -517,6 +517,27 @@ class RoadTest : public uitest::RunnerTest {
                         << QString::fromStdString(first->value("top", std::string()));
     return first && first->value("ok", false);
   }
+  // The administrator's station that the back office's push of pending till
+  // movement `id` opens: it logs in, asks the approval question (reading
+  // `question`), and its yes sends the approval. The empty text when all of
+  // it came; else what did not.
+  QString approveOnStation(StationProcess& approver, std::int64_t id, const QString& question) {
+    if (!startStation(
+            approver, QStringLiteral("admin"), QStringLiteral("1234"),
+            {QStringLiteral("--push"), QStringLiteral("CaseTransactionRequestConfirmation:%1").arg(id)}))
+      return QStringLiteral("the approver's station did not log in");
+    if (!approver.waitTexts(QStringLiteral("confirmText"), 1, question))
+      return QStringLiteral("the approval question on the approver's device, saw: ") + approver.lastSeen() +
+             QStringLiteral(" on ") + approver.top();
+    const std::size_t before = office().requestsTo("/api/CaseTransaction/confirmation").size();
+    if (!approver.click(QStringLiteral("confirmYes")))
+      return QStringLiteral("no yes on the approval question");
+    if (!QTest::qWaitFor(
+            [&] { return office().requestsTo("/api/CaseTransaction/confirmation").size() == before + 1; },
+            uitest::kWaitMs))
+      return QStringLiteral("waited for the approval to be sent");
+    return {};
+  }
 };
 
 // The main of a road suite's program: the station program when started

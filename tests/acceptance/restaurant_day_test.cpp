@@ -1076,19 +1076,8 @@ class RestaurantDayTest : public day::RoadTest {
           "the pending cash-in at the back office, saw " + QString::fromStdString(pending.dump()));
     {
       day::StationProcess approver;
-      CHECK(approver.start(QStringLiteral("admin"), QStringLiteral("1234"), office().url(), office().hubUrl(),
-                           {QStringLiteral("--push"),
-                            QStringLiteral("CaseTransactionRequestConfirmation:%1").arg(incomeId)}),
-            "the approver's station did not start");
-      const auto first = approver.readAnswer();
-      CHECK(first && first->value("ok", false), "the approver's station did not log in");
-      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 1, QStringLiteral("20.00 tutarında kasadan")),
-            "the approval question of the cash-in on the approver's device, saw: " + approver.lastSeen() +
-                " on " + approver.top());
-      const std::size_t before = office().requestsTo("/api/CaseTransaction/confirmation").size();
-      CHECK(approver.click(QStringLiteral("confirmYes")), "no yes on the approval question");
-      WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == before + 1,
-               "the cash-in's approval sent");
+      const QString failed = approveOnStation(approver, incomeId, QStringLiteral("20.00 tutarında kasadan"));
+      CHECK(failed.isEmpty(), failed);
       const rec::Json decision = office().requestsTo("/api/CaseTransaction/confirmation").back().json();
       CHECK_EQ(decision.value("id", std::int64_t{0}), incomeId, "the approved transaction (the cash-in)");
       CHECK_EQ(decision.value("isConfirm", false), true, "the cash-in's decision (approved)");

@@ -314,18 +314,8 @@ class RoadsATest : public day::RoadTest {
           "the demo's approval push: " + QString::fromStdString(push.dump()));
     {
       day::StationProcess approver;
-      CHECK(approver.start(QStringLiteral("admin"), QStringLiteral("1234"), office().url(), office().hubUrl(),
-                           {QStringLiteral("--push"),
-                            QStringLiteral("CaseTransactionRequestConfirmation:%1").arg(incomeId)}),
-            "the approver's station did not start");
-      const auto first = approver.readAnswer();
-      CHECK(first && first->value("ok", false), "the approver's station did not log in");
-      CHECK(approver.waitTexts(QStringLiteral("confirmText"), 1, QStringLiteral("50.00 tutarında kasadan")),
-            "the cash-in's question on the approver's device, saw " + approver.lastSeen());
-      const std::size_t before = office().requestsTo("/api/CaseTransaction/confirmation").size();
-      CHECK(approver.click(QStringLiteral("confirmYes")), "no yes on the approval question");
-      WAIT_FOR(office().requestsTo("/api/CaseTransaction/confirmation").size() == before + 1,
-               "the cash-in's approval sent");
+      const QString failed = approveOnStation(approver, incomeId, QStringLiteral("50.00 tutarında kasadan"));
+      CHECK(failed.isEmpty(), failed);
       approver.stop();
     }
 
