@@ -41,7 +41,8 @@ QPointer<QNetworkAccessManager>& sharedValue() {
 // program at its exit.
 void dropClients() {
   if (QCoreApplication* app = QCoreApplication::instance())
-    for (QNetworkAccessManager* client : app->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
+    for (QNetworkAccessManager* client :
+         app->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly))
       delete client;
   sharedValue().clear();
 }
