@@ -989,6 +989,42 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(leaveUnsent(page));
   }
 
+  // A line added to a long order leaves the rows before it as they were: no
+  // row is squeezed into the list's old height and given its height back
+  // (each such step laid every name out again and repainted it).
+  void addOnALongOrderLeavesTheEarlierRowsAlone() {
+    for (const bool wide : {false, true}) {
+      OrderEntryPage* page = open(wide, VendorType::Restaurant);
+      QVERIFY(page);
+      QVERIFY(tapWhenShown(page, "category_2"));
+      for (int n = 1; n <= 20; ++n) {
+        QVERIFY(tapWhenShown(page, "product_201"));
+        QTRY_COMPARE(page->lines()->rowCount(), n);
+      }
+      QTest::qWait(50);  // the list's own late steps settle
+      struct Resizes : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+          if (e->type() == QEvent::Resize) ++count;
+          return false;
+        }
+      } resizes;
+      OrderLinesView* lines = page->lines();
+      for (int i = 0; i < lines->rowCount(); ++i) {
+        lines->row(i)->installEventFilter(&resizes);
+        for (QWidget* w : lines->row(i)->findChildren<QWidget*>()) w->installEventFilter(&resizes);
+      }
+      QVERIFY(tapWhenShown(page, "product_201"));
+      QTRY_COMPARE(lines->rowCount(), 21);
+      SwipeRow* last = lines->row(20);
+      QTRY_VERIFY(last->isVisible() && last->mapTo(lines->viewport(), QPoint(0, last->height())).y() <=
+                                           lines->viewport()->height());
+      QTest::qWait(50);
+      QVERIFY2(resizes.count == 0, wide ? "wide" : "compact");
+      QVERIFY(leaveUnsent(page));
+    }
+  }
+
   // A set member's row is indented, also in rich text (which collapses plain
   // spaces), and so are the details below a sub-line.
   void subLinesKeepTheirIndent() {

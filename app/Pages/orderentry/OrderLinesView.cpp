@@ -4,12 +4,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Money.h"
 #include "localization/AppLocalizations.h"
@@ -77,9 +80,22 @@ class NameLabel final : public QLabel {
     heights_.clear();
     QLabel::changeEvent(e);
   }
+  // A label whose size changed lays its text out again when it is painted,
+  // and that layout asks for the label to be painted once more: a second
+  // pass over every row that was laid out, for pixels this pass has just
+  // drawn (a resize has already marked the whole label for painting). The
+  // text's own requests are not heard while it paints.
+  void paintEvent(QPaintEvent* e) override {
+    if (!text_)
+      for (QObject* child : children())
+        if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0) text_ = child;
+    const QSignalBlocker quiet(text_.data());
+    QLabel::paintEvent(e);
+  }
 
  private:
   mutable std::vector<std::pair<int, int>> heights_;
+  QPointer<QObject> text_;  // the label's rich-text document, made with its first text
 };
 
 }  // namespace
@@ -91,7 +107,9 @@ SwipeRow::SwipeRow(QWidget* content, QWidget* startPane, QWidget* endPane, std::
     : QFrame(parent), start_(startPane), end_(endPane), onTap_(std::move(onTap)) {
   setObjectName(QStringLiteral("lineRow"));
   // A row keeps its height; a long order scrolls instead of squeezing rows.
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  policy.setRetainSizeWhenHidden(true);
+  setSizePolicy(policy);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -190,6 +208,8 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   content_ = new QWidget();
+  // Growing or shrinking keeps what is drawn: the rows repaint what moved.
+  content_->setAttribute(Qt::WA_StaticContents);
   column_ = new QVBoxLayout(content_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(1);
@@ -211,14 +231,37 @@ SwipeRow* OrderLinesView::row(int i) const {
 
 void OrderLinesView::scrollToEnd() {
   stickToEnd_ = true;
-  // The blocks that changed tell the column their new heights, the column
-  // lays them out: the range is right before the next frame.
-  for (QWidget* block : blocks_) block->layout()->activate();
-  column_->activate();
+  layOut();
   verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   QTimer::singleShot(0, this, [this] {
     if (stickToEnd_) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
   });
+}
+
+void OrderLinesView::layOut() {
+  // The list takes the height its rows need, then lays out its blocks and
+  // each block its rows, in that order: a layout done inside an old height
+  // squeezes every row of it (and lays each name out again) before the next
+  // one gives them their heights back. Showing a row lays out its block and
+  // the list at the sizes they have, so new rows are shown last, where they
+  // already lie. A list that grew only below what is shown then scrolls by
+  // moving its pixels, and paints only the new row.
+  if (changed_.empty() && unshown_.empty()) return;
+  for (QWidget* block : changed_) block->updateGeometry();
+  changed_.clear();
+  column_->invalidate();
+  const int width = viewport()->width();
+  // What the scroll area itself would give it: at least the viewport, at
+  // least what its rows need.
+  const int need = column_->hasHeightForWidth() ? column_->totalHeightForWidth(width)
+                                                : column_->totalMinimumSize().height();
+  const int height = std::max(viewport()->height(), need);
+  if (content_->size() != QSize(width, height)) content_->resize(width, height);
+  column_->activate();
+  for (QWidget* block : blocks_) block->layout()->activate();
+  for (const QPointer<SwipeRow>& row : unshown_)
+    if (row) row->show();
+  unshown_.clear();
 }
 
 QString OrderLinesView::nameHtml(const OrderEntry::LineRow& row, double fontSize) {
@@ -412,6 +455,7 @@ QVBoxLayout* OrderLinesView::blockOf(std::size_t i) {
   if (b == blocks_.size()) {
     auto* block = new QWidget(content_);
     block->setObjectName(QStringLiteral("lineBlock"));
+    block->setAttribute(Qt::WA_StaticContents);
     auto* rows = new QVBoxLayout(block);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(column_->spacing());
@@ -423,14 +467,23 @@ QVBoxLayout* OrderLinesView::blockOf(std::size_t i) {
   return static_cast<QVBoxLayout*>(blocks_[b]->layout());
 }
 
+void OrderLinesView::changed(QWidget* block) {
+  if (std::find(changed_.begin(), changed_.end(), block) == changed_.end()) changed_.push_back(block);
+}
+
 void OrderLinesView::drop(SwipeRow* row) {
-  if (QWidget* block = row->parentWidget()) block->layout()->removeWidget(row);
+  if (QWidget* block = row->parentWidget()) {
+    block->layout()->removeWidget(row);
+    changed(block);
+  }
+  unshown_.erase(std::remove(unshown_.begin(), unshown_.end(), row), unshown_.end());
   row->hide();
   row->deleteLater();
 }
 
 void OrderLinesView::place(std::size_t i, SwipeRow* row) {
   QVBoxLayout* block = blockOf(i);
+  changed(block->parentWidget());
   const int at = static_cast<int>(i % kBlockRows);
   if (i < rows_.size()) {
     block->insertWidget(at, row);
@@ -440,6 +493,9 @@ void OrderLinesView::place(std::size_t i, SwipeRow* row) {
     block->addWidget(row);
     rows_.push_back(row);
   }
+  // Shown once the list has been laid out with it (a hidden row keeps its
+  // place in the layout meanwhile).
+  unshown_.emplace_back(row);
 }
 
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
@@ -461,6 +517,7 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
   while (blocks_.size() > (rows_.size() + kBlockRows - 1) / kBlockRows) {
     QWidget* block = blocks_.back();
     blocks_.pop_back();
+    changed_.erase(std::remove(changed_.begin(), changed_.end(), block), changed_.end());
     column_->removeWidget(block);
     block->hide();
     block->deleteLater();
@@ -477,6 +534,8 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     copy.row.product = nullptr;
     copy.row.group = nullptr;
     if (i < rows_.size() && sameKind && restyle(i, rows[i], labelButton)) {
+      // New texts may take another height.
+      changed(rows_[i]->parentWidget());
       rows_[i]->closePanes();
       drawn_[i] = std::move(copy);
       continue;
@@ -494,4 +553,5 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     else
       drawn_.push_back(std::move(copy));
   }
+  layOut();
 }

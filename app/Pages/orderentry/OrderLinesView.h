@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QPoint>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 #include <string>
@@ -104,6 +105,11 @@ class OrderLinesView final : public QScrollArea {
   void drop(SwipeRow* row);
   // The block of rows that holds row i, made when it is the next one.
   QVBoxLayout* blockOf(std::size_t i);
+  // Gives the list and its blocks the heights of their rows and shows the
+  // rows just placed.
+  void layOut();
+  // Notes that a block's rows changed: the next layOut() gives it its height.
+  void changed(QWidget* block);
 
   OrderEntry::Layout layout_;
   Callbacks callbacks_;
@@ -114,7 +120,9 @@ class OrderLinesView final : public QScrollArea {
   // every row of a long order.
   static constexpr std::size_t kBlockRows = 16;
   std::vector<QWidget*> blocks_;
+  std::vector<QWidget*> changed_;  // blocks whose rows changed since the last layOut()
   std::vector<SwipeRow*> rows_;
+  std::vector<QPointer<SwipeRow>> unshown_;  // placed, shown by the next layOut()
   struct Drawn {
     OrderEntry::LineRow row;  // without its pointers
     std::string customer;     // the label-name button's text
