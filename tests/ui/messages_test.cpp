@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <map>
 
+#include "ChannelHost.h"
 #include "FakeBackOffice.h"
 #include "Pages/messages/Notifications.h"
 #include "Pages/messages/TicketPage.h"
@@ -35,42 +36,6 @@ ContactData contactFrom(std::map<std::string, std::string> settings) {
   });
 }
 
-// The host's url launcher and audio plug-ins: every call recorded, answered
-// with success.
-struct RecordingChannels {
-  struct Call {
-    std::string channel;
-    std::string method;
-    rec::Json args;
-  };
-  struct Slot {
-    RecordingChannels* host;
-    std::string channel;
-  };
-  std::shared_ptr<ChannelRegistry> registry = std::make_shared<ChannelRegistry>();
-  std::vector<Call> calls;
-  std::vector<std::unique_ptr<Slot>> slotList;
-
-  RecordingChannels() {
-    for (const char* ch : {channel::kAudio, channel::kUrlLauncher}) {
-      slotList.push_back(std::make_unique<Slot>(Slot{this, ch}));
-      registry->setMethodHandler(ch, &RecordingChannels::handle, slotList.back().get());
-    }
-  }
-  static void handle(void* userData, const char* method, const char* args, KestrunReply* reply) {
-    auto* slot = static_cast<Slot*>(userData);
-    rec::Json a = args && *args ? rec::Json::parse(args, nullptr, false) : rec::Json();
-    slot->host->calls.push_back({slot->channel, method, a});
-    completeReply(reply, ChannelResult::success(nullptr));
-  }
-  std::vector<std::string> values(const char* ch, const char* key) const {
-    std::vector<std::string> out;
-    for (const Call& c : calls)
-      if (c.channel == ch) out.push_back(c.args.value(key, std::string()));
-    return out;
-  }
-};
-
 // The paths of the inbox's requests, in the order they arrived.
 QStringList messagePaths(const FakeBackOffice& office) {
   QStringList out;
@@ -92,7 +57,7 @@ QStringList keysOf(const QByteArray& body) {
 class MessagesTest : public uitest::ScreenTest {
   Q_OBJECT
   MessageRoutes* msgs_ = nullptr;
-  std::unique_ptr<RecordingChannels> channels_;
+  std::unique_ptr<ChannelHost> channels_;
 
   template <class P>
   P* push(P* page) {
@@ -129,7 +94,7 @@ class MessagesTest : public uitest::ScreenTest {
     office_ = std::make_unique<FakeBackOffice>();
     msgs_ = &addMessageRoutes(*office_);
     QVERIFY(connectOffice());
-    channels_ = std::make_unique<RecordingChannels>();
+    channels_ = std::make_unique<ChannelHost>();
     ChannelRegistry::setCurrent(channels_->registry);
     session().setUser(AuthenticatedUser());
     session().editUser()->user.id = 1;
@@ -438,7 +403,7 @@ class MessagesTest : public uitest::ScreenTest {
     QCOMPARE(office_->requestsTo("/api/ticket/gets").size(), 1u);
     QVERIFY(msgs_->pushTicketAnswer(13) > 0);
     QTRY_COMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
-    QTRY_COMPARE(channels_->values(channel::kAudio, "asset"), std::vector<std::string>{"sound/64.mp3"});
+    QTRY_COMPARE(channels_->sounds(), std::vector<std::string>{"sound/64.mp3"});
 
     page->back();
     QTRY_VERIFY(nav_->top() != page);
@@ -446,7 +411,7 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_COMPARE(seen, 3);
     QVERIFY(uitest::settleRunner());
     QCOMPARE(office_->requestsTo("/api/ticket/gets").size(), 2u);
-    QCOMPARE(channels_->values(channel::kAudio, "asset").size(), std::size_t(1));
+    QCOMPARE(channels_->sounds().size(), std::size_t(1));
   }
 
   // ---- the contact page ----------------------------------------------------------
@@ -506,7 +471,7 @@ class MessagesTest : public uitest::ScreenTest {
              QStringLiteral("www.urun.example"));
     page->findChild<QToolButton*>(QStringLiteral("contactPhoneIcon"))->click();
     page->findChild<QPushButton*>(QStringLiteral("contactPhoneText"))->click();
-    QTRY_COMPARE(channels_->values(channel::kUrlLauncher, "url"),
+    QTRY_COMPARE(channels_->of(channel::kUrlLauncher, "launch", "url"),
                  (std::vector<std::string>{"tel:08501234567", "tel:08501234567"}));
     page->findChild<QToolButton*>(QStringLiteral("contactMailIcon"))->click();
     page->findChild<QPushButton*>(QStringLiteral("contactProductSiteText"))->click();
