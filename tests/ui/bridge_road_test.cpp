@@ -288,11 +288,10 @@ class BridgeRoadTest : public CashierScreenTest {
                     FakeBridge::invalid(QStringLiteral("[61443] İşlem zaman aşımı")));
     std::optional<QVariant> result;
     bool done = false;
-    CashierState* page = open(id, &result, &done);
-    QTRY_COMPARE(page->amountText(), QStringLiteral("150.00"));
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
     page->setAmountText(QStringLiteral("100"));
-    button(page, QStringLiteral("paymentType_1"))->click();  // Kredi Kartı
-    QVERIFY(answer("dialogYes"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_1")));  // Kredi Kartı
     QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
                 uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogNo")));
     page->actionBack(false);
@@ -391,8 +390,7 @@ class BridgeRoadTest : public CashierScreenTest {
       QTRY_VERIFY(!page->paymentRunning());
       QVERIFY(pays().empty());
       QCOMPARE(page->amountText(), QStringLiteral("60"));  // the typed amount stays
-      button(page, QStringLiteral("paymentType_0"))->click();
-      QVERIFY(answer("dialogYes"));
+      QVERIFY(payWith(page, QStringLiteral("paymentType_0")));
       QTRY_COMPARE(pays().size(), std::size_t(1));
     }
     QTRY_VERIFY(!page->paymentRunning());
