@@ -55,6 +55,15 @@ void sessionOf(const std::string& guid, int userId) {
   session().editUser()->cashRegister.terminalID = "PAV0001";
 }
 
+// A payment the terminal lists among a sale's "AddedPayments": its state
+// (2 taken), the mediator that took it, its amount and its reference.
+rec::Json addedPayment(int status, int mediator, double total, const char* ref) {
+  return rec::Json{{"StatusId", status},
+                   {"PaymentMediatorId", mediator},
+                   {"ConvertedTotal", total},
+                   {"MediatorPaymentReference", ref}};
+}
+
 FakePavoTerminal::Answer paidWith(const std::string& ref) {
   rec::Json data{{"AddedPayments", rec::Json::array({rec::Json{{"MediatorPaymentReference", "OLD"}},
                                                      rec::Json{{"MediatorPaymentReference", ref}}})},
@@ -458,14 +467,8 @@ class TerminalRoadTest : public CashierScreenTest {
     sessionOf(kHolder, 2);
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
     terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
-    rec::Json completed{{"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
-                                                                      {"PaymentMediatorId", 204},
-                                                                      {"ConvertedTotal", 40.0},
-                                                                      {"MediatorPaymentReference", "R-204"}},
-                                                            rec::Json{{"StatusId", 5},
-                                                                      {"PaymentMediatorId", 1},
-                                                                      {"ConvertedTotal", 10.0},
-                                                                      {"MediatorPaymentReference", "R-5"}}})},
+    rec::Json completed{{"AddedPayments", rec::Json::array({addedPayment(2, 204, 40.0, "R-204"),
+                                                            addedPayment(5, 1, 10.0, "R-5")})},
                         {"AddedPriceEffects", rec::Json::array({rec::Json{{"PriceEffectAmount", 5.0}}})}};
     terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
     const TableInfo info = relayed(id, "payment_transaction_reload");
@@ -495,14 +498,8 @@ class TerminalRoadTest : public CashierScreenTest {
   void recallGoesOnWhenThePageClosesOverARefusal() {
     sessionOf(kHolder, 2);
     const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
-    rec::Json taken{{"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
-                                                                  {"PaymentMediatorId", 1},
-                                                                  {"ConvertedTotal", 40.0},
-                                                                  {"MediatorPaymentReference", "R-1"}},
-                                                        rec::Json{{"StatusId", 2},
-                                                                  {"PaymentMediatorId", 1},
-                                                                  {"ConvertedTotal", 10.0},
-                                                                  {"MediatorPaymentReference", "R-2"}}})}};
+    rec::Json taken{{"AddedPayments",
+                     rec::Json::array({addedPayment(2, 1, 40.0, "R-1"), addedPayment(2, 1, 10.0, "R-2")})}};
     terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(-1, "", taken));
     FakeReply refused;
     refused.status = 500;
@@ -545,11 +542,7 @@ class TerminalRoadTest : public CashierScreenTest {
     QVERIFY(pays().empty());
 
     terminal_->answer(pavo::kCheckPendingSale, FakePavoTerminal::result(4, "Bekleyen satış yok"));
-    rec::Json completed{
-        {"AddedPayments", rec::Json::array({rec::Json{{"StatusId", 2},
-                                                      {"PaymentMediatorId", 1},
-                                                      {"ConvertedTotal", 50.0},
-                                                      {"MediatorPaymentReference", "R-50"}}})}};
+    rec::Json completed{{"AddedPayments", rec::Json::array({addedPayment(2, 1, 50.0, "R-50")})}};
     terminal_->answer(pavo::kCompletedSale, FakePavoTerminal::result(-1, "", completed));
     payCash(page, QStringLiteral("50"));
     QVERIFY(message().startsWith(QStringLiteral("Ödeme cihazının bu adisyon için aldığı ama kaydedilmemiş")));
