@@ -115,7 +115,6 @@ rec::Json askOffice(FakeBackOffice& office, const QString& sid, const QString& p
 void movePrinters(FakeBackOffice& office, quint16 billPort, quint16 kitchenPort) {
   office.seed().printers[0]["ipAddress"] = "127.0.0.1:" + std::to_string(billPort);
   office.seed().printers[1]["ipAddress"] = "127.0.0.1:" + std::to_string(kitchenPort);
-  office.seed().printJobs = rec::Json::array();
 }
 
 bool loadApp() {

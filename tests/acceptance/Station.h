@@ -434,7 +434,7 @@ std::optional<Slip> lastSlipWith(const fakeprinter::FakePrinter& p, const QStrin
 rec::Json askOffice(FakeBackOffice& office, const QString& sid, const QString& path, const rec::Json& body);
 
 // The seed's bill and kitchen printers moved to the recording printers on
-// these ports, with no print job waiting.
+// these ports (the seed's waiting print jobs follow their printers).
 void movePrinters(FakeBackOffice& office, quint16 billPort, quint16 kitchenPort);
 
 // What every process of a suite loads before its first window: the app's

@@ -126,10 +126,7 @@ class DemoRoadsTest : public day::RoadTest {
       opened_ << path;
       return true;
     });
-    QVERIFY(bench_.open([](FakeBackOffice& office) {
-      office.seed().printJobs = rec::Json::array();
-      addDemoRoutes(office, /*packageOrders=*/true);
-    }));
+    QVERIFY(bench_.open([](FakeBackOffice& office) { addDemoRoutes(office, /*packageOrders=*/true); }));
   }
   void cleanupTestCase() {
     QVERIFY(logOut());
