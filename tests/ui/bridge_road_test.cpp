@@ -19,8 +19,6 @@
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
-#include "main.h"
-#include "platform/PageClosed.h"
 #include "routes_cashier.h"
 #include "routes_edocument.h"
 #include "routes_entry.h"

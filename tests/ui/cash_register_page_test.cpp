@@ -20,7 +20,6 @@
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
-#include "platform/PageClosed.h"
 #include "routes_cashregister.h"
 #include "routes_pavo.h"
 #include "ui/Dialogs.h"
