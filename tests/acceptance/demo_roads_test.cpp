@@ -131,8 +131,7 @@ class DemoRoadsTest : public day::RoadTest {
   void cleanupTestCase() {
     QVERIFY(logOut());
     Utulity::setFileOpener({});
-    QVERIFY(bench_.close());
-    stopRunner();
+    QVERIFY(stopApp());
   }
 
   // garson1 holds the payment terminal: the table's payment button opens
