@@ -116,18 +116,14 @@ FireUpState::~FireUpState() {
 
 void FireUpState::afterFirstFrame() {
   // The page takes no hub message; the handler only keeps the method taken
-  // while the page is open.
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  handler_ = c->on("ReceiveMessage", this, [](const hub::HubArgs&) {});
+  // while the page is open (it ends when the page closes).
+  session().hub().on("ReceiveMessage", this, [](const hub::HubArgs&) {});
   ui::spawn(this, getFireUp(), "FireUp.open");
   runner_ = &TaskRunner::instance();
   arm();
 }
 
 void FireUpState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
-  handler_ = 0;
   if (runner_ && tickTask_) runner_->cancel(tickTask_);
   tickTask_ = 0;
 }

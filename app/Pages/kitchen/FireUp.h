@@ -79,8 +79,6 @@ class FireUpState final : public Page {
   bool refusalShown_ = false;
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QLabel* userLabel_ = nullptr;
   QLabel* tableLabel_ = nullptr;

@@ -140,15 +140,11 @@ void KitchenDisplayState::afterFirstFrame() {
   runner_ = &TaskRunner::instance();
   arm();
   ui::spawn(this, gets(), "KitchenDisplay.gets");
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  // The handler belongs to the page: dispose() removes it, and it goes with the page.
-  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+  // The page is the handler's context: the handler ends when the page closes.
+  session().hub().on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 }
 
 void KitchenDisplayState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off(kMethod, handler_);
-  handler_ = 0;
   if (runner_ && tickTask_) runner_->cancel(tickTask_);
   tickTask_ = 0;
   pulse_->stop();

@@ -111,8 +111,6 @@ class KitchenDisplayState final : public Page {
   int columns_ = 1;
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QVariantAnimation* pulse_ = nullptr;
   QLabel* error_ = nullptr;

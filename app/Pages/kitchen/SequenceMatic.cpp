@@ -101,17 +101,13 @@ void SequenceMaticState::afterFirstFrame() {
   pulse_->start();
   runner_ = &TaskRunner::instance();
   arm();
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  // The handler belongs to the page: dispose() removes it, and it goes with the page.
-  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+  // The page is the handler's context: the handler ends when the page closes.
+  session().hub().on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
 }
 
 void SequenceMaticState::dispose() {
   if (pulse_) pulse_->stop();
-  if (auto c = hub_.lock(); c && handler_) c->off(kMethod, handler_);
-  handler_ = 0;
   if (runner_ && tickTask_) runner_->cancel(tickTask_);
   tickTask_ = 0;
 }

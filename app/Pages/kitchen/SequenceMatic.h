@@ -66,8 +66,6 @@ class SequenceMaticState final : public Page {
   kitchen::CallBoard board_;
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QStackedLayout* stack_ = nullptr;
   QWidget* idle_ = nullptr;
