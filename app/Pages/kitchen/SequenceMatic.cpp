@@ -22,6 +22,7 @@
 #include "style/Sheets.h"
 #include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 namespace {
 constexpr const char* kMethod = "SequenceMatic";
@@ -91,16 +92,13 @@ SequenceMaticState::SequenceMaticState() {
   redraw();
 }
 
-SequenceMaticState::~SequenceMaticState() {
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-}
+SequenceMaticState::~SequenceMaticState() = default;
 
 void SequenceMaticState::afterFirstFrame() {
   pulse_ = kitchenui::makePulse(0.5, this);
   opacity_ = kitchenui::followPulse(shown_, pulse_);
   pulse_->start();
-  runner_ = &TaskRunner::instance();
-  arm();
+  ui::spawn(this, tickEvery(), "SequenceMatic.tick");
   // The page is the handler's context: the handler ends when the page closes.
   session().hub().on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
@@ -108,19 +106,15 @@ void SequenceMaticState::afterFirstFrame() {
 
 void SequenceMaticState::dispose() {
   if (pulse_) pulse_->stop();
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-  tickTask_ = 0;
 }
 
-void SequenceMaticState::arm() {
-  // The tick ends with the page: dispose() and the destructor cancel it.
-  tickTask_ = runner_->post(kTick, [this] { onTimer(); });
-}
-
-void SequenceMaticState::onTimer() {
-  tickTask_ = 0;
-  arm();
-  tick();
+QCoro::Task<> SequenceMaticState::tickEvery() {
+  // The delay is the page's: the tick ends with the page.
+  TaskRunner& runner = TaskRunner::instance();
+  for (;;) {
+    co_await runner.delay(kTick, this);
+    tick();
+  }
 }
 
 void SequenceMaticState::onHubMessage(const hub::HubArgs& args) {
