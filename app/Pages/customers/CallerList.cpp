@@ -132,7 +132,6 @@ CallerListState::CallerListState() {
 }
 
 CallerListState::~CallerListState() {
-  if (runner_ && t_) runner_->cancel(t_);
   release();
 }
 
@@ -158,25 +157,20 @@ QWidget* CallerListState::_createAppBar() {
 }
 
 void CallerListState::afterFirstFrame() {
-  runner_ = &TaskRunner::instance();
-  arm();
+  ui::spawn(this, repaintEvery(), "CallerList.repaint");
 }
 
 void CallerListState::dispose() {
-  if (runner_ && t_) runner_->cancel(t_);
-  t_ = 0;
   release();
 }
 
-void CallerListState::arm() {
-  // The repaint ends with the page: dispose() and the destructor cancel it.
-  t_ = runner_->post(kRepaint, [this] { onTimer(); });
-}
-
-void CallerListState::onTimer() {
-  t_ = 0;
-  arm();
-  redraw();
+QCoro::Task<> CallerListState::repaintEvery() {
+  // The delay is the page's: the repaint ends with the page.
+  TaskRunner& runner = TaskRunner::instance();
+  for (;;) {
+    co_await runner.delay(kRepaint, this);
+    redraw();
+  }
 }
 
 void CallerListState::redraw() {

@@ -70,15 +70,13 @@ class CallerListState final : public Page {
   // The call of row `row` as the list holds it now (the row's copy when the
   // call has left the list meanwhile); false for a row that does not exist.
   bool callOf(int row, Customers& out) const;
-  void arm();
-  void onTimer();
+  // Repaints every kRepaint while the page is open.
+  QCoro::Task<> repaintEvery();
   void release();
 
   std::vector<Customers> shown_;
   QWidget* body_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
-  TaskRunner* runner_ = nullptr;
-  TaskRunner::TaskId t_ = 0;
   bool counted_ = false;
 };
 

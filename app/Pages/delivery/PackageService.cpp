@@ -210,10 +210,9 @@ PackageServiceState::PackageServiceState() {
   scroll->setWidget(listHost_);
   page->addWidget(scroll, 1);
 
-  // The hub: a change of a delivery status reloads the tab while the page is open.
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  handler_ = c->on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+  // The hub: a change of a delivery status reloads the tab while the page is
+  // open; the page is the handler's context, so the handler ends when it closes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
 }
 
@@ -235,8 +234,6 @@ void PackageServiceState::afterFirstFrame() {
 }
 
 void PackageServiceState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
-  handler_ = 0;
   if (runner_ && flashTask_) runner_->cancel(flashTask_);
   flashTask_ = 0;
   vendorOrdersResult = ApiResult{};

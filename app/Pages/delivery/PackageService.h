@@ -115,8 +115,6 @@ class PackageServiceState final : public Page {
   int countTab_ = 1;  // the tab the rows shown were loaded for
   TaskRunner* runner_ = nullptr;
   TaskRunner::TaskId flashTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QWidget* scanArea_ = nullptr;
   QTabBar* tabs_ = nullptr;

@@ -108,39 +108,25 @@ FireUpState::FireUpState() {
   redraw();
 }
 
-FireUpState::~FireUpState() {
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-}
+FireUpState::~FireUpState() = default;
 
 // ---- life ------------------------------------------------------------------------------
 
 void FireUpState::afterFirstFrame() {
   // The page takes no hub message; the handler only keeps the method taken
-  // while the page is open.
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  handler_ = c->on("ReceiveMessage", this, [](const hub::HubArgs&) {});
+  // while the page is open (it ends when the page closes).
+  session().hub().on("ReceiveMessage", this, [](const hub::HubArgs&) {});
   ui::spawn(this, getFireUp(), "FireUp.open");
-  runner_ = &TaskRunner::instance();
-  arm();
+  ui::spawn(this, refreshEvery(), "FireUp.refresh");
 }
 
-void FireUpState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
-  handler_ = 0;
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-  tickTask_ = 0;
-}
-
-void FireUpState::arm() {
-  // The refresh ends with the page: dispose() and the destructor cancel it.
-  tickTask_ = runner_->post(kRefresh, [this] { onTimer(); });
-}
-
-void FireUpState::onTimer() {
-  tickTask_ = 0;
-  arm();
-  ui::spawn(this, getFireUp(), "FireUp.refresh");
+QCoro::Task<> FireUpState::refreshEvery() {
+  // The delay is the page's: the refresh ends with the page.
+  TaskRunner& runner = TaskRunner::instance();
+  for (;;) {
+    co_await runner.delay(kRefresh, this);
+    ui::spawn(this, getFireUp(), "FireUp.refresh");
+  }
 }
 
 // ---- requests --------------------------------------------------------------------------

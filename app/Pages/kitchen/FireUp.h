@@ -66,21 +66,16 @@ class FireUpState final : public Page {
 
  protected:
   void afterFirstFrame() override;
-  void dispose() override;
 
  private:
-  void arm();
-  void onTimer();
+  // Reads the list again every kRefresh while the page is open.
+  QCoro::Task<> refreshEvery();
   void redraw();
   QWidget* getFireUpItems(std::size_t index);
   QCoro::Task<> showRefusal(QString text);
 
   std::uint64_t readSeq_ = 0;
   bool refusalShown_ = false;
-  TaskRunner* runner_ = nullptr;
-  TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QLabel* userLabel_ = nullptr;
   QLabel* tableLabel_ = nullptr;

@@ -126,9 +126,7 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
   redraw();
 }
 
-KitchenDisplayState::~KitchenDisplayState() {
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-}
+KitchenDisplayState::~KitchenDisplayState() = default;
 
 void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) {
   now_ = std::move(now);
@@ -137,32 +135,23 @@ void KitchenDisplayState::setClock(std::function<LocalDateTime()> now) {
 // ---- life ------------------------------------------------------------------------------
 
 void KitchenDisplayState::afterFirstFrame() {
-  runner_ = &TaskRunner::instance();
-  arm();
+  ui::spawn(this, resortEvery(), "KitchenDisplay.resort");
   ui::spawn(this, gets(), "KitchenDisplay.gets");
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  // The handler belongs to the page: dispose() removes it, and it goes with the page.
-  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+  // The page is the handler's context: the handler ends when the page closes.
+  session().hub().on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 }
 
 void KitchenDisplayState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off(kMethod, handler_);
-  handler_ = 0;
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-  tickTask_ = 0;
   pulse_->stop();
 }
 
-void KitchenDisplayState::arm() {
-  // The re-sort ends with the page: dispose() and the destructor cancel it.
-  tickTask_ = runner_->post(kResort, [this] { onTimer(); });
-}
-
-void KitchenDisplayState::onTimer() {
-  tickTask_ = 0;
-  arm();
-  tick();
+QCoro::Task<> KitchenDisplayState::resortEvery() {
+  // The delay is the page's: the re-sort ends with the page.
+  TaskRunner& runner = TaskRunner::instance();
+  for (;;) {
+    co_await runner.delay(kResort, this);
+    tick();
+  }
 }
 
 void KitchenDisplayState::tick() {

@@ -96,8 +96,8 @@ class KitchenDisplayState final : public Page {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void arm();
-  void onTimer();
+  // Re-sorts every kResort while the page is open.
+  QCoro::Task<> resortEvery();
   void redraw();
   QWidget* makeCard(const kitchen::Checks& check);
   QWidget* makeLine(const kitchen::Checks& check, const kitchen::OrderItem& line, QWidget* parent);
@@ -109,10 +109,6 @@ class KitchenDisplayState final : public Page {
   std::function<LocalDateTime()> now_;
   std::uint64_t loadSeq_ = 0;
   int columns_ = 1;
-  TaskRunner* runner_ = nullptr;
-  TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QVariantAnimation* pulse_ = nullptr;
   QLabel* error_ = nullptr;

@@ -22,6 +22,7 @@
 #include "style/Sheets.h"
 #include "ui/AppBar.h"
 #include "ui/ClearLayout.h"
+#include "ui/Spawn.h"
 
 namespace {
 constexpr const char* kMethod = "SequenceMatic";
@@ -91,40 +92,29 @@ SequenceMaticState::SequenceMaticState() {
   redraw();
 }
 
-SequenceMaticState::~SequenceMaticState() {
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-}
+SequenceMaticState::~SequenceMaticState() = default;
 
 void SequenceMaticState::afterFirstFrame() {
   pulse_ = kitchenui::makePulse(0.5, this);
   opacity_ = kitchenui::followPulse(shown_, pulse_);
   pulse_->start();
-  runner_ = &TaskRunner::instance();
-  arm();
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  // The handler belongs to the page: dispose() removes it, and it goes with the page.
-  handler_ = c->on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
+  ui::spawn(this, tickEvery(), "SequenceMatic.tick");
+  // The page is the handler's context: the handler ends when the page closes.
+  session().hub().on(kMethod, this, [this](const hub::HubArgs& args) { onHubMessage(args); });
   redraw();
 }
 
 void SequenceMaticState::dispose() {
   if (pulse_) pulse_->stop();
-  if (auto c = hub_.lock(); c && handler_) c->off(kMethod, handler_);
-  handler_ = 0;
-  if (runner_ && tickTask_) runner_->cancel(tickTask_);
-  tickTask_ = 0;
 }
 
-void SequenceMaticState::arm() {
-  // The tick ends with the page: dispose() and the destructor cancel it.
-  tickTask_ = runner_->post(kTick, [this] { onTimer(); });
-}
-
-void SequenceMaticState::onTimer() {
-  tickTask_ = 0;
-  arm();
-  tick();
+QCoro::Task<> SequenceMaticState::tickEvery() {
+  // The delay is the page's: the tick ends with the page.
+  TaskRunner& runner = TaskRunner::instance();
+  for (;;) {
+    co_await runner.delay(kTick, this);
+    tick();
+  }
 }
 
 void SequenceMaticState::onHubMessage(const hub::HubArgs& args) {

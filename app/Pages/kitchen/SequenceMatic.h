@@ -13,6 +13,10 @@
 // is ignored.
 #pragma once
 
+#ifndef Q_MOC_RUN
+#include <qcoro/qcorotask.h>
+#endif
+
 #include <QPointer>
 #include <memory>
 
@@ -59,15 +63,11 @@ class SequenceMaticState final : public Page {
   void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  void arm();
-  void onTimer();
+  // Ticks every kTick while the page is open.
+  QCoro::Task<> tickEvery();
   void redraw();
 
   kitchen::CallBoard board_;
-  TaskRunner* runner_ = nullptr;
-  TaskRunner::TaskId tickTask_ = 0;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
 
   QStackedLayout* stack_ = nullptr;
   QWidget* idle_ = nullptr;

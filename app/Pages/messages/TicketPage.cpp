@@ -78,15 +78,8 @@ TicketPageState::TicketPageState(std::vector<Ticket> list) : list_(std::move(lis
 
 void TicketPageState::afterFirstFrame() {
   ui::spawn(this, getmessages(), "TicketPage.getmessages");
-  // The handler belongs to the page: dispose() removes it, and it goes with the page.
-  const std::shared_ptr<hub::HubConnection>& c = session().hubConnection();
-  hub_ = c;
-  handler_ = c->on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
-}
-
-void TicketPageState::dispose() {
-  if (auto c = hub_.lock(); c && handler_) c->off("ReceiveMessage", handler_);
-  handler_ = 0;
+  // The page is the handler's context: the handler ends when the page closes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 }
 
 void TicketPageState::onHubMessage(const hub::HubArgs& args) {

@@ -8,7 +8,6 @@
 // TicketAnswer reloads the conversation and plays alert 64.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -16,7 +15,6 @@
 #endif
 
 #include "Models/ticket/Ticket.h"
-#include "platform/hub/HubConnection.h"
 #include "platform/hub/HubProtocol.h"
 #include "ui/Navigator.h"
 
@@ -50,7 +48,6 @@ class TicketPageState final : public Page {
 
  protected:
   void afterFirstFrame() override;
-  void dispose() override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
@@ -58,8 +55,6 @@ class TicketPageState final : public Page {
   void redraw();
 
   std::vector<Ticket> list_;
-  std::weak_ptr<hub::HubConnection> hub_;
-  hub::HandlerId handler_ = 0;
   bool sending_ = false;
   QScrollArea* scroll_ = nullptr;
   QWidget* conversation_ = nullptr;

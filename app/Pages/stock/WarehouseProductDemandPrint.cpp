@@ -81,7 +81,7 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   slip.push_back(stock::demandSlip(demand_));
   // The slip prints to its end; the page's wait for it ends with the page.
   QCoro::Task<bool> printing = reportprint::dynamicReport(this, std::move(slip));
-  co_await ui::owned(this, std::move(printing));
+  co_await std::move(printing);
   saving_ = false;
   co_await Dialogs::messageDialog(QStringLiteral("Kaydedildi"), DialogIcon::Info, this);
   finish(QVariant(true));

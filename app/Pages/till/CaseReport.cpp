@@ -397,7 +397,7 @@ QCoro::Task<> CaseReportState::print() {
   QCoro::Task<std::string> job = reportprint::caseReport(this, std::move(shown), std::move(lines));
   // A failure is shown by the print itself; the slip prints to its end, the
   // page's wait for it ends with the page.
-  co_await ui::owned(this, std::move(job));
+  co_await std::move(job);
   printing_ = false;
   print_->setEnabled(true);
 }
