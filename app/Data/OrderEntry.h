@@ -131,6 +131,7 @@ struct RowTexts {
   std::string note;   // "not"
   std::string treat;  // "ikram"
   static RowTexts fromLocalization();
+  bool operator==(const RowTexts&) const = default;
 };
 
 struct LineRow {

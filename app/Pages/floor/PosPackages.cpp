@@ -82,8 +82,12 @@ void PosState::drawPackages() {
   // The answer's orders are decoded once for this drawing: the branch names
   // and every view read the same list.
   auto orders = std::make_shared<const std::vector<ChecksVendor>>(PackageRules::rows(packageAnswer_));
-  // The filter page offers every branch the list has seen.
-  packageFilter_.addBranchNames(search.empty() ? *orders : PackageRules::searched(*orders, search));
+  // The filter page offers every branch the list has seen. Without a search
+  // it reads the decoded list itself (a conditional expression would copy it).
+  if (search.empty())
+    packageFilter_.addBranchNames(*orders);
+  else
+    packageFilter_.addBranchNames(PackageRules::searched(*orders, search));
   PackageOrderList::Model model;
   model.answer = packageAnswer_;
   model.orders = std::move(orders);

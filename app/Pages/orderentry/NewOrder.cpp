@@ -79,8 +79,7 @@ std::vector<LineRow> NewOrderState::buildRows() {
   RowTexts texts = RowTexts::fromLocalization();
   // A line added at the end: the rows of the lines before it stay as they
   // were drawn (a tap costs the same on a long order as on a new one).
-  if (appended >= 0 && language == rowsLanguage_ && texts.note == rowsTexts_.note &&
-      texts.treat == rowsTexts_.treat) {
+  if (appended >= 0 && language == rowsLanguage_ && texts == rowsTexts_) {
     std::vector<LineRow> rows = std::move(rows_);
     if (compactRowsFrom(rows, newOrders, appended, language, texts)) return rows;
   }

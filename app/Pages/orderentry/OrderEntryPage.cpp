@@ -165,7 +165,7 @@ QCoro::Task<> OrderEntryPage::leave() {
     const bool yes =
         co_await Dialogs::YesNoDialog(l10n::text("eklenen_urunler_silinecek_emin_misiniz"), this);
     leaving_ = false;
-    if (!yes || isClosed()) co_return;
+    if (!yes) co_return;
   }
   beforeBack();
   finish(backResult(tableInfo().vendorType));

@@ -383,11 +383,7 @@ void PackageOrderList::fill(const Model& model) {
     const int at = static_cast<int>(2 * i);
     if (!d.row && !d.placeholder) {
       if (i < kRowsAtOnce) {
-        d.row = row(shown_[i], d.index, model);
-        d.signature = rowSignature(shown_[i], d.index, model);
-        d.minutes = minuteTexts(shown_[i], model, words_);
-        rowHeights_ += d.row->sizeHint().height();
-        ++rowsMade_;
+        makeRow(d, i);
       } else {
         d.placeholder = new QWidget(list_);
         d.placeholder->setFixedHeight(estimate);

@@ -197,7 +197,7 @@ QCoro::Task<> ReportFilterFrame::loadPeriods(std::int64_t branchID, QString bran
   GetAllPeriodsParameter p;
   p.branchID = branchID;
   p.langID = session().user().user.languageID;
-  QCoro::Task<ApiResult> call = RestApi().ownedBy(this).withOverlay().post(p.toJson(), "/api/periods/getall");
+  QCoro::Task<ApiResult> call = RestApi().post(p.toJson(), "/api/periods/getall", this);
   ApiResult r = co_await std::move(call);
   if (request != periodsRequest_) co_return;  // an older request
   // A failed load keeps the branch and its business days as they were: the
@@ -237,7 +237,7 @@ QCoro::Task<> ReportFilterFrame::loadPeriods(std::int64_t branchID, QString bran
 }
 
 QCoro::Task<> ReportFilterFrame::getvendors() {
-  QCoro::Task<ApiResult> call = RestApi().ownedBy(this).withOverlay().get("/api/vendor/gets");
+  QCoro::Task<ApiResult> call = RestApi().get("/api/vendor/gets", this);
   ApiResult r = co_await std::move(call);
   if (!r.ok() || !r.result) co_return;
   std::vector<vendors> list;
