@@ -229,7 +229,7 @@ QCoro::Task<> CashierState::Alert(QString text) {
 
 // ---- the balance ----------------------------------------------------------------
 
-QCoro::Task<bool> CashierState::getData() {
+QCoro::Task<> CashierState::getData() {
   CashierParameter p;
   p.langID = session().user().user.languageID;
   p.tableID = tableInfo.tableId;
@@ -237,9 +237,8 @@ QCoro::Task<bool> CashierState::getData() {
   p.checksID = tableInfo.checksId;
   const std::uint64_t serial = ++readSerial_;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
-  if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
+  if (serial != readSerial_) co_return;  // a later read is under way: its answer counts
   fillData(answer);
-  co_return true;
 }
 
 void CashierState::fillData(const ApiResult& answer) {

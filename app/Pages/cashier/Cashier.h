@@ -67,8 +67,8 @@ class CashierState : public Page {
   void setAmountText(const QString& text);
 
   // ---- balance ----
-  // Reads the balance; true when the request was made.
-  QCoro::Task<bool> getData();
+  // Reads the balance.
+  QCoro::Task<> getData();
   void fillData(const ApiResult& answer);
   // Whether a balance was read (a payment needs one).
   bool hasBalance() const { return balanceRead_; }
