@@ -191,8 +191,6 @@ void CashierState::dispose() {
   balance = Balance();
   balanceResult = ApiResult();
   session().setCurrentPage("");
-  if (hubHandler_ && session().hubBuilt()) session().hub().off("ReceiveMessage", *hubHandler_);
-  hubHandler_.reset();
   if (inFlightWatch_) inFlightWatch_->stop();  // the watch ends with the page
 }
 
@@ -206,9 +204,8 @@ void CashierState::actionBack(bool value) {
 }
 
 void CashierState::listenerMessage() {
-  if (hubHandler_) return;
-  // Removed when the page closes (dispose) or goes.
-  hubHandler_ = session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
+  // Removed when the page closes or goes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
     MessagingData m;
     try {
       m = MessagingData::fromArguments(args);
