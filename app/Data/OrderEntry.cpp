@@ -318,47 +318,53 @@ void separatorRow(std::vector<LineRow>& rows, const Products& p, int line) {
   rows.push_back(std::move(row));
 }
 
-void compactProduct(std::vector<LineRow>& rows, const Products& p, const ProductTagGroup* group, int line,
-                    std::int64_t languageID, const RowTexts& texts) {
-  if (isSeparator(p)) {
-    separatorRow(rows, p, line);
-    return;
-  }
-  if (!p.selected) return;
-  LineRow row;
-  row.lineIndex = line;
-  row.product = &p;
-  row.group = group;
-  nameBlock(row, p, group, texts, false);
-  row.quantity = quantityText(p, languageID);
-  row.amount = p.amount + p.productChoiceDifferentPrice;
-  row.colour = (hasSelectedSub(p) || hasSelectedInGroups(p)) ? kRowOrange : kRowWhite;
-  rows.push_back(std::move(row));
-  for (const Products& sub : p.subProduct) compactProduct(rows, sub, nullptr, line, languageID, texts);
+// Walks the products of a line that have a row on the compact screen, in the
+// order of their rows: a separator, or a selected product followed by its
+// sub-products and the products of its groups. `visit(product, group,
+// separator)` answers false to stop the walk, which then answers false.
+template <class Visit>
+bool walkCompact(const Products& p, const ProductTagGroup* group, Visit&& visit) {
+  if (isSeparator(p)) return visit(p, group, true);
+  if (!p.selected) return true;
+  if (!visit(p, group, false)) return false;
+  for (const Products& sub : p.subProduct)
+    if (!walkCompact(sub, nullptr, visit)) return false;
   for (const ProductTagGroup& g : p.productTagGroup)
-    for (const Products& gp : g.product) compactProduct(rows, gp, &g, line, languageID, texts);
+    for (const Products& gp : g.product)
+      if (!walkCompact(gp, &g, visit)) return false;
+  return true;
+}
+
+void compactProduct(std::vector<LineRow>& rows, const Products& product, int line, std::int64_t languageID,
+                    const RowTexts& texts) {
+  walkCompact(product, nullptr, [&](const Products& p, const ProductTagGroup* group, bool separator) {
+    if (separator) {
+      separatorRow(rows, p, line);
+      return true;
+    }
+    LineRow row;
+    row.lineIndex = line;
+    row.product = &p;
+    row.group = group;
+    nameBlock(row, p, group, texts, false);
+    row.quantity = quantityText(p, languageID);
+    row.amount = p.amount + p.productChoiceDifferentPrice;
+    row.colour = (hasSelectedSub(p) || hasSelectedInGroups(p)) ? kRowOrange : kRowWhite;
+    rows.push_back(std::move(row));
+    return true;
+  });
 }
 
 // Points the kept rows of a line at their products, walking them as
 // compactProduct made them; false when they do not match.
-bool rebindCompact(std::vector<LineRow>& rows, std::size_t& at, const Products& p,
-                   const ProductTagGroup* group, int line) {
-  const bool separator = isSeparator(p);
-  if (!separator && !p.selected) return true;
-  if (at >= rows.size() || rows[at].separator != separator || rows[at].lineIndex != line) return false;
-  rows[at].product = &p;
-  if (separator) {
+bool rebindCompact(std::vector<LineRow>& rows, std::size_t& at, const Products& product, int line) {
+  return walkCompact(product, nullptr, [&](const Products& p, const ProductTagGroup* group, bool separator) {
+    if (at >= rows.size() || rows[at].separator != separator || rows[at].lineIndex != line) return false;
+    rows[at].product = &p;
+    if (!separator) rows[at].group = group;
     ++at;
     return true;
-  }
-  rows[at].group = group;
-  ++at;
-  for (const Products& sub : p.subProduct)
-    if (!rebindCompact(rows, at, sub, nullptr, line)) return false;
-  for (const ProductTagGroup& g : p.productTagGroup)
-    for (const Products& gp : g.product)
-      if (!rebindCompact(rows, at, gp, &g, line)) return false;
-  return true;
+  });
 }
 
 void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex,
@@ -398,7 +404,7 @@ void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int su
 std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts) {
   std::vector<LineRow> rows;
   for (std::size_t i = 0; i < order.order.size(); ++i)
-    compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
+    compactProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts);
   return rows;
 }
 
@@ -407,12 +413,12 @@ bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fro
   if (fromLine < 0 || fromLine > static_cast<int>(order.order.size())) return false;
   std::size_t at = 0;
   for (int i = 0; i < fromLine; ++i)
-    if (!rebindCompact(rows, at, order.order[static_cast<std::size_t>(i)].product, nullptr, i)) return false;
+    if (!rebindCompact(rows, at, order.order[static_cast<std::size_t>(i)].product, i)) return false;
   // A kept row more than the lines before `fromLine` make: not the rows of this order.
   if (at < rows.size() && rows[at].lineIndex < fromLine) return false;
   rows.resize(at);
   for (std::size_t i = static_cast<std::size_t>(fromLine); i < order.order.size(); ++i)
-    compactProduct(rows, order.order[i].product, nullptr, static_cast<int>(i), languageID, texts);
+    compactProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts);
   return true;
 }
 

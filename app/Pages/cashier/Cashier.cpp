@@ -191,8 +191,6 @@ void CashierState::dispose() {
   balance = Balance();
   balanceResult = ApiResult();
   session().setCurrentPage("");
-  if (hubHandler_ && session().hubBuilt()) session().hub().off("ReceiveMessage", *hubHandler_);
-  hubHandler_.reset();
   if (inFlightWatch_) inFlightWatch_->stop();  // the watch ends with the page
 }
 
@@ -206,9 +204,8 @@ void CashierState::actionBack(bool value) {
 }
 
 void CashierState::listenerMessage() {
-  if (hubHandler_) return;
-  // Removed when the page closes (dispose) or goes.
-  hubHandler_ = session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
+  // Removed when the page closes or goes.
+  session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) {
     MessagingData m;
     try {
       m = MessagingData::fromArguments(args);
@@ -229,7 +226,7 @@ QCoro::Task<> CashierState::Alert(QString text) {
 
 // ---- the balance ----------------------------------------------------------------
 
-QCoro::Task<bool> CashierState::getData() {
+QCoro::Task<> CashierState::getData() {
   CashierParameter p;
   p.langID = session().user().user.languageID;
   p.tableID = tableInfo.tableId;
@@ -237,9 +234,8 @@ QCoro::Task<bool> CashierState::getData() {
   p.checksID = tableInfo.checksId;
   const std::uint64_t serial = ++readSerial_;
   ApiResult answer = co_await RestApi().post(p.toJson(), "/api/Cashier/getbalance", this);
-  if (serial != readSerial_) co_return true;  // a later read is under way: its answer counts
+  if (serial != readSerial_) co_return;  // a later read is under way: its answer counts
   fillData(answer);
-  co_return true;
 }
 
 void CashierState::fillData(const ApiResult& answer) {

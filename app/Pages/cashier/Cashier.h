@@ -35,7 +35,6 @@
 #include "Models/Customers.h"
 #include "Models/TableInfo.h"
 #include "Pages/cashier/CashierRoads.h"
-#include "platform/hub/HubConnection.h"
 #include "ui/Navigator.h"
 
 class QBoxLayout;
@@ -67,8 +66,8 @@ class CashierState : public Page {
   void setAmountText(const QString& text);
 
   // ---- balance ----
-  // Reads the balance; true when the request was made.
-  QCoro::Task<bool> getData();
+  // Reads the balance.
+  QCoro::Task<> getData();
   void fillData(const ApiResult& answer);
   // Whether a balance was read (a payment needs one).
   bool hasBalance() const { return balanceRead_; }
@@ -224,9 +223,8 @@ class CashierState : public Page {
   int chrome_ = 110;             // height of the bars above the pay panel
   bool chromeMeasured_ = false;  // chrome_ was measured on the laid-out page
   bool measurePending_ = false;
-  int payScroll_ = 0;             // the pay panel's scroll, kept across rebuilds
-  std::uint64_t readSerial_ = 0;  // only the latest balance answer counts
-  std::optional<hub::HandlerId> hubHandler_;
+  int payScroll_ = 0;                // the pay panel's scroll, kept across rebuilds
+  std::uint64_t readSerial_ = 0;     // only the latest balance answer counts
   QTimer* inFlightWatch_ = nullptr;  // while a payment of the check is in flight
 };
 

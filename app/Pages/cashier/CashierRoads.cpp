@@ -1,6 +1,5 @@
 #include "Pages/cashier/CashierRoads.h"
 
-#include "platform/Lifetime.h"
 #include "platform/PageClosed.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
@@ -55,7 +54,7 @@ QCoro::Task<bool> PagePrompts::yesNo(std::string question) {
 }
 
 bool PagePrompts::gone() const {
-  return page_.isNull() || ui::lifetimeEnded(page_.data());
+  return !screen_.shown();
 }
 
 void PagePrompts::reload() {

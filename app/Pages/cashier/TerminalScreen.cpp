@@ -51,7 +51,6 @@ void TerminalScreen::notice(std::string text) {
 }
 
 QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demandingUserGuid) {
-  QPointer<QWidget> page(from);
   TerminalScreen screen(from);
   const PavoSession session = terminalSession();
   pavo_app2app client(session, &screen);
@@ -75,6 +74,6 @@ QCoro::Task<bool> terminalEndOfDay(QWidget* from, bool print, std::string demand
     }
   }
   // Guard kept: the terminal's end of day (pavo_app2app) runs to its end, also after a close
-  if (from && (!page || ui::lifetimeEnded(page.data()))) throw ui::PageClosed();
+  if (from && !screen.shown()) throw ui::PageClosed();
   co_return ok;
 }

@@ -23,10 +23,10 @@ class TerminalScreen final : public PavoScreen {
   // gone after two seconds.
   void notice(std::string text) override;
   QObject* context() override { return page_.data(); }
+  // The page is there and open: what the operations show reaches it.
+  bool shown() const;
 
  private:
-  bool shown() const;  // the page is there and open
-
   QPointer<QWidget> page_;
 };
 
