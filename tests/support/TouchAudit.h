@@ -384,8 +384,10 @@ inline QStringList findings(QWidget* window, Page* top, const std::vector<Primar
     const bool textArea =
         (qobject_cast<QTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)->isReadOnly()) ||
         (qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)->isReadOnly());
-    const bool pressable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || textArea;
+    // A widget that lets taps through to what is under it is no target.
+    const bool pressable = !w->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                           (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                            qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || textArea);
     if (pressable && (w->width() < theme::kMinTouch || w->height() < theme::kMinTouch))
       add(QStringLiteral("small"), name);
     if (pressable && w->isVisible()) targets.emplace_back(w, inView(w, window, screen));

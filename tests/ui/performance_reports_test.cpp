@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "Pages/reports/FrozenTable.h"
 #include "Pages/reports/OrderDensityReportByHours.h"
 #include "Pages/reports/PerformanceFilter.h"
+#include "Pages/widgets/DatePicker.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -283,6 +285,29 @@ class PerformanceReportsTest : public uitest::ScreenTest {
              std::string(
                  R"({"branchID":0,"beginDate":"2024-05-05T00:00:00.000","endDate":"2024-05-03T00:00:00.000",)"
                  R"("companyID":0})"));
+  }
+
+  // The calendar on a date field lies inside the field, and a tap on it
+  // opens the day picker, as a tap on the rest of the field does.
+  void tapOnADateFieldsCalendarOpensThePicker() {
+    auto* page = new OrderDensityReportByHours();
+    nav_->push(page);
+    QTRY_COMPARE(office_->requestsTo(QString::fromLatin1(kDensityPath)).size(), 1u);
+    page->findChild<QToolButton*>(QStringLiteral("orderDensityFilter"))->click();
+    OrderDensityReportByHoursFilter* f = nullptr;
+    QTRY_VERIFY((f = dynamic_cast<OrderDensityReportByHoursFilter*>(nav_->top())) != nullptr);
+    auto* field = f->findChild<QLineEdit*>(QStringLiteral("densityBeginDate"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible());
+    auto* mark = field->findChild<QToolButton*>();
+    QVERIFY(mark);
+    QTRY_VERIFY(mark->isVisible());
+    QVERIFY2(field->rect().contains(mark->geometry()), "the calendar lies inside its field");
+    // Through the window, as a finger's tap comes.
+    QWidget* window = field->window();
+    const QPoint at = mark->mapTo(window, mark->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(dynamic_cast<DatePicker*>(nav_->top()) != nullptr);
   }
 };
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "localization/AppLocalizations.h"
@@ -120,6 +121,13 @@ DateFields makeDateFields(QWidget* parent, const QString& prefix, QObject* taps)
     f->setReadOnly(true);
     f->setMinimumHeight(48);
     f->addAction(icons::icon(Icon::Calendar, 20, Qt::gray), QLineEdit::TrailingPosition);
+    // The calendar only marks the field: a tap on it is a tap on the field
+    // (it opens the picker), and it keeps the small size the field lays it
+    // out at, not a touch button's (which pushed it past the field's edge).
+    for (QToolButton* mark : f->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+      mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+      mark->setStyleSheet(QStringLiteral("QToolButton { min-height: 0px; min-width: 0px; }"));
+    }
     f->installEventFilter(taps);
   }
   return fields;
