@@ -76,6 +76,17 @@ class PerformanceReportsTest : public uitest::ScreenTest {
   ReportRoutes* reports_ = nullptr;
   PerfReportRoutes* perf_ = nullptr;
 
+  // Opens the density report (it asks for today once) and its filter page.
+  bool openDensityFilter(OrderDensityReportByHoursFilter** filter) {
+    auto* page = new OrderDensityReportByHours();
+    nav_->push(page);
+    if (!QTest::qWaitFor([&] { return office_->requestsTo(QString::fromLatin1(kDensityPath)).size() == 1u; }))
+      return false;
+    page->findChild<QToolButton*>(QStringLiteral("orderDensityFilter"))->click();
+    return QTest::qWaitFor(
+        [&] { return (*filter = dynamic_cast<OrderDensityReportByHoursFilter*>(nav_->top())) != nullptr; });
+  }
+
  private Q_SLOTS:
   void initTestCase() { QVERIFY(startTurkishScreens()); }
   void cleanupTestCase() { stopRunner(); }
@@ -270,12 +281,8 @@ class PerformanceReportsTest : public uitest::ScreenTest {
   // The filter page writes the branch and days into the page's record; its
   // back arrow runs the next query with them.
   void densityFilterHandsRecordBack() {
-    auto* page = new OrderDensityReportByHours();
-    nav_->push(page);
-    QTRY_COMPARE(office_->requestsTo(QString::fromLatin1(kDensityPath)).size(), 1u);
-    page->findChild<QToolButton*>(QStringLiteral("orderDensityFilter"))->click();
     OrderDensityReportByHoursFilter* f = nullptr;
-    QTRY_VERIFY((f = dynamic_cast<OrderDensityReportByHoursFilter*>(nav_->top())) != nullptr);
+    QVERIFY(openDensityFilter(&f));
     f->setDate(true, makeLocal(2024, 5, 5));
     f->setDate(false, makeLocal(2024, 5, 3));
     f->allBranches();
@@ -290,12 +297,8 @@ class PerformanceReportsTest : public uitest::ScreenTest {
   // The calendar on a date field lies inside the field, and a tap on it
   // opens the day picker, as a tap on the rest of the field does.
   void tapOnADateFieldsCalendarOpensThePicker() {
-    auto* page = new OrderDensityReportByHours();
-    nav_->push(page);
-    QTRY_COMPARE(office_->requestsTo(QString::fromLatin1(kDensityPath)).size(), 1u);
-    page->findChild<QToolButton*>(QStringLiteral("orderDensityFilter"))->click();
     OrderDensityReportByHoursFilter* f = nullptr;
-    QTRY_VERIFY((f = dynamic_cast<OrderDensityReportByHoursFilter*>(nav_->top())) != nullptr);
+    QVERIFY(openDensityFilter(&f));
     auto* field = f->findChild<QLineEdit*>(QStringLiteral("densityBeginDate"));
     QVERIFY(field);
     QTRY_VERIFY(field->isVisible());
