@@ -31,6 +31,7 @@
 
 using namespace kestrun::test;
 using fakeprinter::FakePrinter;
+using fakeprinter::RecordingPrinter;
 
 namespace {
 
@@ -168,10 +169,30 @@ struct Station {
     return ended && child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0;
   }
 
+  // Printers that read every slip and keep the connection open, so that the
+  // station spends the whole settle second on each slip, in place of the
+  // three that close when the data ends.
+  void holdConnectionsOpen() {
+    for (auto& h : holding) {
+      h = std::make_unique<RecordingPrinter>(RecordingPrinter::Mode::keepOpen);
+      ok = ok && h->ok();
+    }
+  }
+  std::string address(int i) const {
+    return holding[i] ? "127.0.0.1:" + std::to_string(holding[i]->port()) : addressOf(printers[i]);
+  }
+  std::size_t wholeSlips(int i) const {
+    return holding[i] ? holding[i]->wholeSlips() : printers[i].wholeSlips();
+  }
+  std::size_t connections(int i) const {
+    return holding[i] ? holding[i]->connectionCount() : printers[i].connections().size();
+  }
+
   bool ok = false;
   std::unique_ptr<FakeBackOffice> office;
   PrintRoutes* queue = nullptr;
   FakePrinter printers[3];
+  std::unique_ptr<RecordingPrinter> holding[3];
   QTemporaryDir settings;
   std::string sid;
   std::unique_ptr<QProcess> child;
@@ -202,8 +223,8 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
        {},
        0},
       {"in the settle second of slip 1",
-       {},
-       [](Station& s) { return s.journalHolds("order 0 printer 0") && s.printers[1].connections().empty(); },
+       [](Station& s) { s.holdConnectionsOpen(); },
+       [](Station& s) { return s.journalHolds("order 0 printer 0") && s.connections(1) == 0; },
        {},
        -1},
       {"between slips 1 and 2",
@@ -214,8 +235,8 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
        [](Station& s) { return s.printers[1].connections().size() == 1; },
        [](Station& s) { s.printers[1].setMode(FakePrinter::Mode::take); }, 1},
       {"in the settle second of slip 2",
-       {},
-       [](Station& s) { return s.journalHolds("order 0 printer 1") && s.printers[2].connections().empty(); },
+       [](Station& s) { s.holdConnectionsOpen(); },
+       [](Station& s) { return s.journalHolds("order 0 printer 1") && s.connections(2) == 0; },
        {},
        -1},
       {"after the last slip, before the confirmation was answered",
@@ -232,10 +253,10 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
     const std::string at = std::string("killed ") + step.name + ": ";
     Station s;  // a fresh station, back office and printers for each step
     ASSERT_TRUE(s.ok) << at << "the back office or a printer cannot listen";
-    const std::string addresses =
-        addressOf(s.printers[0]) + "," + addressOf(s.printers[1]) + "," + addressOf(s.printers[2]);
-    s.queue->queue(kJob, "ReturnOrder", rec::Json::array({cancelSlipOrder(addresses)}));
     if (step.prepare) step.prepare(s);
+    ASSERT_TRUE(s.ok) << at << "a printer cannot listen";
+    const std::string addresses = s.address(0) + "," + s.address(1) + "," + s.address(2);
+    s.queue->queue(kJob, "ReturnOrder", rec::Json::array({cancelSlipOrder(addresses)}));
 
     ASSERT_TRUE(s.startChild()) << at << "the child did not start";
     ASSERT_TRUE(pumpUntil([&] { return step.killNow(s) || !s.childRunning(); }, std::chrono::seconds(30)))
@@ -249,7 +270,7 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
     ASSERT_TRUE(s.startChild()) << at << "the child did not start again";
     ASSERT_TRUE(s.childFinishes()) << at << "the restarted child did not finish:\n" << s.log.toStdString();
     for (int i = 0; i < 3; ++i) {
-      const std::size_t printed = s.printers[i].wholeSlips();
+      const std::size_t printed = s.wholeSlips(i);
       EXPECT_GE(printed, 1u) << at << "slip " << i + 1 << " was lost";
       if (i == step.inFlight)
         EXPECT_LE(printed, 2u) << at << "slip " << i + 1 << " (in flight) printed " << printed << " times";

@@ -628,22 +628,31 @@ TEST_F(PrintServiceTest, AHangingConfirmationOrFetchDoesNotHoldTheSlipsBehindIt)
 
   // A fetch that hangs while a run goes is given up after its limit, and
   // the next print message prints the new job.
+  // (Job 144 goes to a printer that keeps the connection open: its send
+  // spends the whole settle time, so the run lasts.)
   PrinterService::setFetchLimit(std::chrono::milliseconds(300));
   printerManager.tcp().setSettleTime(std::chrono::milliseconds(300));
-  queue_->queue(144, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  fakeprinter::RecordingPrinter holding(fakeprinter::RecordingPrinter::Mode::keepOpen);
+  ASSERT_TRUE(holding.ok());
+  // (The fetch that asked whether the unanswered confirmation was taken is
+  // one of those before.)
+  const std::size_t fetchesBefore = office->requestsTo("/api/printer/jobs").size();
+  queue_->queue(144, "ReturnOrder",
+                rec::Json::array({returnOrder("127.0.0.1:" + std::to_string(holding.port()))}));
   message();
   ASSERT_TRUE(pumpUntil([&] { return service->running(); }));
   office->script("/api/printer/jobs", hang, 1);
   message();  // during the run: one more fetch after it, which hangs
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 4; }));
   queue_->queue(145, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
-  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobs").size() == 3; }))
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobs").size() == fetchesBefore + 2; }))
       << "the fetch after the run was sent";
   message();
   ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 5; }, std::chrono::milliseconds(3000)))
       << "the job queued meanwhile prints within seconds";
   waitIdle();
-  EXPECT_EQ(slipsOn(printerA), 5u);
+  EXPECT_EQ(slipsOn(printerA), 4u);
+  EXPECT_EQ(holding.wholeSlips(), 1u);
 }
 
 TEST_F(PrintServiceTest, ABridgeThatNeverAnswersHoldsNoKitchenSlip) {
@@ -864,4 +873,174 @@ TEST_F(PrintServiceTest, AJobIdPastThirtyTwoBitsIsTakenKeptAndConfirmedWhole) {
   waitIdle();
   EXPECT_EQ(slipsOn(printerA), 1u);
   EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").back().json().value("id", std::int64_t{0}), id);
+}
+
+namespace {
+
+using fakeprinter::RecordingPrinter;
+
+// Puts the bound of the confirmation pauses back at the end of a test.
+struct RetryBoundGuard {
+  std::chrono::milliseconds kept = PrinterService::confirmRetryBound();
+  ~RetryBoundGuard() { PrinterService::setConfirmRetryBound(kept); }
+};
+
+// How many times job `id` was confirmed.
+std::size_t confirmationsOf(const PrintRoutes& queue, std::int64_t id) {
+  return std::size_t(std::count(queue.completions.begin(), queue.completions.end(), id));
+}
+
+}  // namespace
+
+TEST_F(PrintServiceTest, RecordingPrintersWithAnOrdinaryWindowReleaseAResetSlipAndPrintTheOthersOnce) {
+  // Each printer's network stack takes the whole slip (under a kilobyte)
+  // into its window at once; what the printer does next decides.
+  printerManager.tcp().setSettleTime(std::chrono::milliseconds(300));
+  struct Case {
+    const char* name;
+    RecordingPrinter::Mode mode;
+    int bytes;
+    bool printed;  // else released, reported, and printed by the next fetch
+  };
+  std::int64_t id = 180;
+  for (const Case& c :
+       {Case{"resets with the slip unread", RecordingPrinter::Mode::resetUnread, 0, false},
+        Case{"reads part of it, then resets", RecordingPrinter::Mode::readPartThenReset, 100, false},
+        Case{"reads it all and closes cleanly", RecordingPrinter::Mode::closeAtEnd, 0, true},
+        Case{"reads it all and keeps the connection open", RecordingPrinter::Mode::keepOpen, 0, true}}) {
+    SCOPED_TRACE(c.name);
+    ++id;
+    RecordingPrinter printer(c.mode, c.bytes);
+    ASSERT_TRUE(printer.ok());
+    const std::size_t logs = office->seed().errorLogs.size();
+    queue_->queue(int(id), "ReturnOrder",
+                  rec::Json::array({returnOrder("127.0.0.1:" + std::to_string(printer.port()))}));
+    const escpos::Bytes slip = returnOrderSlip(
+        rec::read<PrintOrder>(returnOrder("127.0.0.1:" + std::to_string(printer.port())).dump()));
+    ASSERT_LT(slip.size(), 4096u) << "the slip lies whole in any window";
+    message();
+    if (c.printed) {
+      ASSERT_TRUE(pumpUntil([&] { return confirmationsOf(*queue_, id) == 1; })) << "confirmed";
+      waitIdle();
+      ASSERT_EQ(printer.connectionCount(), 1u) << "printed once";
+      const auto conns = printer.connections();
+      EXPECT_EQ(conns[0].data,
+                QByteArray(reinterpret_cast<const char*>(slip.data()), qsizetype(slip.size())));
+      EXPECT_TRUE(conns[0].senderFinished) << "the station ended the data after the slip";
+      EXPECT_FALSE(conns[0].reset);
+      EXPECT_EQ(conns[0].closed, c.mode == RecordingPrinter::Mode::closeAtEnd);
+      EXPECT_EQ(office->seed().errorLogs.size(), logs) << "nothing reported";
+    } else {
+      ASSERT_TRUE(pumpUntil([&] { return office->seed().errorLogs.size() == logs + 1; }))
+          << "the failure is reported";
+      waitIdle();
+      ASSERT_EQ(printer.connectionCount(), 1u);
+      EXPECT_TRUE(printer.connections()[0].reset);
+      EXPECT_EQ(printer.wholeSlips(), 0u) << "the printer threw the slip away";
+      EXPECT_EQ(confirmationsOf(*queue_, id), 0u) << "a slip thrown away never confirms its job";
+      EXPECT_EQ(queue_->queued(), std::vector<int>{int(id)});
+      EXPECT_FALSE(slipout::isTaken(id)) << "released for the next fetch";
+      EXPECT_TRUE(service->deliveredSlips().empty()) << "the journal let go of the slip";
+      EXPECT_TRUE(journalled().empty());
+
+      // The printer works again: the next fetch prints the slip once and
+      // confirms the job once, after it printed.
+      printer.setMode(RecordingPrinter::Mode::closeAtEnd);
+      message();
+      ASSERT_TRUE(pumpUntil([&] { return confirmationsOf(*queue_, id) == 1; })) << "reprinted and confirmed";
+      waitIdle();
+      ASSERT_EQ(printer.connectionCount(), 2u);
+      EXPECT_EQ(printer.wholeSlips(), 1u) << "printed whole once, by the second connection";
+      EXPECT_TRUE(printer.connections()[1].closed);
+    }
+    EXPECT_EQ(confirmationsOf(*queue_, id), 1u) << "confirmed once";
+    EXPECT_TRUE(queue_->queued().empty());
+    EXPECT_TRUE(journalled().empty()) << "a job printed whole leaves nothing in the journal";
+    EXPECT_TRUE(service->unconfirmed().empty());
+  }
+}
+
+TEST_F(PrintServiceTest, APrinterThatClosesAtTheEndOfTheDataAnswersBeforeTheSettleTime) {
+  // A settle time far longer than the test: only the printers' own answers
+  // (a close, a reset) can end these sends.
+  printerManager.tcp().setSettleTime(std::chrono::minutes(10));
+  RecordingPrinter closing(RecordingPrinter::Mode::closeAtEnd);
+  RecordingPrinter afterCut(RecordingPrinter::Mode::closeAfterCut);
+  RecordingPrinter resetting(RecordingPrinter::Mode::resetUnread);
+  ASSERT_TRUE(closing.ok() && afterCut.ok() && resetting.ok());
+  queue_->queue(191, "ReturnOrder",
+                rec::Json::array({returnOrder("127.0.0.1:" + std::to_string(closing.port()))}));
+  queue_->queue(192, "ReturnOrder",
+                rec::Json::array({returnOrder("127.0.0.1:" + std::to_string(afterCut.port()))}));
+  queue_->queue(193, "ReturnOrder",
+                rec::Json::array({returnOrder("127.0.0.1:" + std::to_string(resetting.port()))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] {
+    return queue_->completions.size() == 2 && office->seed().errorLogs.size() == 1;
+  })) << "the two printers that closed confirmed their jobs, the one that reset was reported";
+  waitIdle();
+  EXPECT_EQ(queue_->completions, (std::vector<std::int64_t>{191, 192}));
+  EXPECT_EQ(closing.wholeSlips(), 1u);
+  EXPECT_EQ(afterCut.wholeSlips(), 1u);
+  EXPECT_EQ(resetting.wholeSlips(), 0u);
+  EXPECT_EQ(queue_->queued(), std::vector<int>{193});
+}
+
+TEST_F(PrintServiceTest, ConfirmationsThatFailArePostedAgainAfterAGrowingPauseNotAtEveryRun) {
+  const RetryBoundGuard guard;
+  // The pause doubles with each failure, up to its bound.
+  PrinterService::setConfirmRetry(std::chrono::milliseconds(100));
+  PrinterService::setConfirmRetryBound(std::chrono::milliseconds(700));
+  EXPECT_EQ(PrinterService::confirmDelay(1), std::chrono::milliseconds(100));
+  EXPECT_EQ(PrinterService::confirmDelay(2), std::chrono::milliseconds(200));
+  EXPECT_EQ(PrinterService::confirmDelay(3), std::chrono::milliseconds(400));
+  EXPECT_EQ(PrinterService::confirmDelay(4), std::chrono::milliseconds(700));
+  EXPECT_EQ(PrinterService::confirmDelay(40), std::chrono::milliseconds(700));
+
+  // A back office that refuses every confirmation: each job is posted once,
+  // and runs meanwhile post nothing before its pause has passed.
+  PrinterService::setConfirmRetry(std::chrono::minutes(10));
+  PrinterService::setConfirmRetryBound(std::chrono::minutes(10));
+  FakeReply refused;
+  refused.status = 500;
+  office->script("/api/printer/jobscomplate", refused, 0);
+  for (int job : {201, 202, 203})
+    queue_->queue(job, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() == 3; }));
+  waitIdle();
+  for (int i = 0; i < 10; ++i) message();
+  ASSERT_TRUE(pumpUntil([&] { return queue_->fetches >= 11; }));
+  waitIdle();
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 3u)
+      << "one post per job, not one per run";
+  EXPECT_EQ(slipsOn(printerA), 3u) << "printed once each";
+  EXPECT_EQ(service->unconfirmed(), (std::vector<std::int64_t>{201, 202, 203}));
+}
+
+TEST_F(PrintServiceTest, AConfirmationLeftUnansweredIsPostedAgainOnlyWhileTheJobIsStillQueued) {
+  PrinterService::setConfirmLimit(std::chrono::milliseconds(300));
+  PrinterService::setConfirmRetry(std::chrono::milliseconds(50));
+  FakeReply hang;
+  hang.delay = std::chrono::seconds(60);
+  office->script("/api/printer/jobscomplate", hang, 2);
+  queue_->queue(211, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerA))}));
+  queue_->queue(212, "ReturnOrder", rec::Json::array({returnOrder(addressOf(printerB))}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return office->requestsTo("/api/printer/jobscomplate").size() == 1; }));
+  for (int i = 0; i < 3; ++i) message();  // runs while the first post hangs post nothing for it
+  // The back office took job 211 though its answer never came: it no longer
+  // queues it. Job 212's post hangs as well but the job stays queued.
+  queue_->jobs.erase(queue_->jobs.begin());
+  ASSERT_TRUE(pumpUntil([&] { return queue_->completions == std::vector<std::int64_t>{212}; },
+                        std::chrono::seconds(8)))
+      << "212, still queued after its unanswered post, is posted again";
+  waitIdle();
+  std::size_t posts211 = 0;
+  for (const auto& r : office->requestsTo("/api/printer/jobscomplate"))
+    if (r.json().value("id", std::int64_t{0}) == 211) ++posts211;
+  EXPECT_EQ(posts211, 1u) << "211, which the back office took, is not confirmed twice";
+  EXPECT_EQ(office->requestsTo("/api/printer/jobscomplate").size(), 3u);
+  EXPECT_TRUE(service->unconfirmed().empty());
+  EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 2u);
 }

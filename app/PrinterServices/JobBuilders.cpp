@@ -29,12 +29,13 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
   };
   escpos::DeliveryOutcome out =
       co_await printerManager.deliver(std::move(target), std::move(bytes), close, std::move(onTaken));
-  if (taken) {
-    // Taken whole by the printer: delivered, whatever came after it.
+  if (taken && out.sent) {
     ++sent_;
-    out.connected = out.sent = true;
-    out.error.clear();
   } else {
+    // Its network stack took every byte, then the printer reset the
+    // connection (it threw away what it had not read): not delivered. The
+    // journal lets go of it, so that the next fetch prints it.
+    if (taken) releaseDelivered(slipKey);
     if (!out.connected) connectFailed_ = true;
     errors_.push_back(out.error.empty() ? std::string("the slip was not sent") : out.error);
   }
@@ -43,7 +44,12 @@ QCoro::Task<escpos::DeliveryOutcome> JobPrinting::send(std::string slipKey, escp
 
 void JobPrinting::markDelivered(const std::string& slipKey) {
   if (!delivered_.insert(slipKey).second) return;
-  if (onDelivered_) onDelivered_(slipKey);
+  if (onDelivered_) onDelivered_(slipKey, true);
+}
+
+void JobPrinting::releaseDelivered(const std::string& slipKey) {
+  if (!delivered_.erase(slipKey)) return;
+  if (onDelivered_) onDelivered_(slipKey, false);
 }
 
 void JobPrinting::fail(std::string error) {

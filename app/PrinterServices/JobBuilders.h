@@ -15,8 +15,9 @@
 //   registry.add("Bill", std::make_shared<BillJob>());
 //
 // The service takes the job into `printedTask` before the builder starts,
-// confirms it once when every slip the builder sent was taken whole by its
-// printer, and otherwise releases it and posts the failure report. Each
+// confirms it once when every slip the builder sent was delivered (every
+// byte acknowledged and no reset within the settle time, PrinterManager.h),
+// and otherwise releases it and posts the failure report. Each
 // slip that went out is kept by its key, durably, so that a later run (after
 // a failure or a restart) sends only the slips that did not.
 #pragma once
@@ -38,10 +39,12 @@
 // One job being printed: the job and the sending of its slips.
 class JobPrinting {
  public:
-  // Called with a slip's key at the moment the printer took it whole (before
-  // the send answers), so that the service can keep it where a crash does not
-  // lose it.
-  using DeliveredHook = std::function<void(const std::string& slipKey)>;
+  // Called with a slip's key and true at the moment the printer's network
+  // stack acknowledged its last byte (before the send answers), so that the
+  // service can keep it where a crash does not lose it; and with false when
+  // the printer then reset the connection within the settle time, so that
+  // the service lets go of it again (the slip is printed by the next fetch).
+  using DeliveredHook = std::function<void(const std::string& slipKey, bool delivered)>;
 
   // `delivered` holds the keys of this job's slips that already went out
   // (kept by the service across fetches and restarts).
@@ -76,6 +79,7 @@ class JobPrinting {
 
  private:
   void markDelivered(const std::string& slipKey);
+  void releaseDelivered(const std::string& slipKey);
 
   PrinterTask job_;
   std::set<std::string>& delivered_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Data/RestApi.h"
+#include "Models/Print/PrinterTaskComplateParameter.h"
 #include "PrinterServices/CashDrawer.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/AppHelpers.h"
@@ -62,7 +63,7 @@ PrinterService::PrinterService() : builders_(JobBuilderRegistry::standard()) {}
 PrinterService::PrinterService(JobBuilderRegistry builders) : builders_(std::move(builders)) {}
 
 static long long& limitValue(int which) {
-  static long long values[3] = {10000, 10000, 15000};  // fetch, confirm, retry (ms)
+  static long long values[4] = {10000, 10000, 15000, 300000};  // fetch, confirm, retry, retry bound (ms)
   return values[which];
 }
 
@@ -83,6 +84,12 @@ std::chrono::milliseconds PrinterService::confirmRetry() {
 }
 void PrinterService::setConfirmRetry(std::chrono::milliseconds pause) {
   limitValue(2) = pause.count();
+}
+std::chrono::milliseconds PrinterService::confirmRetryBound() {
+  return std::chrono::milliseconds(limitValue(3));
+}
+void PrinterService::setConfirmRetryBound(std::chrono::milliseconds bound) {
+  limitValue(3) = bound.count();
 }
 
 QCoro::Task<PrinterService::Fetched> PrinterService::fetch() {
@@ -233,8 +240,12 @@ QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBui
   restore();
   const std::int64_t id = job.id;
   // The run that prints the job keeps the service.
-  JobPrinting printing(job, delivered_[job.id],
-                       [this, id](const std::string& slipKey) { slipDelivered(id, slipKey); });
+  JobPrinting printing(job, delivered_[job.id], [this, id](const std::string& slipKey, bool delivered) {
+    if (delivered)
+      slipDelivered(id, slipKey);
+    else
+      slipReleased(id, slipKey);
+  });
   std::string error;
   bool connectFailed = false;
   try {
@@ -321,6 +332,7 @@ void PrinterService::printed(std::int64_t id) {
 }
 
 void PrinterService::forget(std::int64_t id) {
+  confirmState_.erase(id);
   const auto before = unconfirmed_.size();
   std::erase_if(unconfirmed_, [id](const auto& u) { return u.first == id; });
   if (unconfirmed_.size() != before) keepUnconfirmed();
@@ -391,6 +403,13 @@ void PrinterService::slipDelivered(std::int64_t id, const std::string& slipKey) 
   keepSlips();
 }
 
+void PrinterService::slipReleased(std::int64_t id, const std::string& slipKey) {
+  // JobPrinting took it out of delivered_ already; the journal follows.
+  auto it = delivered_.find(id);
+  if (it != delivered_.end()) it->second.erase(slipKey);
+  keepSlips();
+}
+
 void PrinterService::forgetSlips(std::int64_t id) {
   const bool had = delivered_.count(id) || deliveredAt_.count(id);
   delivered_.erase(id);
@@ -416,6 +435,22 @@ void PrinterService::keepSlips() const {
   if (!ok) console("the delivered slips could not be journalled: " + error.toStdString());
 }
 
+namespace {
+// Jobs whose confirmation is being posted, by any service of the process (a
+// service of the previous login may still be posting): one post per job.
+std::set<std::int64_t>& confirmsInFlight() {
+  static std::set<std::int64_t> ids;
+  return ids;
+}
+}  // namespace
+
+std::chrono::milliseconds PrinterService::confirmDelay(int failures) {
+  // Doubles from the first pause, up to the bound.
+  auto delay = confirmRetry();
+  for (int i = 1; i < failures && delay < confirmRetryBound(); ++i) delay *= 2;
+  return std::min(delay, std::max(confirmRetry(), confirmRetryBound()));
+}
+
 QCoro::Task<void> PrinterService::confirmLane() {
   if (confirming_) {
     confirmAgain_ = true;
@@ -423,31 +458,78 @@ QCoro::Task<void> PrinterService::confirmLane() {
   }
   const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
   confirming_ = true;
-  bool failed = false;
+  auto isUnconfirmed = [this](std::int64_t id) {
+    return std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
+                       [id](const auto& u) { return u.first == id; });
+  };
   do {
     confirmAgain_ = false;
-    failed = false;
     for (std::int64_t id : unconfirmed()) {
-      if (std::none_of(unconfirmed_.begin(), unconfirmed_.end(),
-                       [id](const auto& u) { return u.first == id; }))
-        continue;  // forgotten meanwhile
-      if (co_await slipout::confirmJob(id, confirmLimit()))
+      if (!isUnconfirmed(id)) continue;  // forgotten meanwhile
+      if (confirmsInFlight().count(id)) continue;
+      const auto now = TaskRunner::instance().now();
+      ConfirmState state = confirmState_[id];
+      if (state.dueAt > now) continue;  // its pause has not passed
+      confirmsInFlight().insert(id);
+      bool confirmed = false;
+      bool answered = true;
+      bool queued = true;
+      if (state.uncertain) {
+        // The last post got no answer: the back office may have taken it
+        // all the same. A fetch tells whether it still holds the job.
+        Fetched f = co_await fetch();
+        if (auto jobs = readJobs(f.answer))
+          queued = std::any_of(jobs->begin(), jobs->end(), [id](const PrinterTask& t) { return t.id == id; });
+        else
+          answered = false;
+      }
+      if (!queued) {
+        confirmed = true;
+      } else if (answered) {
+        const ApiResult answer =
+            co_await RestApi(confirmLimit())
+                .post(PrinterTaskComplateParameter{id}.toJson(), "/api/printer/jobscomplate");
+        confirmed = answer.ok();
+        answered = answer.status != 0;
+        if (!confirmed)
+          console("print job " + std::to_string(id) + " printed but not confirmed: " + answer.firstMessage());
+      }
+      confirmsInFlight().erase(id);
+      if (confirmed) {
         forget(id);
-      else
-        failed = true;
+        continue;
+      }
+      if (!isUnconfirmed(id)) continue;
+      ConfirmState& after = confirmState_[id];
+      ++after.failures;
+      after.uncertain = after.uncertain || !answered;
+      after.dueAt = TaskRunner::instance().now() + confirmDelay(after.failures);
     }
   } while (confirmAgain_);
   confirming_ = false;
-  if (failed && !unconfirmed_.empty() && !retryPlanned_) {
-    retryPlanned_ = true;
-    std::weak_ptr<PrinterService> weak = weak_from_this();
-    TaskRunner::instance().post(confirmRetry(), [weak] {
-      if (auto self = weak.lock()) {
-        self->retryPlanned_ = false;
-        if (!self->unconfirmed_.empty()) self->confirmLane();
-      }
-    });
+  planConfirmRetry();
+}
+
+void PrinterService::planConfirmRetry() {
+  std::optional<std::chrono::nanoseconds> earliest;
+  for (const auto& [id, stamp] : unconfirmed_) {
+    auto it = confirmState_.find(id);
+    if (it == confirmState_.end() || it->second.failures == 0) continue;
+    if (!earliest || it->second.dueAt < *earliest) earliest = it->second.dueAt;
   }
+  if (!earliest) return;
+  if (retryPlannedAt_ && *retryPlannedAt_ <= *earliest) return;  // an earlier wake-up comes anyway
+  retryPlannedAt_ = *earliest;
+  const auto now = TaskRunner::instance().now();
+  const auto wait = *earliest > now ? *earliest - now : std::chrono::nanoseconds(0);
+  std::weak_ptr<PrinterService> weak = weak_from_this();
+  const std::chrono::nanoseconds planned = *earliest;
+  TaskRunner::instance().post(wait, [weak, planned] {
+    if (auto self = weak.lock()) {
+      if (self->retryPlannedAt_ == planned) self->retryPlannedAt_.reset();
+      if (!self->unconfirmed_.empty()) self->confirmLane();
+    }
+  });
 }
 
 QCoro::Task<void> PrinterService::Print(MessagingData data) {

@@ -21,22 +21,31 @@
 // console. A job of a kind without a builder, or of an unknown kind, stays
 // queued and unconfirmed.
 //
-// Each slip of a job that its printer took is journalled at that moment, in
-// a file of its own beside the settings store (kSlipJournalFile, with the
-// back office's address), written atomically and flushed to the disk before
-// the next slip starts. A job printed again (after a failure, or after a
-// restart or crash) sends only the slips that the journal does not hold, so
-// the one slip that may print twice is the one in flight at a crash: written
-// to the printer, not yet acknowledged or not yet journalled.
+// A slip is delivered when every byte of it was acknowledged by the
+// printer and the printer did not reset the connection within the settle
+// time (PrinterManager.h). Each slip is journalled at the moment its last
+// byte is acknowledged, in a file of its own beside the settings store
+// (kSlipJournalFile, with the back office's address), written atomically
+// and flushed to the disk; when the printer then resets the connection (it
+// threw away what it had not read), the entry is taken out again and the
+// slip is printed by the next fetch. A job printed again (after a failure,
+// or after a restart or crash) sends only the slips that the journal does
+// not hold, so the one slip that may print twice is the one in flight at a
+// crash: written to the printer, not yet acknowledged or not yet
+// journalled. A printer that resets after it read a whole slip prints it
+// again.
 //
 // Printed and confirmed are two states. A printed job is kept in the
 // station's settings ("print_jobs_unconfirmed", with the back office's
 // address) until the back office accepted its confirmation; confirmations
-// are posted outside the print lane, each ending after confirmLimit(), and
-// those that failed are posted again after confirmRetry() and at the next
-// run. After a restart the kept jobs are taken again and confirmed, not
-// printed. A kept job (or journalled slips of a job) that a later fetch of
-// the service no longer returns was confirmed meanwhile and is forgotten.
+// are posted outside the print lane, one at a time and never two for one
+// job, each ending after confirmLimit(). One that failed is posted again
+// after a pause that starts at confirmRetry() and doubles with each failure
+// up to confirmRetryBound(); a run or print message meanwhile does not post
+// it sooner. One whose post got no answer (the back office may have taken
+// it) is posted again only when a fetch shows the job still queued. After a restart the kept jobs are taken
+// again and confirmed, not printed. A kept job (or journalled slips of a job) that a later fetch of the
+// service no longer returns was confirmed meanwhile and is forgotten.
 //
 // One instance per login session (the global `printerService`), made with
 // std::make_shared.
@@ -113,6 +122,12 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   static void setConfirmLimit(std::chrono::milliseconds limit);
   static std::chrono::milliseconds confirmRetry();
   static void setConfirmRetry(std::chrono::milliseconds pause);
+  // The longest pause between two posts of one job's confirmation.
+  static std::chrono::milliseconds confirmRetryBound();
+  static void setConfirmRetryBound(std::chrono::milliseconds bound);
+  // The pause after the `failures`-th failed post of a confirmation: the
+  // first pause, doubled with each failure, up to the bound.
+  static std::chrono::milliseconds confirmDelay(int failures);
 
   static void installJobPrinter(JobPrinter printer);
   static void installDrawerOpener(DrawerOpener opener);
@@ -152,10 +167,12 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   // The journal of delivered slips.
   void restoreSlips();
   void slipDelivered(std::int64_t id, const std::string& slipKey);
+  void slipReleased(std::int64_t id, const std::string& slipKey);
   void forgetSlips(std::int64_t id);
   void keepSlips() const;
   void dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt);
   QCoro::Task<void> confirmLane();
+  void planConfirmRetry();
 
   JobBuilderRegistry builders_;
   bool running_ = false;
@@ -176,5 +193,13 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   bool restored_ = false;
   bool confirming_ = false;
   bool confirmAgain_ = false;
-  bool retryPlanned_ = false;
+  // Per printed job: failed posts of its confirmation, when the next may go
+  // (on the task runner's clock) and whether the last one got no answer.
+  struct ConfirmState {
+    int failures = 0;
+    std::chrono::nanoseconds dueAt{0};
+    bool uncertain = false;
+  };
+  std::map<std::int64_t, ConfirmState> confirmState_;
+  std::optional<std::chrono::nanoseconds> retryPlannedAt_;
 };

@@ -269,6 +269,11 @@ class ReportPrintsTest : public uitest::ScreenTest {
     nav_->push(page);
     QVERIFY(uitest::settleRunner());
     auto* field = page->findChild<QLineEdit*>(QStringLiteral("printerScannerAddress"));
+    // The finder is given the network to scan first, whatever address this
+    // machine has (none at all on a fresh one): each text below then
+    // replaces it.
+    field->setText(QStringLiteral("127.0.0.1"));
+    QCOMPARE(page->address(), QStringLiteral("127.0.0.1"));
     for (const char* text : {"", "fe80::1", "printer.example", "127.0.0", "127.0.0.300"}) {
       field->setText(QString::fromLatin1(text));
       page->findChild<QToolButton*>(QStringLiteral("printerScannerSearch"))->click();

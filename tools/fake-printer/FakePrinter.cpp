@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -215,6 +217,173 @@ StalledPrinter::StalledPrinter() {
 
 StalledPrinter::~StalledPrinter() {
   if (listener_ >= 0) ::close(listener_);
+}
+
+// --- RecordingPrinter ----------------------------------------------------------
+
+namespace {
+
+void resetFd(int fd) {
+  const linger hard{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+  ::close(fd);
+}
+
+}  // namespace
+
+// One accepted connection on the printer's thread.
+struct RecordingPrinter::Open {
+  int fd = -1;
+  std::size_t index = 0;
+  Mode mode = Mode::closeAtEnd;
+  int bytes = 0;
+  bool watching = true;  // still polled
+};
+
+RecordingPrinter::RecordingPrinter(Mode mode, int bytes) : mode_(mode), bytes_(bytes) {
+  sockaddr_in addr{};
+  listener_ = loopbackListener(64, 0, addr);
+  if (listener_ < 0) return;
+  ::fcntl(listener_, F_SETFL, O_NONBLOCK);
+  if (::pipe(wake_) != 0) {
+    ::close(listener_);
+    listener_ = -1;
+    return;
+  }
+  port_ = ntohs(addr.sin_port);
+  thread_ = std::thread([this] { loop(); });
+}
+
+RecordingPrinter::~RecordingPrinter() {
+  stop_ = true;
+  if (wake_[1] >= 0) {
+    const char c = 'x';
+    [[maybe_unused]] const auto n = ::write(wake_[1], &c, 1);
+  }
+  if (thread_.joinable()) thread_.join();
+  for (int fd : wake_)
+    if (fd >= 0) ::close(fd);
+  if (listener_ >= 0) ::close(listener_);
+}
+
+void RecordingPrinter::setMode(Mode mode, int bytes) {
+  std::lock_guard lock(mutex_);
+  mode_ = mode;
+  bytes_ = bytes;
+}
+
+std::vector<RecordingPrinter::Connection> RecordingPrinter::connections() const {
+  std::lock_guard lock(mutex_);
+  return connections_;
+}
+
+std::size_t RecordingPrinter::connectionCount() const {
+  std::lock_guard lock(mutex_);
+  return connections_.size();
+}
+
+std::size_t RecordingPrinter::finished() const {
+  std::lock_guard lock(mutex_);
+  return std::size_t(std::count_if(connections_.begin(), connections_.end(), [](const Connection& c) {
+    return c.reset || c.closed || c.senderFinished;
+  }));
+}
+
+std::size_t RecordingPrinter::wholeSlips() const {
+  std::lock_guard lock(mutex_);
+  return std::size_t(std::count_if(connections_.begin(), connections_.end(),
+                                   [](const Connection& c) { return endsWithCut(c.data); }));
+}
+
+void RecordingPrinter::loop() {
+  std::vector<Open> open;
+  std::vector<int> kept;  // keepOpen connections whose data ended: held until the printer goes
+  char buffer[16384];
+  while (!stop_) {
+    std::vector<pollfd> fds{{listener_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+    for (const Open& o : open) fds.push_back({o.fd, POLLIN, 0});
+    if (::poll(fds.data(), nfds_t(fds.size()), 1000) < 0) continue;
+    if (stop_) break;
+    if (fds[0].revents & POLLIN) {
+      for (;;) {
+        const int fd = ::accept(listener_, nullptr, nullptr);
+        if (fd < 0) break;
+        ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        Open o;
+        o.fd = fd;
+        std::lock_guard lock(mutex_);
+        o.index = connections_.size();
+        o.mode = mode_;
+        o.bytes = bytes_;
+        connections_.push_back({});
+        open.push_back(o);
+      }
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+      Open& o = open[i];
+      if (!(fds[2 + i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      auto finish = [&](bool reset, bool closeClean) {
+        std::lock_guard lock(mutex_);
+        Connection& c = connections_[o.index];
+        if (reset) {
+          c.reset = true;
+          resetFd(o.fd);
+        } else if (closeClean) {
+          c.closed = true;
+          ::close(o.fd);
+        } else {
+          kept.push_back(o.fd);
+        }
+        o.watching = false;
+      };
+      if (o.mode == Mode::resetUnread) {
+        int waiting = 0;
+        ::ioctl(o.fd, FIONREAD, &waiting);
+        if (waiting > 0 || (fds[2 + i].revents & (POLLHUP | POLLERR))) finish(true, false);
+        continue;
+      }
+      for (;;) {
+        std::size_t want = sizeof buffer;
+        if (o.mode == Mode::readPartThenReset) {
+          std::lock_guard lock(mutex_);
+          const auto have = std::size_t(connections_[o.index].data.size());
+          want = std::min(want, std::size_t(std::max(0, o.bytes)) > have ? std::size_t(o.bytes) - have : 0);
+        }
+        if (want == 0) {
+          finish(true, false);  // read its part; the rest lies unread
+          break;
+        }
+        const ssize_t n = ::recv(o.fd, buffer, want, 0);
+        if (n > 0) {
+          bool cut = false;
+          {
+            std::lock_guard lock(mutex_);
+            Connection& c = connections_[o.index];
+            c.data.append(buffer, qsizetype(n));
+            cut = endsWithCut(c.data);
+          }
+          if (o.mode == Mode::closeAfterCut && cut) {
+            finish(false, true);
+            break;
+          }
+          continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n < 0 && errno == EINTR) continue;
+        // The sender's data ended (or the connection failed).
+        {
+          std::lock_guard lock(mutex_);
+          connections_[o.index].senderFinished = true;
+        }
+        finish(o.mode == Mode::resetAtEnd || o.mode == Mode::readPartThenReset, o.mode != Mode::keepOpen);
+        break;
+      }
+    }
+    open.erase(std::remove_if(open.begin(), open.end(), [](const Open& o) { return !o.watching; }),
+               open.end());
+  }
+  for (const Open& o : open) ::close(o.fd);
+  for (int fd : kept) ::close(fd);
 }
 
 }  // namespace fakeprinter

@@ -13,9 +13,12 @@
 
 #include <QByteArray>
 #include <QTcpServer>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace fakeprinter {
@@ -65,6 +68,73 @@ class FakePrinter {
   Mode mode_ = Mode::take;
   int limit_ = 0;
   std::chrono::milliseconds stall_{0};
+};
+
+// A recording network printer with the receive window the system gives any
+// connection (a slip of a few kilobytes lies whole in it as soon as it
+// arrives, acknowledged by the printer's network stack before the printer
+// read a byte of it). It runs on a thread of its own, beside the Qt event
+// loop of the sender, and keeps what each connection's printer read.
+//
+//   RecordingPrinter printer(RecordingPrinter::Mode::resetUnread);
+//   ASSERT_TRUE(printer.ok());
+//   ... send to 127.0.0.1:printer.port() ...
+//   ASSERT_TRUE(spinUntil([&] { return printer.finished() == 1; }));
+//   EXPECT_EQ(printer.wholeSlips(), 0u);  // it threw the slip away
+class RecordingPrinter {
+ public:
+  // What the printer does with each connection it accepts:
+  //  resetUnread   once bytes lie in its window, resets without reading them
+  //                (a printer that resets on accept and prints nothing);
+  //  readPartThenReset
+  //                reads `bytes` bytes, then resets with the rest unread;
+  //  closeAtEnd    reads everything and closes cleanly when the sender's data
+  //                ends (the sender half-closed or closed);
+  //  closeAfterCut reads everything and closes cleanly once what it read
+  //                ends with a cut (a printer that closes after each slip);
+  //  keepOpen      reads everything and never closes its side;
+  //  resetAtEnd    reads everything and resets when the sender's data ends
+  //                (it printed the slip, then threw nothing away but reset).
+  enum class Mode { resetUnread, readPartThenReset, closeAtEnd, closeAfterCut, keepOpen, resetAtEnd };
+
+  struct Connection {
+    QByteArray data;              // what the printer read
+    bool senderFinished = false;  // the sender's data ended (half-close or close)
+    bool reset = false;           // the printer reset the connection
+    bool closed = false;          // the printer closed its side cleanly
+  };
+
+  explicit RecordingPrinter(Mode mode = Mode::closeAtEnd, int bytes = 0);
+  ~RecordingPrinter();
+  RecordingPrinter(const RecordingPrinter&) = delete;
+  RecordingPrinter& operator=(const RecordingPrinter&) = delete;
+
+  bool ok() const { return port_ != 0; }
+  quint16 port() const { return port_; }
+  // For the connections accepted from now on.
+  void setMode(Mode mode, int bytes = 0);
+
+  std::vector<Connection> connections() const;
+  std::size_t connectionCount() const;
+  // Connections the printer is done with: reset, closed, or (keepOpen) whose
+  // data ended.
+  std::size_t finished() const;
+  // Connections whose printer read a whole slip (bytes that end with a cut).
+  std::size_t wholeSlips() const;
+
+ private:
+  struct Open;
+  void loop();
+
+  int listener_ = -1;
+  int wake_[2] = {-1, -1};
+  quint16 port_ = 0;
+  std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  Mode mode_;
+  int bytes_;
+  std::vector<Connection> connections_;
+  std::thread thread_;
 };
 
 // Runs the Qt event loop until `done` answers true or `timeout` passes.

@@ -1,6 +1,7 @@
 #include "platform/escpos/PrinterConnection.h"
 
 #include <QCoreApplication>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
@@ -41,13 +42,17 @@ bool TcpPrinterConnection::isOpen() const {
 }
 
 void TcpPrinterConnection::drop() {
+  watch_.reset();
+  releaseSocket();
+}
+
+void TcpPrinterConnection::releaseSocket() {
   if (!socket_) return;
   ++generation_;
   delete links_;
   links_ = nullptr;
   QTcpSocket* s = socket_;
   socket_ = nullptr;
-  watch_.reset();
   s->abort();
   s->deleteLater();
 }
@@ -99,7 +104,7 @@ QCoro::Task<bool> TcpPrinterConnection::connect(std::string host, int port,
   co_return true;
 }
 
-QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> onDelivered) {
+QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> onDelivered, bool finish) {
   if (!isOpen()) {
     error_ = "no open printer connection";
     co_return false;
@@ -114,33 +119,44 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
   }
   written_ += size;
 
-  // The send ends when the printer acknowledged every byte and the slip has
-  // settled (success), or when the connection broke first, or the printer
-  // took nothing more for the write time-out (failure). The watch holds the
-  // socket of its own, so it still tells what was acknowledged when the
-  // printer's reset or close made the socket let go of its own.
+  // The send ends when the printer acknowledged every byte and then closed
+  // cleanly or let the settle time pass without a reset (success), or when
+  // it reset the connection, the connection broke before every byte was
+  // acknowledged, or the printer took nothing more for the write time-out
+  // (failure). The watch holds the socket of its own, so it still tells what
+  // was acknowledged and how the connection ended when the printer's reset
+  // or close made the socket let go of its own. A slip that is the
+  // connection's last is handed to the watch once the socket handed every
+  // byte on: the watch half-closes the connection and is its only reader, so
+  // that it reads the printer's close or reset itself.
   struct Wait {
-    bool handedOn = false;
-    bool settled = false;
-    bool delivered = false;
-    bool broken = false;
+    bool handedOn = false;    // every byte handed to the system
+    bool acked = false;       // every byte acknowledged by the printer
+    bool windowOver = false;  // the settle time after that passed
+    bool broken = false;      // the socket saw the connection end or fail
     bool ending = false;
+    std::unique_ptr<SendQueueWatch> own;  // the connection, taken over from the socket
+    QSocketNotifier* notifier = nullptr;
+    TaskRunner::TaskId window = 0;
   };
   auto wait = std::make_shared<Wait>();
   const Completion outcome;
   const std::int64_t target = written_;
   SendQueueWatch* watch = watch_.get();
   const bool canTell = watch && watch->unacknowledged(target).has_value();
-  // This send's signal links and poll timer, cut when it ends.
-  auto* mine = new QObject(links_);
+  // This send's signal links, poll timer and notifier, cut when it ends.
+  auto* mine = new QObject();
   auto* poll = new QTimer(mine);
   poll->setInterval(5);
-  // Inside a signal of the socket or the poll timer, which the send may
-  // delete when it goes on, it goes on from the event loop; from the app's
-  // task runner at once.
-  auto end = [wait, outcome](bool ok, bool inSignal) {
+  const std::weak_ptr<Wait> weak = wait;
+  // Inside a signal of the socket, the notifier or the poll timer, which the
+  // send may delete when it goes on, it goes on from the event loop; from
+  // the app's task runner at once.
+  auto end = [wait, outcome, poll](bool ok, bool inSignal) {
     if (wait->ending) return;
     wait->ending = true;
+    poll->stop();
+    if (wait->notifier) wait->notifier->setEnabled(false);
     if (!inSignal) {
       outcome.finish(ok);
       return;
@@ -148,36 +164,86 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [outcome, ok] { outcome.finish(ok); }, Qt::QueuedConnection);
   };
-  auto check = [this, gen, wait, outcome, watch, target, canTell, sock, poll, onDelivered,
-                end](bool inSignal = true) {
-    if (outcome.done() || wait->ending) return;
-    if (generation_ != gen) {
-      // Closed meanwhile by someone else: what was acknowledged before counts.
-      end(wait->delivered, inSignal);
+  std::shared_ptr<std::function<void(bool)>> check = std::make_shared<std::function<void(bool)>>();
+  auto startWindow = [this, weak, check] {
+    auto w = weak.lock();
+    if (!w) return;
+    if (settle_.count() <= 0) {
+      w->windowOver = true;
       return;
     }
-    if (!wait->handedOn && sock->bytesToWrite() == 0) wait->handedOn = true;
-    if (!wait->delivered && wait->handedOn) {
-      if (canTell) {
-        const auto left = watch->unacknowledged(target);
-        wait->delivered = left && *left == 0;
-      } else {
-        // Nothing to ask: the slip counts as taken when it settled unbroken.
-        wait->delivered = wait->settled && !wait->broken;
+    w->window = runner().post(settle_, [weak, check] {
+      if (auto w2 = weak.lock()) {
+        w2->window = 0;
+        w2->windowOver = true;
+        if (*check) (*check)(false);
       }
-      if (wait->delivered) {
-        poll->stop();
+    });
+  };
+  auto takeOver = [this, wait, sock, mine, check] {
+    wait->own = std::move(watch_);
+    QObject::disconnect(sock, nullptr, mine, nullptr);
+    releaseSocket();
+    if (!wait->own->finishSending()) return;  // a reset is on its way: the read tells
+    wait->notifier = new QSocketNotifier(qintptr(wait->own->handle()), QSocketNotifier::Read, mine);
+    QObject::connect(wait->notifier, &QSocketNotifier::activated, mine, [check] { (*check)(true); });
+  };
+  *check = [this, gen, wait, target, canTell, watch, sock, finish, poll, onDelivered, end, startWindow,
+            takeOver](bool inSignal) {
+    if (wait->ending) return;
+    if (!wait->own && generation_ != gen) {
+      // Closed meanwhile by someone else: what was acknowledged before counts.
+      end(wait->acked, inSignal);
+      return;
+    }
+    if (!wait->handedOn) {
+      if (sock->bytesToWrite() > 0) {
+        if (wait->broken) end(false, inSignal);  // broken with bytes still here
+        return;
+      }
+      wait->handedOn = true;
+      if (finish && canTell) takeOver();
+      if (!canTell) startWindow();  // nothing to ask: the window counts from here
+    }
+    SendQueueWatch* w = wait->own ? wait->own.get() : watch;
+    std::optional<PeerEnd> heard;
+    if (canTell) heard = wait->own ? w->readEnd() : w->endByState();
+    if (heard == PeerEnd::reset) {
+      error_ = "the printer reset the connection: it threw away what it had not read";
+      end(false, inSignal);
+      return;
+    }
+    if (!wait->acked) {
+      if (canTell) {
+        const auto left = w->unacknowledged(target);
+        wait->acked = left && *left == 0;
+      } else {
+        // The slip counts as taken when it settled unbroken.
+        wait->acked = wait->windowOver && !wait->broken;
+      }
+      if (wait->acked) {
         if (onDelivered) onDelivered();
+        if (canTell) startWindow();
       }
     }
-    if (wait->delivered && (wait->settled || wait->broken)) {
-      end(true, inSignal);
-    } else if (wait->broken) {
+    if (!canTell && wait->broken && !wait->acked) {
       end(false, inSignal);
+      return;
+    }
+    if (wait->acked && (heard == PeerEnd::closed || wait->windowOver || (!canTell && wait->broken))) {
+      end(true, inSignal);
+      return;
+    }
+    if (wait->acked && !wait->own) poll->stop();  // the socket's signals tell the rest
+    // A close with bytes unacknowledged: the reset they bring is asked for
+    // by the poll, not by a notifier that the end of the data keeps ringing.
+    if (heard == PeerEnd::closed && wait->notifier) {
+      wait->notifier->setEnabled(false);
+      if (!poll->isActive()) poll->start();
     }
   };
-  QObject::connect(poll, &QTimer::timeout, mine, [check] { check(); });
-  QObject::connect(sock, &QAbstractSocket::bytesWritten, mine, [check](qint64) { check(); });
+  QObject::connect(poll, &QTimer::timeout, mine, [check] { (*check)(true); });
+  QObject::connect(sock, &QAbstractSocket::bytesWritten, mine, [check](qint64) { (*check)(true); });
   QObject::connect(
       sock, &QAbstractSocket::errorOccurred, mine, [this, wait, check, sock](QAbstractSocket::SocketError e) {
         if (wait->broken || wait->ending) return;
@@ -185,40 +251,33 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
                      ? std::string("the printer closed the connection")
                      : "the printer broke off the connection: " + sock->errorString().toStdString();
         wait->broken = true;
-        check();
+        (*check)(true);
       });
   QObject::connect(sock, &QAbstractSocket::disconnected, mine, [this, wait, check] {
     if (wait->broken || wait->ending) return;
     error_ = "the printer closed the connection";
     wait->broken = true;
-    check();
+    (*check)(true);
   });
-  // The settle time, then the write time-out, both counted from the write.
-  const std::weak_ptr<Wait> weak = wait;
-  TaskRunner::TaskId settleTimer = 0;
-  if (settle_.count() > 0) {
-    settleTimer = runner().post(settle_, [weak, check] {
-      if (auto w = weak.lock()) {
-        w->settled = true;
-        check(false);
-      }
-    });
-  } else {
-    wait->settled = true;
-  }
-  outcome.expireAfter(runner(), std::max(writeTimeout_, settle_),
+  outcome.expireAfter(runner(), writeTimeout_ + settle_,
                       [this] { error_ = "the printer does not take the data"; });
   poll->start();
-  check(false);
+  (*check)(false);
   const bool ok = co_await outcome;
-  if (settleTimer) runner().cancel(settleTimer);
+  if (wait->window) runner().cancel(wait->window);
+  delete mine;  // the poll, the notifier and the links of this send
+  *check = nullptr;
+  if (wait->own) {
+    wait->own.reset();  // the connection was this slip's: the system ends it
+    co_return ok;
+  }
   if (generation_ != gen) co_return ok;  // closed meanwhile by someone else
-  delete mine;
   if (!ok) {
     drop();
     co_return false;
   }
-  if (wait->broken) drop();  // taken whole, then the printer let go: nothing to keep open
+  if (wait->broken || (watch_ && watch_->endByState() == PeerEnd::closed))
+    drop();  // taken whole, then the printer closed: nothing to keep open
   co_return true;
 }
 
@@ -319,7 +378,7 @@ QCoro::Task<RawSendResult> sendRaw(std::string host, int port, Bytes bytes, std:
   TcpPrinterConnection link(runner);
   link.setSettleTime(std::chrono::milliseconds(0));
   if (!co_await link.connect(host, port, timeout)) co_return RawSendResult{false, link.lastError()};
-  if (!co_await link.send(std::move(bytes))) co_return RawSendResult{false, link.lastError()};
+  if (!co_await link.send(std::move(bytes), {}, true)) co_return RawSendResult{false, link.lastError()};
   link.disconnect();
   co_return RawSendResult{true, {}};
 }

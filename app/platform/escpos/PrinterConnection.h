@@ -54,15 +54,25 @@ class TcpPrinterConnection {
   QCoro::Task<bool> connect(std::string host, int port, std::chrono::milliseconds timeout);
   // Writes all bytes and answers whether the printer took them: true once
   // every byte was acknowledged by the printer (the socket's send queue is
-  // empty, SendQueue.h), whatever the printer does with the connection
-  // afterwards, and not before the settle time after the write.
+  // empty, SendQueue.h) and the printer did not reset the connection within
+  // the settle time after that. A reset means the printer threw away bytes
+  // it had not read; a clean close means it read them all. The answer comes
+  // as soon as it is known: at the printer's clean close, at its reset, or
+  // when the settle time passed with nothing heard.
+  //
+  // With `finish` the slip is the connection's last: after the last byte
+  // the connection is half-closed, so that a printer that waits for the end
+  // of the data answers at once, and the connection is done afterwards
+  // (isOpen() is false). Without it the connection stays open for more.
+  //
   // `onDelivered` runs at the moment the last byte is acknowledged, before
-  // the settle time ends. False when no connection is open, writing fails,
-  // the printer reset or closed the connection before it acknowledged every
-  // byte, or it did not take them within the write time-out; the connection
-  // is then dropped. Where the system cannot tell what was acknowledged, a
-  // reset or close before the slip settled fails it.
-  QCoro::Task<bool> send(Bytes bytes, std::function<void()> onDelivered = {});
+  // the answer (a reset within the settle time may still fail the send).
+  // False when no connection is open, writing fails, the printer reset the
+  // connection, or closed it before it acknowledged every byte, or did not
+  // take them within the write time-out; the connection is then dropped.
+  // Where the system cannot tell what was acknowledged, any reset or close
+  // before the slip settled fails it.
+  QCoro::Task<bool> send(Bytes bytes, std::function<void()> onDelivered = {}, bool finish = false);
   // Closes the connection (data already written still goes out). True.
   bool disconnect();
 
@@ -75,6 +85,7 @@ class TcpPrinterConnection {
  private:
   TaskRunner& runner() const;
   void drop();
+  void releaseSocket();
 
   TaskRunner* runner_;
   QTcpSocket* socket_ = nullptr;

@@ -70,7 +70,13 @@ QCoro::Task<DeliveryOutcome> PrinterManager::deliverNow(PrinterTarget target, By
   // A slip sent over a connect that failed reaches nobody: it is never taken.
   std::function<void()> hook;
   if (out.connected) hook = std::move(onDelivered);
-  out.sent = co_await send(target.kind, std::move(bytes), std::move(hook));
+  // A slip that is closed after it is the connection's last: the printer
+  // sees the end of the data and answers at once.
+  const bool last = close != CloseRule::keepOpen;
+  if (target.kind == ConnectionKind::network)
+    out.sent = co_await tcp_.send(std::move(bytes), std::move(hook), last);
+  else
+    out.sent = co_await usb_.send(std::move(bytes), std::move(hook));
   if (!out.sent && out.error.empty()) out.error = lastError(target.kind);
   if ((close == CloseRule::afterConnect && out.connected) ||
       (close == CloseRule::afterBothSucceed && out.ok()))

@@ -14,9 +14,12 @@
 //      with the printer's name;
 //   3. send all bytes in one call, whatever the connect gave;
 //   4. close as the slip's rule says.
-// A network send succeeds once the printer acknowledged every byte (and not
-// before one second after the bytes were handed on), whatever the printer
-// does with the connection afterwards; a reset or close before that fails it.
+// A network send succeeds once the printer acknowledged every byte and did
+// not reset the connection within the settle time (one second) after that: a
+// reset means the printer threw away bytes it had not read. A slip that is
+// closed after it half-closes the connection after its last byte, so that a
+// printer that closes when the data ends answers at once; its clean close
+// ends the wait. A reset or close before the last acknowledgement fails it.
 #pragma once
 
 #include <qcoro/qcorotask.h>
@@ -69,8 +72,10 @@ class PrinterManager {
   const std::string& lastError(ConnectionKind kind) const;
 
   // The sending sequence above, in the process's print queue. `onDelivered`
-  // runs at the moment the printer took the slip whole, before the send
-  // answers (a caller that keeps what was printed keeps it there).
+  // runs at the moment the printer's network stack acknowledged the last
+  // byte, before the send answers (a caller that keeps what was printed
+  // keeps it there, and takes it out again when the send then fails: the
+  // printer reset the connection within the settle time).
   QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close,
                                        std::function<void()> onDelivered = {});
   // Slips waiting for their turn or being sent.
