@@ -81,6 +81,8 @@ class TcpPrinterConnection {
 
   void setSettleTime(std::chrono::milliseconds t) { settle_ = t; }
   void setWriteTimeout(std::chrono::milliseconds t) { writeTimeout_ = t; }
+  std::chrono::milliseconds settleTime() const { return settle_; }
+  std::chrono::milliseconds writeTimeout() const { return writeTimeout_; }
 
  private:
   TaskRunner& runner() const;

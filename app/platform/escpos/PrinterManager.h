@@ -3,13 +3,16 @@
 // the app prints. Slips are built completely first and then handed over in
 // one piece.
 //
-// One print queue per process: deliver sends one slip at a time, each to
-// completion, in the order they were handed in; a slip never closes or
+// One print queue per process, in one lane per printer (a network printer
+// by host and port; the USB printers share one): a lane sends one slip at a time,
+// each to completion on a connection of the lane's own, in the order they
+// were handed in, and lanes of different printers go at their own pace, so
+// that a slow printer holds no slip to another. A slip never closes or
 // writes into a connection that another slip is still using.
 //
 // The sending sequence that every slip follows (deliver):
-//   1. a network connection left open by an earlier slip is closed after a
-//      200 ms pause (with the kind of the slip about to be sent);
+//   1. a network connection left open by an earlier slip to the same printer
+//      is closed after a 200 ms pause;
 //   2. connect: network with host, port and the connect time-out, or USB
 //      with the printer's name;
 //   3. send all bytes in one call, whatever the connect gave;
@@ -26,6 +29,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -61,13 +65,15 @@ class PrinterManager {
  public:
   explicit PrinterManager(TaskRunner* runner = nullptr);
 
-  // Whether the network connection is open.
-  bool tcpConnected() const { return tcp_.isOpen(); }
+  // Whether a network connection is open (the one of connectTcp, or one a
+  // slip left open).
+  bool tcpConnected() const;
 
   QCoro::Task<bool> connect(const PrinterTarget& target);
   QCoro::Task<bool> connectTcp(std::string host, int port, std::chrono::milliseconds timeout);
   QCoro::Task<bool> connectUsb(std::string deviceName);
   QCoro::Task<bool> send(ConnectionKind kind, Bytes bytes, std::function<void()> onDelivered = {});
+  // Closes that kind's connections (network: also those slips left open).
   bool disconnect(ConnectionKind kind);
   const std::string& lastError(ConnectionKind kind) const;
 
@@ -78,23 +84,31 @@ class PrinterManager {
   // printer reset the connection within the settle time).
   QCoro::Task<DeliveryOutcome> deliver(PrinterTarget target, Bytes bytes, CloseRule close,
                                        std::function<void()> onDelivered = {});
-  // Slips waiting for their turn or being sent.
+  // Slips waiting for their turn or being sent, in all lanes.
   int queued() const { return queued_; }
 
   // The pause before a connection left open is closed.
   void setReleaseGrace(std::chrono::milliseconds t) { grace_ = t; }
+  // The connection of connectTcp and send; its settle time and write
+  // time-out hold for the lanes' connections too.
   TcpPrinterConnection& tcp() { return tcp_; }
   UsbPrinterConnection& usb() { return usb_; }
 
  private:
   TaskRunner& runner() const;
-  QCoro::Task<DeliveryOutcome> deliverNow(PrinterTarget target, Bytes bytes, CloseRule close,
+  struct Lane {
+    explicit Lane(TaskRunner* runner) : tcp(runner) { tail.finish(true); }
+    TcpPrinterConnection tcp;
+    Completion tail;  // finished when the last slip handed in is through
+    int queued = 0;
+  };
+  QCoro::Task<DeliveryOutcome> deliverNow(Lane& lane, PrinterTarget target, Bytes bytes, CloseRule close,
                                           std::function<void()> onDelivered);
   TaskRunner* runner_;
   TcpPrinterConnection tcp_;
   UsbPrinterConnection usb_;
   std::chrono::milliseconds grace_{200};
-  Completion tail_;  // finished when the last slip handed in is through
+  std::map<std::string, std::unique_ptr<Lane>> lanes_;
   int queued_ = 0;
 };
 
