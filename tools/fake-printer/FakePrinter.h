@@ -44,7 +44,9 @@ class FakePrinter {
   // A connection keeps only the bytes the printer read. In every mode but
   // the first two the printer reads no further than it takes and its receive
   // window is the smallest the system allows (a few kilobytes), so a sender
-  // sees that a slip larger than that was not taken whole.
+  // sees that a slip larger than that was not taken whole. (RecordingPrinter
+  // below breaks off with an ordinary window, after its network stack took
+  // the whole slip.)
   enum class Mode { take, closeAfterCut, resetAtOnce, resetAfter, closeAfter, stallThenReset };
   void setMode(Mode mode, int bytes = 0, std::chrono::milliseconds stall = std::chrono::milliseconds(0));
 

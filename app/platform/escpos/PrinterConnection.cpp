@@ -202,7 +202,10 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
         return;
       }
       wait->handedOn = true;
-      if (finish && canTell) takeOver();
+      // Where the socket already saw the printer end the connection, it has
+      // read how (a reset it read leaves nothing to read again): the
+      // connection's state tells it then.
+      if (finish && canTell && !wait->broken) takeOver();
       if (!canTell) startWindow();  // nothing to ask: the window counts from here
     }
     SendQueueWatch* w = wait->own ? wait->own.get() : watch;
