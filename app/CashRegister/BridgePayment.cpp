@@ -121,8 +121,11 @@ RoadOutcome taken(const PaymentRequest& request, std::int64_t index, std::option
   e.state = JournalEntry::State::Taken;
   e.receiptIndex = index;
   e.body = payments::sessionBody(request, outcome);
-  PaymentJournal::instance().put(e, "device-took");
-  PaymentJournal::instance().addReceiptPayment(request.checkId, index, e.amount, "device-took");
+  PaymentJournal& journal = PaymentJournal::instance();
+  journal.together("device-took", [&] {
+    return journal.put(e, "device-took") &&
+           journal.addReceiptPayment(request.checkId, index, e.amount, "device-took");
+  });
   return outcome;
 }
 
@@ -264,7 +267,10 @@ QCoro::Task<std::optional<bool>> FiscalBridgeRoad::clearOtherReceipt(const Payme
   // What the register took for it is settled first: the office is read
   // before the journal posts anything; a refusal is told, no answer stops.
   bool deviceHolds = false;
-  if (std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge)) {
+  // (An opening that was not confirmed holds no payment: the receipt is read
+  // below and voided when nothing is on it.)
+  if (std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
+      otherEntry && !(otherEntry->state == JournalEntry::State::Sent && otherEntry->opening)) {
     const payments::Settled settled = co_await payments::settle(*otherEntry, context, prompts);
     if (prompts.gone()) co_return std::nullopt;
     switch (settled.kind) {
@@ -354,10 +360,10 @@ QCoro::Task<std::optional<bool>> FiscalBridgeRoad::clearOtherReceipt(const Payme
   const bool paidOn = deviceHolds || !held.payments.empty() ||
                       std::any_of(theirs.balance->payment.begin(), theirs.balance->payment.end(),
                                   [](const ::Payment& p) { return p.status != -1; });
-  // What the receipt still lacks: from the journal's receipt when it knows
-  // the goods sent (the register holds a payment the office refused), else
-  // the office's figure.
-  if (held.linesSent && held.total > 0 && !held.payments.empty()) remaining = held.total - held.paid();
+  // What the receipt still lacks: the office's figure, less what the
+  // register holds of the check that the office refused.
+  for (const JournalEntry& r : journal.refused())
+    if (r.checkId == other && r.road == PaymentJournal::kBridge) remaining -= r.amount;
   if (paidOn && !Cashier::nothingRemains(remaining)) {
     // Partly paid: the receipt stays open for its check; nothing is closed
     // underpaid and this check's goods do not go on another check's receipt.
@@ -608,8 +614,10 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
 
     // 6. Open the receipt and store its numbers. The journal names the
     // receipt's check before the header goes out.
-    if (!markUnsettled(request, true, "receipt-opening") ||
-        !journal.setOpenReceipt(checkKey, "receipt-opening")) {
+    if (!journal.together("receipt-opening", [&] {
+          return markUnsettled(request, true, "receipt-opening") &&
+                 journal.setOpenReceipt(checkKey, "receipt-opening");
+        })) {
       co_await warning(prompts, kJournalUnwritable);
       co_return std::nullopt;
     }
@@ -695,11 +703,13 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
   }
 
   // 9. The payment line, journalled before it goes out.
-  if (!markUnsettled(request, false, "line-sent")) {
+  if (!journal.together("line-sent", [&] {
+        return markUnsettled(request, false, "line-sent") &&
+               (journal.openReceipt() != 0 || journal.setOpenReceipt(checkKey, "line-sent"));
+      })) {
     co_await warning(prompts, kJournalUnwritable);
     co_return std::nullopt;
   }
-  if (!journal.openReceipt()) journal.setOpenReceipt(checkKey, "line-sent");
   cash_register_PaymentItems item = cash_register_PaymentItems::of(type, request.amount, orderId);
   ApiResult paid = co_await cash_register_api().CashRegisterPaymentItem(std::move(item), prompts.context());
   if (prompts.gone()) co_return leftUnsettled(request, false);

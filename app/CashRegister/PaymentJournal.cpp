@@ -203,6 +203,10 @@ bool PaymentJournal::save(std::string_view step) {
     qWarning().noquote() << "payment journal: not written while it is unsettled:" << path_;
     return false;
   }
+  if (batching_ > 0) {
+    pending_ = true;
+    return true;
+  }
   rec::Json doc;
   doc["openReceipt"] = openReceipt();
   doc["receipt"] = receiptJson(receipt_);
@@ -258,6 +262,22 @@ bool PaymentJournal::refuse(const JournalEntry& e, std::string why, std::string_
     refused_.erase(refused_.begin(),
                    refused_.begin() + static_cast<std::ptrdiff_t>(refused_.size() - kMaxRefused));
   return save(step);
+}
+
+bool PaymentJournal::together(std::string_view step, const std::function<bool()>& fn) {
+  ++batching_;
+  bool ok = false;
+  try {
+    ok = fn();
+  } catch (...) {
+    --batching_;
+    pending_ = false;
+    throw;
+  }
+  --batching_;
+  if (batching_ > 0 || !pending_) return ok;
+  pending_ = false;
+  return save(step) && ok;
 }
 
 bool PaymentJournal::refusedLine(std::int64_t checkId, std::int64_t receiptIndex) const {

@@ -114,6 +114,10 @@ class PaymentJournal {
   // A payment line the register took for the open receipt's check.
   bool addReceiptPayment(std::int64_t checkId, std::int64_t index, double amount, std::string_view step);
 
+  // The changes `fn` makes reach the disk in one write at its end (named
+  // `step`); false when one of them or the write failed.
+  bool together(std::string_view step, const std::function<bool()>& fn);
+
   // The station this program serves now; entries of others are kept aside.
   // Without one set, the logged-in session's.
   void setStation(const JournalStation& here) { here_ = here; }
@@ -173,6 +177,8 @@ class PaymentJournal {
   std::vector<JournalEntry> refused_;
   JournalStation here_;
   bool damaged_ = false;
+  int batching_ = 0;
+  bool pending_ = false;
   std::string damage_;
   QString keptAs_;
   std::vector<std::string> takenRefs_;

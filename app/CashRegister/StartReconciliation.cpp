@@ -19,11 +19,6 @@ StartSummary& lastSummary() {
   return s;
 }
 
-std::function<void(const StartSummary&)>& summaryListener() {
-  static std::function<void(const StartSummary&)> l;
-  return l;
-}
-
 // Nobody is at the till yet: what a road would ask or tell goes to the log.
 class LoggedPrompts final : public Prompts {
  public:
@@ -135,15 +130,10 @@ QCoro::Task<void> reconcileAtStart() {
   for (const std::string& line : summary.lines())
     qWarning().noquote() << "payment journal at start:" << QString::fromStdString(line);
   lastSummary() = summary;
-  if (!summary.empty() && summaryListener()) summaryListener()(lastSummary());
 }
 
 const StartSummary& lastStartSummary() {
   return lastSummary();
-}
-
-void setStartSummaryListener(std::function<void(const StartSummary&)> listener) {
-  summaryListener() = std::move(listener);
 }
 
 }  // namespace payments

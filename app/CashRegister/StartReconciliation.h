@@ -12,7 +12,7 @@
 // An entry that cannot be settled now (the office, the bridge or the
 // terminal did not answer) stays open for the check's next payment. Each
 // result is one line of the report, in the user's words; the start keeps
-// its summary for the cashier (lastStartSummary) and tells the listeners.
+// its summary for the cashier (lastStartSummary), which the screens show.
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -20,7 +20,6 @@
 #endif
 #include <qcoro/qcorotask.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,5 @@ QCoro::Task<void> reconcileAtStart();
 
 // The summary of the last start's settling (empty before one ran).
 const StartSummary& lastStartSummary();
-// Told after each start that settled something (the screens show it).
-void setStartSummaryListener(std::function<void(const StartSummary&)> listener);
 
 }  // namespace payments
