@@ -340,3 +340,154 @@ TEST_F(PaymentCrashTest, TheJournalACrashLeftIsSettledAtTheNextStart) {
     }
   }
 }
+
+namespace {
+
+// The payment lines and goods the register was sent for a check.
+struct OnRegister {
+  int goods = 0;
+  double paid = 0;
+  int closes = 0;
+};
+OnRegister onRegister(const FakeBridge& bridge, std::int64_t checkId) {
+  OnRegister out;
+  const std::string id = std::to_string(checkId);
+  for (const BridgeRequest& r : bridge.requests()) {
+    const rec::Json body = r.json();
+    if (r.path.compare(QStringLiteral("/api/service/CashRegisterProductItem"), Qt::CaseInsensitive) == 0 &&
+        body.is_array() && !body.empty() && body[0].value("order_id", std::string()) == id)
+      ++out.goods;
+    if (r.path.compare(kPaymentItem, Qt::CaseInsensitive) == 0 && body.value("order_id", std::string()) == id)
+      out.paid += body.value("price", 0.0);
+    if (r.path.compare(kClose, Qt::CaseInsensitive) == 0 && body.value("order_id", std::string()) == id)
+      ++out.closes;
+  }
+  return out;
+}
+
+}  // namespace
+
+// A split payment over two checks with a kill between the parts of the
+// first and during the second: the goods of each check go to the register
+// once, its payment lines come to the check, the office holds each payment
+// once, and every receipt is closed.
+TEST_F(PaymentCrashTest, ASplitPaymentOverTwoChecksSurvivesKillsBetweenAndDuringTheParts) {
+  const std::int64_t a = sale(30);
+  const std::int64_t b = sale(20);
+  ChildRun run = pay(a, 10, QString());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  ASSERT_TRUE(run.output.contains(QStringLiteral("RECORDED"))) << run.output.toStdString();
+  // The second part of A: killed once the register took it.
+  run = pay(a, 20, QStringLiteral("device-took"));
+  ASSERT_TRUE(run.killed) << run.output.toStdString();
+  run = pay(a, 20, QString());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  // B: killed as its receipt opens, and again with its line journalled.
+  run = pay(b, 20, QStringLiteral("receipt-opening"));
+  ASSERT_TRUE(run.killed) << run.output.toStdString();
+  run = pay(b, 20, QStringLiteral("line-sent"));
+  ASSERT_TRUE(run.killed) << run.output.toStdString();
+  run = pay(b, 20, QString());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+
+  const std::string log = bridge.log().join(", ").toStdString();
+  EXPECT_EQ(onRegister(bridge, a).goods, 1) << log;
+  EXPECT_DOUBLE_EQ(onRegister(bridge, a).paid, 30.0) << log;
+  EXPECT_EQ(onRegister(bridge, a).closes, 1) << log;
+  EXPECT_EQ(onRegister(bridge, b).goods, 1) << log;
+  EXPECT_DOUBLE_EQ(onRegister(bridge, b).paid, 20.0) << log;
+  EXPECT_EQ(onRegister(bridge, b).closes, 1) << log;
+  EXPECT_EQ(officePayments(a), 2u);
+  EXPECT_DOUBLE_EQ(officeAmount(a), 30.0);
+  EXPECT_EQ(officePayments(b), 1u);
+  EXPECT_DOUBLE_EQ(officeAmount(b), 20.0);
+  EXPECT_EQ(journalEntries(), 0u);
+  EXPECT_TRUE(bridge.idle);
+}
+
+// Killed after the office recorded the last part, before the close: the
+// start closes the paid receipt; nothing is paid or posted again.
+TEST_F(PaymentCrashTest, AKillBeforeTheCloseIsClosedByTheStart) {
+  const std::int64_t a = sale(30);
+  ChildRun run = pay(a, 30, QStringLiteral("office-recorded"));
+  ASSERT_TRUE(run.killed) << run.output.toStdString();
+  EXPECT_FALSE(bridge.idle);
+  run = pay(a, 0, QString(), {}, 1, false, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("kapatıldı"))) << run.output.toStdString();
+  EXPECT_TRUE(bridge.idle) << "the paid receipt stayed open";
+  EXPECT_EQ(onRegister(bridge, a).closes, 1);
+  EXPECT_DOUBLE_EQ(onRegister(bridge, a).paid, 30.0);
+  EXPECT_EQ(officePayments(a), 1u);
+}
+
+// The office refuses at start what the register took: the entry settles as
+// refused, the report says what the device holds and what the office
+// answered, and it is never posted again.
+TEST_F(PaymentCrashTest, ARefusedPostAtStartIsToldAndSettledAsRefused) {
+  const std::int64_t a = sale(30);
+  ChildRun run = pay(a, 30, QStringLiteral("device-took"));
+  ASSERT_TRUE(run.killed) << run.output.toStdString();
+  office->script(QStringLiteral("/api/Cashier/pay"), FakeBackOffice::invalid(QStringLiteral("Gün kapalı")));
+  run = pay(a, 0, QString(), {}, 1, false, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("Gün kapalı"))) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("cihazda alındı"))) << run.output.toStdString();
+  EXPECT_EQ(officePayments(a), 0u);
+  EXPECT_EQ(journalEntries(), 0u) << "the refused entry stayed open";
+  // A second start posts nothing again.
+  run = pay(a, 0, QString(), {}, 1, false, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_EQ(office->requestsTo(QStringLiteral("/api/Cashier/pay")).size(), 1u);
+  EXPECT_DOUBLE_EQ(onRegister(bridge, a).paid, 30.0);
+}
+
+// A damaged journal at start is kept, told, and stops nothing once the
+// register was read; a foreign journal's entries are never posted.
+TEST_F(PaymentCrashTest, ADamagedOrForeignJournalAtStartIsToldAndNeverPosted) {
+  const QString path =
+      journalDir.path() + QStringLiteral("/") + QString::fromLatin1(PaymentJournal::kFileName);
+  const std::int64_t a = sale(30);
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(R"({"openReceipt":0,"entries":[{"road":"bridge","chec)");
+  }
+  ChildRun run = pay(a, 0, QString(), {}, 1, false, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("Ödeme günlüğü okunamadı"))) << run.output.toStdString();
+  EXPECT_TRUE(QFile::exists(path + QStringLiteral(".unreadable"))) << "the damaged file was not kept";
+  run = pay(a, 30, QString());
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("RECORDED"))) << run.output.toStdString();
+  EXPECT_EQ(officePayments(a), 1u);
+
+  // Another company's journal: its paid check is not posted into this one.
+  const std::int64_t b = sale(40);
+  const rec::Json foreign{
+      {"openReceipt", 0},
+      {"entries", rec::Json::array(
+                      {rec::Json{{"road", "bridge"},
+                                 {"checkId", b},
+                                 {"amount", 40.0},
+                                 {"paymentTypeId", 1},
+                                 {"state", "taken"},
+                                 {"opening", false},
+                                 {"receiptIndex", 1},
+                                 {"refCode", ""},
+                                 {"body", rec::Json{{"checksID", b}, {"amount", 40.0}, {"paymentTypeID", 1}}},
+                                 {"station", rec::Json{{"companyId", 99},
+                                                       {"backOffice", office->url().toStdString()},
+                                                       {"registerId", 5},
+                                                       {"userId", 1}}}}})}};
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray::fromStdString(foreign.dump()));
+  }
+  run = pay(b, 0, QString(), {}, 1, false, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("başka bir istasyona"))) << run.output.toStdString();
+  EXPECT_EQ(officePayments(b), 0u) << "another company's payment was posted";
+  EXPECT_EQ(journalEntries(), 1u) << "the foreign entry was not kept";
+}

@@ -139,6 +139,54 @@ TEST_F(RestApiTest, NonSuccessAnswersGiveTheFixedTextsAndStatuses) {
   }
 }
 
+// A refusal is told apart from no answer: an envelope with messages and an
+// HTTP error of the peer are refusals (the refusing envelope's message kept);
+// a gateway's 502-504 and a body that is no envelope leave the outcome
+// unknown, as no answer does.
+TEST_F(RestApiTest, ARefusalIsToldApartFromNoAnswer) {
+  login();
+  const QByteArray refusing =
+      R"({"result":null,"valid":[{"key":"","value":"Adisyon bulunamadı","code":""}],"id":0,"recordCount":0,"status":400})";
+  struct Case {
+    Op op;
+    int http;
+    QByteArray body;
+    ApiResult::Ending ending;
+    bool refused;
+    std::string refusal;
+  };
+  const std::vector<Case> cases = {
+      {Op::Post, 200, refusing, ApiResult::Ending::Answered, true, "Adisyon bulunamadı"},
+      {Op::Post, 400, refusing, ApiResult::Ending::HttpError, true, "Adisyon bulunamadı"},
+      {Op::Post, 500, "sunucu hatası", ApiResult::Ending::HttpError, true, kError + ".sunucu hatası"},
+      {Op::Post, 504, "gateway", ApiResult::Ending::HttpError, false, kError + ".gateway"},
+      {Op::Post, 200, "<html>", ApiResult::Ending::Unreadable, false, ""},
+      {Op::Get, 404, refusing, ApiResult::Ending::HttpError, true, "Adisyon bulunamadı"},
+      {Op::ExternalPost, 200, refusing, ApiResult::Ending::Answered, true, "Adisyon bulunamadı"},
+      {Op::ExternalPost, 200, "[]", ApiResult::Ending::Unreadable, false, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string what =
+        std::string(name(c.op)) + " answered " + std::to_string(c.http) + " " + c.body.toStdString();
+    office->script("/api/refuse/here", reply(c.http, c.body));
+    ApiResult r = run(call(c.op, "/api/refuse/here"));
+    EXPECT_FALSE(r.ok()) << what;
+    EXPECT_EQ(r.ending, c.ending) << what;
+    EXPECT_EQ(r.httpStatus, c.http) << what;
+    EXPECT_EQ(r.refused(), c.refused) << what;
+    EXPECT_EQ(r.outcomeUnknown(), !c.refused) << what;
+    if (!c.refusal.empty()) {
+      EXPECT_EQ(r.refusalText(), c.refusal) << what;
+    }
+  }
+  // An accepted answer is neither.
+  office->script("/api/refuse/here", reply(200, envelopeText("1")));
+  ApiResult accepted = run(call(Op::Post, "/api/refuse/here"));
+  EXPECT_TRUE(accepted.ok());
+  EXPECT_FALSE(accepted.refused());
+  EXPECT_FALSE(accepted.outcomeUnknown());
+}
+
 TEST_F(RestApiTest, AnswersThatDoNotDecodeGiveTheDecodingErrorWithStatusZero) {
   login();
   struct Case {
@@ -197,7 +245,20 @@ TEST_F(RestApiTest, NoConnectionGivesTheErrorTextAndHidesTheOverlay) {
     overlay = RecordingOverlay();
     ApiResult r = run(call(c.op, "/api/service/update", &page, closed));
     ASSERT_EQ(r.valid.size(), 1u) << name(c.op);
-    EXPECT_NE(r.valid[0].value.find("refused"), std::string::npos) << name(c.op) << ": " << r.valid[0].value;
+    // The back office's calls say it in the user's words; the platform's
+    // English stays in the detail (and the log). The loopback calls keep the
+    // platform's text, which their callers put in the user's words.
+    const bool backOffice = c.op == Op::Post || c.op == Op::Get || c.op == Op::Put || c.op == Op::Patch;
+    const std::string& shown = backOffice ? r.detail : r.valid[0].value;
+    EXPECT_NE(shown.find("refused"), std::string::npos) << name(c.op) << ": " << shown;
+    if (backOffice) {
+      EXPECT_EQ(r.valid[0].value, RestApi::noAnswerText(r.detail)) << name(c.op);
+      EXPECT_EQ(r.valid[0].value.find("refused"), std::string::npos)
+          << name(c.op) << ": " << r.valid[0].value;
+    }
+    EXPECT_EQ(r.ending, ApiResult::Ending::NoAnswer) << name(c.op);
+    EXPECT_TRUE(r.outcomeUnknown()) << name(c.op);
+    EXPECT_FALSE(r.refused()) << name(c.op);
     EXPECT_EQ(r.status, c.status) << name(c.op);
     EXPECT_EQ(overlay.shows, 1) << name(c.op);
     EXPECT_FALSE(overlay.shown) << "the overlay stays after " << name(c.op);

@@ -5,6 +5,7 @@
 
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
+#include "CashRegister/PaymentSettling.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
 #include "Data/FiscalPaths.h"
@@ -13,6 +14,7 @@
 #include "Models/EDocument/invoice_line.h"
 #include "Models/EDocument/search_taxnumber.h"
 #include "Session/Session.h"
+#include "localization/AppLocalizations.h"
 #include "platform/PageClosed.h"
 
 namespace {
@@ -119,7 +121,11 @@ RoadOutcome taken(const PaymentRequest& request, std::int64_t index, std::option
   e.state = JournalEntry::State::Taken;
   e.receiptIndex = index;
   e.body = payments::sessionBody(request, outcome);
-  PaymentJournal::instance().put(e, "device-took");
+  PaymentJournal& journal = PaymentJournal::instance();
+  journal.together("device-took", [&] {
+    return journal.put(e, "device-took") &&
+           journal.addReceiptPayment(request.checkId, index, e.amount, "device-took");
+  });
   return outcome;
 }
 
@@ -252,15 +258,170 @@ QCoro::Task<bool> FiscalBridgeRoad::closeOpenReceipt(Prompts& prompts, std::stri
   co_return true;
 }
 
+QCoro::Task<std::optional<bool>> FiscalBridgeRoad::clearOtherReceipt(const PaymentRequest& request,
+                                                                     const PaymentContext& context,
+                                                                     Prompts& prompts) {
+  PaymentJournal& journal = PaymentJournal::instance();
+  const std::int64_t other = journal.openReceipt();
+  const std::string otherId = std::to_string(other);
+  // What the register took for it is settled first: the office is read
+  // before the journal posts anything; a refusal is told, no answer stops.
+  bool deviceHolds = false;
+  // (An opening that was not confirmed holds no payment: the receipt is read
+  // below and voided when nothing is on it.)
+  if (std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
+      otherEntry && !(otherEntry->state == JournalEntry::State::Sent && otherEntry->opening)) {
+    const payments::Settled settled = co_await payments::settle(*otherEntry, context, prompts);
+    if (prompts.gone()) co_return std::nullopt;
+    switch (settled.kind) {
+      case payments::Settled::Kind::Open:
+      case payments::Settled::Kind::Foreign:
+        co_await info(prompts, otherId + kOtherReceiptOpen + settled.text);
+        co_return false;
+      case payments::Settled::Kind::Refused:
+        deviceHolds = settled.deviceTook > 0;
+        co_await warning(prompts, settled.text);
+        if (prompts.gone()) co_return std::nullopt;
+        break;
+      default:
+        break;
+    }
+    // Its recorded payment finished the receipt (nothing remained on it).
+    if (journal.openReceipt() != other) {
+      co_await info(prompts, otherId + kOtherReceiptClosed);
+      if (prompts.gone()) co_return std::nullopt;
+      co_return true;
+    }
+  }
+  const payments::CheckRead theirs =
+      co_await payments::readCheck(0, other, context.languageId, prompts.context());
+  if (prompts.gone()) co_return std::nullopt;
+  if (!theirs.balance && !theirs.answer.refused()) {
+    co_await info(prompts, otherId + kOtherReceiptOpen + theirs.why);
+    co_return false;
+  }
+  if (!theirs.balance) {
+    // The office no longer has that check: its receipt is closed when the
+    // register holds it paid in full, else voided; told either way.
+    const JournalReceipt& r = journal.receipt();
+    const bool paidInFull = !r.payments.empty() && r.linesSent && Cashier::nothingRemains(r.total - r.paid());
+    co_await warning(prompts, otherId + " nolu adisyon sunucuda yok: " + theirs.why);
+    if (prompts.gone()) co_return std::nullopt;
+    co_return co_await endOtherReceipt(other, paidInFull, prompts);
+  }
+  // A line of that check the office lacks is recorded first.
+  ApiResult line = co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(*theirs.balance),
+                                                                              prompts.context());
+  if (prompts.gone()) co_return std::nullopt;
+  double remaining = theirs.balance->remainingAmount;
+  std::optional<TransactionReload> found = unrecordedLine(line);
+  // A line the office refused is told already and not posted again.
+  if (found && journal.refusedLine(other, found->payment_index)) {
+    deviceHolds = true;
+    found.reset();
+  }
+  if (found) {
+    JournalEntry e;
+    e.road = PaymentJournal::kBridge;
+    e.checkId = other;
+    e.amount = found->amount;
+    e.paymentTypeId = request.type.paymentTypeID;
+    e.state = JournalEntry::State::Taken;
+    e.receiptIndex = found->payment_index;
+    PaymentRequest theirRequest = request;
+    theirRequest.checkId = other;
+    theirRequest.tableId = theirs.balance->table.id;
+    theirRequest.customerId = 0;
+    theirRequest.orderItemKey.clear();
+    theirRequest.name.clear();
+    theirRequest.amount = found->amount;
+    RoadOutcome o;
+    o.fiscal = true;
+    o.receiptIndex = found->payment_index;
+    o.journalRoad = PaymentJournal::kBridge;
+    e.body = payments::sessionBody(theirRequest, o);
+    journal.put(e, "other-found");
+    journal.addReceiptPayment(other, found->payment_index, found->amount, "other-found");
+    const payments::Settled settled = co_await payments::settle(e, context, prompts);
+    if (prompts.gone()) co_return std::nullopt;
+    if (settled.kind == payments::Settled::Kind::Open) {
+      co_await info(prompts, otherId + kOtherReceiptOpen + settled.text);
+      co_return false;
+    }
+    if (settled.kind == payments::Settled::Kind::Refused) {
+      deviceHolds = true;
+      co_await warning(prompts, settled.text);
+      if (prompts.gone()) co_return std::nullopt;
+    } else {
+      remaining -= found->amount;
+    }
+  }
+  const JournalReceipt& held = journal.receipt();
+  const bool paidOn = deviceHolds || !held.payments.empty() ||
+                      std::any_of(theirs.balance->payment.begin(), theirs.balance->payment.end(),
+                                  [](const ::Payment& p) { return p.status != -1; });
+  // What the receipt still lacks: the office's figure, less what the
+  // register holds of the check that the office refused.
+  for (const JournalEntry& r : journal.refused())
+    if (r.checkId == other && r.road == PaymentJournal::kBridge) remaining -= r.amount;
+  if (paidOn && !Cashier::nothingRemains(remaining)) {
+    // Partly paid: the receipt stays open for its check; nothing is closed
+    // underpaid and this check's goods do not go on another check's receipt.
+    co_await warning(prompts, AppLocalizations::of(QStringLiteral("acik_fis_baska_adisyonun"))
+                                  .arg(QString::fromStdString(otherId),
+                                       QString::fromStdString(Cashier::amountText(remaining)))
+                                  .toStdString());
+    co_return false;
+  }
+  co_return co_await endOtherReceipt(other, paidOn, prompts);
+}
+
+QCoro::Task<std::optional<bool>> FiscalBridgeRoad::endOtherReceipt(std::int64_t other, bool close,
+                                                                   Prompts& prompts) {
+  PaymentJournal& journal = PaymentJournal::instance();
+  const std::string otherId = std::to_string(other);
+  ApiResult ended;
+  if (close) {
+    cash_register_remarks remarks;
+    remarks.order_id = otherId;
+    remarks.remarks.push_back("Tesekkür Ederiz");
+    remarks.remarks.push_back("Kestrun POS");
+    ended = co_await cash_register_api().CashRegisterCloseReceipt(std::move(remarks), prompts.context());
+  } else {
+    ended = co_await cash_register_api().CashRegisterVoidReceipt(otherId, prompts.context());
+  }
+  if (prompts.gone()) co_return std::nullopt;
+  if (!ended.ok()) {
+    co_await info(prompts, otherId + kOtherReceiptOpen + failureText(ended));
+    co_return false;
+  }
+  journal.close(other, PaymentJournal::kBridge, "other-ended");
+  journal.setOpenReceipt(0, "other-ended");
+  co_await info(prompts, otherId + (close ? kOtherReceiptClosed : kOtherReceiptVoided));
+  if (prompts.gone()) co_return std::nullopt;
+  co_return true;
+}
+
 QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentRequest& request,
                                                               Prompts& prompts) {
-  const CashRegister reg = session().user().cashRegister;
-  const Branch branch = session().user().branch;
+  const PaymentContext context = context_ ? *context_ : PaymentContext::ofSession();
+  const CashRegister reg = context.cashRegister;
+  const Branch branch = context.branch;
   const PaymentTypes type = request.type;
   const Balance& shown = request.shown;
 
   // 1. No fiscal step.
   if (Cashier::roadFor(reg, type.paymentTypeID) != Cashier::Road::Bridge) co_return RoadOutcome{};
+
+  // 1b. A journal that could not be read stops every device step until the
+  // start settled it.
+  PaymentJournal::instance().setStation(context.station());
+  if (PaymentJournal::instance().blocked()) {
+    co_await warning(prompts, AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi"))
+                                  .arg(PaymentJournal::instance().path())
+                                  .toStdString());
+    co_return std::nullopt;
+  }
 
   // 2. The receipt was started on another register.
   const std::string serial = shown.checks.cashRegisterSerialNo;
@@ -293,8 +454,8 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
   if (const std::optional<JournalEntry> held = journal.entry(checkKey, PaymentJournal::kBridge);
       held && held->state == JournalEntry::State::Taken) {
     std::string why;
-    const std::optional<Balance> now = co_await Cashier::readBalance(
-        request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
+    const std::optional<Balance> now =
+        co_await Cashier::readBalance(request.tableId, checkKey, context.languageId, prompts.context(), &why);
     if (prompts.gone()) co_return std::nullopt;
     if (!now) {
       co_await info(prompts, std::string(kStateUnknown) + " (" + why + ")");
@@ -318,80 +479,34 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
     co_return taken(request, held->receiptIndex, held->amount);
   }
 
-  // 3b. A receipt the register holds open for another check (the program
-  // ended before it was closed): finished when that check paid on it,
-  // voided when nothing was taken, and told, before this check's receipt.
+  // 3b. A receipt the register holds open for another check: it belongs to
+  // that check. Its journal entry is settled first (the office read before
+  // anything is posted); a receipt fully paid is closed, one with no payment
+  // line on it voided, and one partly paid stays open for its check: this
+  // check's payment is refused, naming the check and what it still owes.
   if (!newReceipt && journal.openReceipt() != 0 && journal.openReceipt() != checkKey) {
-    const std::int64_t other = journal.openReceipt();
-    const std::string otherId = std::to_string(other);
-    std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
-    bool paidOn = otherEntry && otherEntry->state == JournalEntry::State::Taken;
-    if (paidOn) {
-      // What the register took for it is recorded first.
-      ApiResult r =
-          co_await RestApi().outlivingContext().post(otherEntry->body, "/api/Cashier/pay", prompts.context());
-      if (!r.ok() && r.status == 0) {
-        co_await info(prompts, otherId + kOtherReceiptOpen + failureText(r));
-        co_return std::nullopt;
-      }
-      journal.close(other, PaymentJournal::kBridge, "other-recorded");
-    }
-    if (!paidOn) {
-      std::string why;
-      const std::optional<Balance> theirs =
-          co_await Cashier::readBalance(0, other, session().user().user.languageID, prompts.context(), &why);
-      if (prompts.gone()) co_return std::nullopt;
-      if (!theirs) {
-        co_await info(prompts, otherId + kOtherReceiptOpen + why);
-        co_return std::nullopt;
-      }
-      ApiResult line =
-          co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(*theirs), prompts.context());
-      if (prompts.gone()) co_return std::nullopt;
-      if (const std::optional<TransactionReload> found = unrecordedLine(line)) {
-        // A line of that check the office lacks.
-        PaymentRequest theirRequest = request;
-        theirRequest.checkId = other;
-        theirRequest.tableId = theirs->table.id;
-        theirRequest.customerId = 0;
-        theirRequest.orderItemKey.clear();
-        theirRequest.name.clear();
-        theirRequest.amount = found->amount;
-        RoadOutcome o;
-        o.fiscal = true;
-        o.receiptIndex = found->payment_index;
-        ApiResult r = co_await RestApi().outlivingContext().post(payments::sessionBody(theirRequest, o),
-                                                                 "/api/Cashier/pay", prompts.context());
-        if (!r.ok()) {
-          co_await info(prompts, otherId + kOtherReceiptOpen + failureText(r));
-          co_return std::nullopt;
-        }
-        paidOn = true;
-      } else {
-        paidOn = std::any_of(theirs->payment.begin(), theirs->payment.end(),
-                             [](const ::Payment& p) { return p.status != -1; });
-      }
-    }
-    ApiResult ended;
-    if (paidOn) {
-      cash_register_remarks remarks;
-      remarks.order_id = otherId;
-      remarks.remarks.push_back("Tesekkür Ederiz");
-      remarks.remarks.push_back("Kestrun POS");
-      ended = co_await cash_register_api().CashRegisterCloseReceipt(std::move(remarks), prompts.context());
-    } else {
-      ended = co_await cash_register_api().CashRegisterVoidReceipt(otherId, prompts.context());
-    }
+    const std::optional<bool> cleared = co_await clearOtherReceipt(request, context, prompts);
+    if (!cleared || !*cleared) co_return std::nullopt;
+    newReceipt = true;
+  }
+
+  // 3b'. The register holds an open receipt that no journal named (found
+  // after a damaged journal): the line after this check's last recorded
+  // payment is read before anything is added.
+  if (!newReceipt && journal.receipt().ownerUnknown) {
+    ApiResult state = co_await receiptLine(request, prompts);
     if (prompts.gone()) co_return std::nullopt;
-    if (!ended.ok()) {
-      co_await info(prompts, otherId + kOtherReceiptOpen + failureText(ended));
+    if (!state.ok()) {
+      co_await info(prompts, std::string(kStateUnknown) + " (" + failureText(state) + ")");
       co_return std::nullopt;
     }
-    journal.close(other, PaymentJournal::kBridge, "other-ended");
-    journal.setOpenReceipt(0, "other-ended");
-    co_await info(prompts, otherId + (paidOn ? kOtherReceiptClosed : kOtherReceiptVoided));
-    if (prompts.gone()) co_return std::nullopt;
-    newReceipt = true;
+    if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
+      journal.setOpenReceipt(checkKey, "owner-found");
+      co_await info(prompts, kFoundOnRegister + Cashier::amountText(line->amount));
+      if (prompts.gone()) co_return std::nullopt;
+      co_return foundLine(request, *line);
+    }
+    journal.setOpenReceipt(checkKey, "owner-found");
   }
 
   // 3c. An earlier step of this check went unanswered: the receipt is read
@@ -499,8 +614,10 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
 
     // 6. Open the receipt and store its numbers. The journal names the
     // receipt's check before the header goes out.
-    if (!markUnsettled(request, true, "receipt-opening") ||
-        !journal.setOpenReceipt(checkKey, "receipt-opening")) {
+    if (!journal.together("receipt-opening", [&] {
+          return markUnsettled(request, true, "receipt-opening") &&
+                 journal.setOpenReceipt(checkKey, "receipt-opening");
+        })) {
       co_await warning(prompts, kJournalUnwritable);
       co_return std::nullopt;
     }
@@ -551,13 +668,23 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
 
     // 8. The lines on the receipt; a receipt without them is voided.
     std::string failure;
+    double goods = 0;
     if (!items.ok()) {
       failure = items.error;
     } else {
+      for (const cash_register_Items& i : items.items) goods += i.price * static_cast<double>(i.quantity);
       ApiResult added =
           co_await cash_register_api().CashRegisterProductItem(std::move(items.items), prompts.context());
       if (prompts.gone()) co_return leftUnsettled(request, true);
       if (!added.ok()) failure = added.firstMessage();
+    }
+    if (failure.empty()) {
+      JournalReceipt r = journal.receipt();
+      r.checkId = checkKey;
+      r.linesSent = true;
+      r.total = goods;
+      r.closed = false;
+      journal.setReceipt(r, "lines-sent");
     }
     if (!failure.empty()) {
       co_await warning(prompts, failure);
@@ -576,11 +703,13 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
   }
 
   // 9. The payment line, journalled before it goes out.
-  if (!markUnsettled(request, false, "line-sent")) {
+  if (!journal.together("line-sent", [&] {
+        return markUnsettled(request, false, "line-sent") &&
+               (journal.openReceipt() != 0 || journal.setOpenReceipt(checkKey, "line-sent"));
+      })) {
     co_await warning(prompts, kJournalUnwritable);
     co_return std::nullopt;
   }
-  if (!journal.openReceipt()) journal.setOpenReceipt(checkKey, "line-sent");
   cash_register_PaymentItems item = cash_register_PaymentItems::of(type, request.amount, orderId);
   ApiResult paid = co_await cash_register_api().CashRegisterPaymentItem(std::move(item), prompts.context());
   if (prompts.gone()) co_return leftUnsettled(request, false);

@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 
+#include "CashRegister/PaymentContext.h"
 #include "CashRegister/PaymentRoads.h"
 #include "Models/CashRegister/CashRegisterEntities.h"
 
@@ -80,7 +81,20 @@ class FiscalBridgeRoad final : public BridgeRoad {
   // close was refused (its first message shown): the sale must not go on.
   static QCoro::Task<bool> closeOpenReceipt(Prompts& prompts, std::string orderId);
 
+  // The station the road pays for (the logged-in session's when none is
+  // given).
+  void setContext(std::optional<PaymentContext> context) { context_ = std::move(context); }
+
  private:
+  std::optional<PaymentContext> context_;
+  // The receipt the register holds open for another check (the journal's):
+  // closed when that check is fully paid, voided when no payment line is on
+  // it; true when it ended, false when it stays (told why), nullopt when the
+  // asker went.
+  static QCoro::Task<std::optional<bool>> clearOtherReceipt(const PaymentRequest& request,
+                                                            const PaymentContext& context, Prompts& prompts);
+  // Closes (or voids) another check's receipt; as clearOtherReceipt.
+  static QCoro::Task<std::optional<bool>> endOtherReceipt(std::int64_t other, bool close, Prompts& prompts);
   // The check's balance read again and the transaction after its last
   // recorded payment.
   static QCoro::Task<ApiResult> receiptLine(const PaymentRequest& request, Prompts& prompts);

@@ -4,18 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
+#include "platform/settings/DurableFile.h"
 #include "platform/settings/SettingsStore.h"
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#endif
 
 namespace {
 
@@ -37,6 +30,26 @@ const char* stateName(JournalEntry::State s) {
   return s == JournalEntry::State::Taken ? "taken" : "sent";
 }
 
+const char* const kKnownKeys[] = {"road",         "checkId", "amount", "paymentTypeId", "state",  "opening",
+                                  "receiptIndex", "refCode", "body",   "station",       "refusal"};
+
+rec::Json stationJson(const JournalStation& s) {
+  return rec::Json{{"companyId", s.companyId},
+                   {"backOffice", s.backOffice},
+                   {"registerId", s.registerId},
+                   {"userId", s.userId}};
+}
+
+JournalStation stationOf(const rec::Json& j) {
+  JournalStation s;
+  if (!j.is_object()) return s;
+  s.companyId = j.value("companyId", std::int64_t{0});
+  s.backOffice = j.value("backOffice", std::string());
+  s.registerId = j.value("registerId", std::int64_t{0});
+  s.userId = j.value("userId", std::int64_t{0});
+  return s;
+}
+
 rec::Json toJson(const JournalEntry& e) {
   rec::Json j;
   j["road"] = e.road;
@@ -48,11 +61,20 @@ rec::Json toJson(const JournalEntry& e) {
   j["receiptIndex"] = e.receiptIndex;
   j["refCode"] = e.refCode;
   j["body"] = e.body;
+  if (!e.station.empty()) j["station"] = stationJson(e.station);
+  if (!e.refusal.empty()) j["refusal"] = e.refusal;
+  if (e.extra.is_object())
+    for (auto it = e.extra.begin(); it != e.extra.end(); ++it)
+      if (!j.contains(it.key())) j[it.key()] = it.value();
   return j;
 }
 
-std::optional<JournalEntry> fromJson(const rec::Json& j) {
-  if (!j.is_object()) return std::nullopt;
+// An entry, or the reason it cannot be read.
+std::optional<JournalEntry> fromJson(const rec::Json& j, std::string* why) {
+  if (!j.is_object()) {
+    if (why) *why = "an entry is not an object";
+    return std::nullopt;
+  }
   try {
     JournalEntry e;
     e.road = j.at("road").get<std::string>();
@@ -65,54 +87,45 @@ std::optional<JournalEntry> fromJson(const rec::Json& j) {
     e.receiptIndex = j.at("receiptIndex").get<std::int64_t>();
     e.refCode = j.at("refCode").get<std::string>();
     e.body = j.value("body", rec::Json());
+    if (j.contains("station")) e.station = stationOf(j["station"]);
+    e.refusal = j.value("refusal", std::string());
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), it.key()) == std::end(kKnownKeys))
+        e.extra[it.key()] = it.value();
     return e;
   } catch (const std::exception& ex) {
-    qWarning().noquote() << "payment journal: an entry is unreadable:" << ex.what();
+    if (why) *why = std::string("an entry is unreadable: ") + ex.what();
     return std::nullopt;
   }
 }
 
-// Writes `text` to `path` so that either the old or the new file is there
-// after a crash at any point, and the new one is on the disk on return.
-bool writeDurably(const QString& path, const std::string& text) {
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-#ifndef _WIN32
-  const QByteArray target = QFile::encodeName(path);
-  const QByteArray temp = target + ".tmp";
-  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n <= 0) {
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    ::close(fd);
-    return false;
-  }
-  ::close(fd);
-  if (std::rename(temp.constData(), target.constData()) != 0) return false;
-  // The rename itself is made durable through the folder.
-  const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-  const int dir = ::open(folder.constData(), O_RDONLY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return true;
-#else
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-#endif
+rec::Json receiptJson(const JournalReceipt& r) {
+  rec::Json lines = rec::Json::array();
+  for (const JournalReceipt::Line& l : r.payments)
+    lines.push_back(rec::Json{{"index", l.index}, {"amount", l.amount}});
+  return rec::Json{{"checkId", r.checkId},
+                   {"linesSent", r.linesSent},
+                   {"total", r.total},
+                   {"payments", lines},
+                   {"paid", r.paid()},
+                   {"closed", r.closed},
+                   {"ownerUnknown", r.ownerUnknown}};
+}
+
+JournalReceipt receiptOf(const rec::Json& j) {
+  JournalReceipt r;
+  if (!j.is_object()) return r;
+  r.checkId = j.value("checkId", std::int64_t{0});
+  r.linesSent = j.value("linesSent", false);
+  r.total = j.value("total", 0.0);
+  r.closed = j.value("closed", false);
+  r.ownerUnknown = j.value("ownerUnknown", false);
+  if (j.contains("payments") && j["payments"].is_array())
+    for (const rec::Json& l : j["payments"])
+      if (l.is_object())
+        r.payments.push_back(
+            JournalReceipt::Line{l.value("index", std::int64_t{-1}), l.value("amount", 0.0)});
+  return r;
 }
 
 }  // namespace
@@ -141,54 +154,193 @@ void PaymentJournal::step(std::string_view name) {
 
 void PaymentJournal::load() {
   entries_.clear();
-  openReceipt_ = 0;
+  receipt_ = JournalReceipt();
+  refused_.clear();
   takenRefs_.clear();
-  QFile::remove(path_ + QStringLiteral(".tmp"));  // a write a crash cut short
+  damaged_ = false;
+  damage_.clear();
+  keptAs_.clear();
+  QFile::remove(path_ + QStringLiteral(".tmp"));  // a write of an older program a crash cut short
   QFile f(path_);
   if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
   const QByteArray text = f.readAll();
   rec::Json doc = rec::Json::parse(text.toStdString(), nullptr, false);
   if (!doc.is_object()) {
-    qWarning().noquote() << "payment journal: unreadable, kept aside:" << path_;
-    QFile::rename(path_, path_ + QStringLiteral(".unreadable"));
+    // Kept as it is: nothing on this station goes to a device until the
+    // start settled it.
+    damaged_ = true;
+    damage_ = text.isEmpty() ? "the journal is empty" : "the journal is not a JSON object";
+    qWarning().noquote() << "payment journal: unreadable, device steps stop until it is settled:" << path_;
     return;
   }
-  if (doc.contains("openReceipt") && doc["openReceipt"].is_number_integer())
-    openReceipt_ = doc["openReceipt"].get<std::int64_t>();
+  if (doc.contains("receipt")) receipt_ = receiptOf(doc["receipt"]);
+  if (receipt_.checkId == 0 && doc.contains("openReceipt") && doc["openReceipt"].is_number_integer())
+    receipt_.checkId = doc["openReceipt"].get<std::int64_t>();
   if (doc.contains("takenReferences") && doc["takenReferences"].is_array())
     for (const rec::Json& r : doc["takenReferences"])
       if (r.is_string() && !r.get_ref<const std::string&>().empty())
         takenRefs_.push_back(r.get<std::string>());
   if (doc.contains("entries") && doc["entries"].is_array())
-    for (const rec::Json& j : doc["entries"])
-      if (std::optional<JournalEntry> e = fromJson(j)) entries_.push_back(std::move(*e));
+    for (const rec::Json& j : doc["entries"]) {
+      std::string why;
+      if (std::optional<JournalEntry> e = fromJson(j, &why)) {
+        entries_.push_back(std::move(*e));
+      } else {
+        damaged_ = true;
+        damage_ = why;
+        qWarning().noquote() << "payment journal:" << QString::fromStdString(why)
+                             << "- device steps stop until it is settled";
+      }
+    }
+  if (doc.contains("refused") && doc["refused"].is_array())
+    for (const rec::Json& j : doc["refused"])
+      if (std::optional<JournalEntry> e = fromJson(j, nullptr)) refused_.push_back(std::move(*e));
 }
 
 bool PaymentJournal::save(std::string_view step) {
+  // A damaged file stays as it is until the start settled it.
+  if (damaged_) {
+    qWarning().noquote() << "payment journal: not written while it is unsettled:" << path_;
+    return false;
+  }
+  if (batching_ > 0) {
+    pending_ = true;
+    return true;
+  }
   rec::Json doc;
-  doc["openReceipt"] = openReceipt_;
+  doc["openReceipt"] = openReceipt();
+  doc["receipt"] = receiptJson(receipt_);
   rec::Json list = rec::Json::array();
   for (const JournalEntry& e : entries_) list.push_back(toJson(e));
   doc["entries"] = std::move(list);
+  rec::Json refused = rec::Json::array();
+  for (const JournalEntry& e : refused_) refused.push_back(toJson(e));
+  doc["refused"] = std::move(refused);
   doc["takenReferences"] = takenRefs_;
-  if (!writeDurably(path_, doc.dump())) {
-    qWarning().noquote() << "payment journal: cannot write" << path_;
+  QString error;
+  if (!durable::replaceFile(path_, QByteArray::fromStdString(doc.dump()), &error)) {
+    qWarning().noquote() << "payment journal: cannot write" << path_ << error;
     return false;
   }
   if (stepHook()) stepHook()(step);
   return true;
 }
 
-std::optional<JournalEntry> PaymentJournal::entry(std::int64_t checkId, std::string_view road) const {
+JournalStation PaymentJournal::station() const {
+  return here_.empty() ? PaymentContext::ofSession().station() : here_;
+}
+
+bool PaymentJournal::ours(const JournalEntry& e) const {
+  return station().accepts(e.station);
+}
+
+std::vector<JournalEntry> PaymentJournal::entries() const {
+  std::vector<JournalEntry> out;
+  const JournalStation here = station();
   for (const JournalEntry& e : entries_)
-    if (e.checkId == checkId && e.road == road) return e;
+    if (here.accepts(e.station)) out.push_back(e);
+  return out;
+}
+
+std::vector<JournalEntry> PaymentJournal::foreignEntries() const {
+  std::vector<JournalEntry> out;
+  const JournalStation here = station();
+  for (const JournalEntry& e : entries_)
+    if (!here.accepts(e.station)) out.push_back(e);
+  return out;
+}
+
+bool PaymentJournal::refuse(const JournalEntry& e, std::string why, std::string_view step) {
+  JournalEntry r = e;
+  r.refusal = std::move(why);
+  if (r.station.empty()) r.station = station();
+  std::erase_if(entries_, [&](const JournalEntry& o) {
+    return o.checkId == e.checkId && o.road == e.road && station().accepts(o.station);
+  });
+  refused_.push_back(std::move(r));
+  if (refused_.size() > kMaxRefused)
+    refused_.erase(refused_.begin(),
+                   refused_.begin() + static_cast<std::ptrdiff_t>(refused_.size() - kMaxRefused));
+  return save(step);
+}
+
+bool PaymentJournal::together(std::string_view step, const std::function<bool()>& fn) {
+  ++batching_;
+  bool ok = false;
+  try {
+    ok = fn();
+  } catch (...) {
+    --batching_;
+    pending_ = false;
+    throw;
+  }
+  --batching_;
+  if (batching_ > 0 || !pending_) return ok;
+  pending_ = false;
+  return save(step) && ok;
+}
+
+bool PaymentJournal::refusedLine(std::int64_t checkId, std::int64_t receiptIndex) const {
+  return std::any_of(refused_.begin(), refused_.end(), [&](const JournalEntry& e) {
+    return e.checkId == checkId && e.road == kBridge && e.receiptIndex == receiptIndex && receiptIndex >= 0;
+  });
+}
+
+bool PaymentJournal::setReceipt(const JournalReceipt& r, std::string_view step) {
+  receipt_ = r;
+  return save(step);
+}
+
+bool PaymentJournal::addReceiptPayment(std::int64_t checkId, std::int64_t index, double amount,
+                                       std::string_view step) {
+  if (receipt_.checkId != checkId || receipt_.closed) {
+    // Another check's open receipt is not this line's.
+    if (receipt_.checkId != 0 && !receipt_.closed) return true;
+    receipt_ = JournalReceipt();
+    receipt_.checkId = checkId;
+    receipt_.linesSent = true;
+  }
+  for (const JournalReceipt::Line& l : receipt_.payments)
+    if (l.index == index && index >= 0) return true;
+  receipt_.payments.push_back(JournalReceipt::Line{index, amount});
+  return save(step);
+}
+
+bool PaymentJournal::settleDamage(bool registerHeldReceipt) {
+  if (!damaged_) return true;
+  QString kept = path_ + QStringLiteral(".unreadable");
+  for (int i = 1; QFile::exists(kept); ++i)
+    kept = path_ + QStringLiteral(".unreadable.") + QString::number(i);
+  if (QFile::exists(path_) && !QFile::rename(path_, kept)) {
+    qWarning().noquote() << "payment journal: the damaged file cannot be kept aside:" << path_;
+    return false;
+  }
+  keptAs_ = kept;
+  damaged_ = false;
+  if (registerHeldReceipt && openReceipt() == 0) {
+    receipt_ = JournalReceipt();
+    receipt_.ownerUnknown = true;
+  }
+  qWarning().noquote() << "payment journal: the damaged journal was kept as" << kept << "("
+                       << QString::fromStdString(damage_) << ")";
+  return save("damage-settled");
+}
+
+std::optional<JournalEntry> PaymentJournal::entry(std::int64_t checkId, std::string_view road) const {
+  const JournalStation here = station();
+  for (const JournalEntry& e : entries_)
+    if (e.checkId == checkId && e.road == road && here.accepts(e.station)) return e;
   return std::nullopt;
 }
 
-bool PaymentJournal::put(const JournalEntry& e, std::string_view step) {
+bool PaymentJournal::put(const JournalEntry& given, std::string_view step) {
+  JournalEntry e = given;
+  const JournalStation here = station();
+  if (e.station.empty()) e.station = here;
   bool replaced = false;
   for (JournalEntry& old : entries_)
-    if (old.checkId == e.checkId && old.road == e.road) {
+    if (old.checkId == e.checkId && old.road == e.road && here.accepts(old.station)) {
+      if (e.extra.empty() && !old.extra.empty()) e.extra = old.extra;
       old = e;
       replaced = true;
     }
@@ -198,14 +350,23 @@ bool PaymentJournal::put(const JournalEntry& e, std::string_view step) {
 
 bool PaymentJournal::close(std::int64_t checkId, std::string_view road, std::string_view step) {
   const auto before = entries_.size();
-  std::erase_if(entries_, [&](const JournalEntry& e) { return e.checkId == checkId && e.road == road; });
+  const JournalStation here = station();
+  std::erase_if(entries_, [&](const JournalEntry& e) {
+    return e.checkId == checkId && e.road == road && here.accepts(e.station);
+  });
   if (entries_.size() == before) return true;
   return save(step);
 }
 
 bool PaymentJournal::setOpenReceipt(std::int64_t checkId, std::string_view step) {
-  if (openReceipt_ == checkId) return true;
-  openReceipt_ = checkId;
+  if (openReceipt() == checkId && !receipt_.ownerUnknown) return true;
+  if (checkId == 0) {
+    receipt_ = JournalReceipt();
+  } else if (receipt_.checkId != checkId || receipt_.closed) {
+    receipt_ = JournalReceipt();
+    receipt_.checkId = checkId;
+  }
+  receipt_.ownerUnknown = false;
   return save(step);
 }
 
@@ -231,8 +392,20 @@ void PaymentJournal::setInFlight(std::int64_t checkId, bool posting) {
 
 void PaymentJournal::clear() {
   entries_.clear();
-  openReceipt_ = 0;
+  receipt_ = JournalReceipt();
+  refused_.clear();
+  damaged_ = false;
+  damage_.clear();
+  keptAs_.clear();
+  here_ = JournalStation();
   takenRefs_.clear();
   inFlight_.clear();
   QFile::remove(path_);
+  QFile::remove(path_ + QStringLiteral(".part"));
+}
+
+double JournalReceipt::paid() const {
+  double sum = 0;
+  for (const Line& l : payments) sum += l.amount;
+  return sum;
 }

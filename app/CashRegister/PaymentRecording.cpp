@@ -3,8 +3,10 @@
 #include <QDebug>
 
 #include "CashRegister/PaymentJournal.h"
+#include "Data/Cashier.h"
 #include "Data/RestApi.h"
 #include "Session/Session.h"
+#include "localization/AppLocalizations.h"
 
 namespace payments {
 
@@ -27,15 +29,40 @@ QCoro::Task<ApiResult> record(PaymentRequest request, RoadOutcome outcome, QObje
   PaymentJournal& journal = PaymentJournal::instance();
   journal.setInFlight(request.checkId, false);
   // No answer: whether the office holds it is read before the check's next
-  // payment. An answer (accepted or refused) settles it.
-  const bool unanswered = !answer.ok() && answer.status == 0;
-  if (!outcome.journalRoad.empty() && !unanswered) {
-    if (!answer.ok())
+  // payment. An answer settles it: recorded, or refused (kept as refused and
+  // told in the user's words: the device holds the payment, the office did
+  // not record it).
+  if (!outcome.journalRoad.empty()) {
+    if (answer.ok()) {
+      journal.close(request.checkId, outcome.journalRoad, "office-recorded");
+    } else if (answer.refused()) {
       qWarning().noquote() << "payment: the back office refused a payment the device took, check"
                            << request.checkId << ":" << QString::fromStdString(answer.firstMessage());
-    journal.close(request.checkId, outcome.journalRoad, "office-recorded");
+      JournalEntry e;
+      if (std::optional<JournalEntry> open = journal.entry(request.checkId, outcome.journalRoad)) {
+        e = *open;
+      } else {
+        e.road = outcome.journalRoad;
+        e.checkId = request.checkId;
+        e.paymentTypeId = request.type.paymentTypeID;
+        e.state = JournalEntry::State::Taken;
+        e.receiptIndex = outcome.receiptIndex;
+        e.refCode = outcome.refCode;
+        e.body = sessionBody(request, outcome);
+      }
+      e.amount = Cashier::recordedAmount(request, outcome);
+      journal.refuse(e, answer.refusalText(), "office-refused");
+      if (!answer.valid.empty()) answer.valid.front().value = refusedText(e, answer.refusalText());
+    }
   }
   co_return answer;
+}
+
+std::string refusedText(const JournalEntry& e, const std::string& why) {
+  return AppLocalizations::of(QStringLiteral("odeme_sunucuda_reddedildi"))
+      .arg(QString::number(e.checkId), QString::fromStdString(Cashier::amountText(e.amount)),
+           QString::fromStdString(why))
+      .toStdString();
 }
 
 }  // namespace payments

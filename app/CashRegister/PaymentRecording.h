@@ -11,6 +11,7 @@
 #endif
 #include <qcoro/qcorotask.h>
 
+#include "CashRegister/PaymentJournal.h"
 #include "Data/CashierPayment.h"
 #include "Models/ApiResult.h"
 
@@ -21,7 +22,13 @@ namespace payments {
 // The pay body of `request` as this session posts it.
 rec::Json sessionBody(const PaymentRequest& request, const RoadOutcome& outcome);
 
-// Posts the payment (it runs to its end whatever becomes of `context`).
+// Posts the payment (it runs to its end whatever becomes of `context`). A
+// refusal of a payment a device took settles its journal entry as refused,
+// and the answer's message tells what the device holds and what the office
+// answered.
 QCoro::Task<ApiResult> record(PaymentRequest request, RoadOutcome outcome, QObject* context);
+
+// The cashier's text for a payment a device took and the office refused.
+std::string refusedText(const JournalEntry& e, const std::string& why);
 
 }  // namespace payments

@@ -1,21 +1,18 @@
 // What a device may hold that the back office lacks, settled at start: each
 // open entry of the payment journal (left by a crash, a power cut or a lost
-// answer) is reconciled before anyone pays again, not only before the next
-// device step on its check.
+// answer) is settled by the one rule of PaymentSettling before anyone pays
+// again, not only before the next device step on its check.
 //
-//   - a payment a device took (journalled as taken): the check's payments
-//     are read from the office; one that holds it closes the entry, else the
-//     journalled body is posted;
-//   - a terminal sale whose answer never came: the terminal is asked for the
-//     sale's state; a taken payment of the amount that the check does not
-//     hold is recorded, a sale without one closes the entry;
-//   - a bridge step whose answer never came: the register is asked for the
-//     line after the check's last recorded payment; a line found there is
-//     recorded.
+// Before the entries: a journal that could not be read stops device steps
+// until the register was read (its open receipt) and the damaged file was
+// kept aside; entries of another station are reported and never posted.
+// After them: a receipt left open for a check that nothing remains on is
+// closed.
 //
 // An entry that cannot be settled now (the office, the bridge or the
 // terminal did not answer) stays open for the check's next payment. Each
-// result is one line of the report, in the user's words.
+// result is one line of the report, in the user's words; the start keeps
+// its summary for the cashier (lastStartSummary), which the screens show.
 #pragma once
 
 #ifndef Q_MOC_RUN
@@ -26,14 +23,40 @@
 #include <string>
 #include <vector>
 
+#include "CashRegister/PaymentSettling.h"
+
 class PavoScreen;
 
 namespace payments {
 
-// Reconciles every open journal entry of this session's register; the lines
-// tell what was recorded, closed or left open.
+// What one start settled.
+struct StartSummary {
+  std::vector<Settled> entries;
+  // The journal could not be read: where the damaged file is kept ("" while
+  // it could not be settled), and why.
+  bool damaged = false;
+  std::string damage;
+  std::string keptAs;
+  // The register held an open receipt that no readable journal named.
+  bool unknownReceipt = false;
+  // Receipts the start closed (a check nothing remained on) or found open.
+  std::vector<std::string> receipts;
+  bool blocked = false;  // device steps still stop (the damage is not settled)
+
+  bool empty() const { return entries.empty() && !damaged && receipts.empty(); }
+  // Each result as one line in the user's words.
+  std::vector<std::string> lines() const;
+};
+
+// Settles every open journal entry of this session's station.
+QCoro::Task<StartSummary> settleAtStart(PavoScreen* screen = nullptr);
+// The same, as the lines of the report.
 QCoro::Task<std::vector<std::string>> reconcileOpenEntries(PavoScreen* screen = nullptr);
-// The same at the start of a session, its report written to the log.
+// The same at the start of a session, its report written to the log and kept
+// as the last start's summary.
 QCoro::Task<void> reconcileAtStart();
+
+// The summary of the last start's settling (empty before one ran).
+const StartSummary& lastStartSummary();
 
 }  // namespace payments

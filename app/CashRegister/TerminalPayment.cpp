@@ -143,6 +143,14 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(const PaymentReque
     co_return std::nullopt;
   }
   const PavoSession terminal = terminalSession();
+  // A journal that could not be read stops the terminal's steps too.
+  if (terminal.holdsRegister() && PaymentJournal::instance().blocked()) {
+    co_await prompts.messageDialog(AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi"))
+                                       .arg(PaymentJournal::instance().path())
+                                       .toStdString(),
+                                   PavoIcon::Warning);
+    co_return std::nullopt;
+  }
   if (terminal.holdsRegister()) co_return co_await holderPay(request, prompts);
   co_return co_await relayPayment(request, prompts);
 }

@@ -14,6 +14,7 @@
 #include "Data/BackOfficeAccess.h"
 #include "Data/LoadingOverlayHook.h"
 #include "Data/MyHttpOverrides.h"
+#include "localization/AppLocalizations.h"
 #include "platform/Lifetime.h"
 #include "platform/PageClosed.h"
 #include "platform/TaskRunner.h"
@@ -319,14 +320,38 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
   Exchange ex = co_await exchange(verb, url, std::move(body), std::move(credential), limit, deadline, owner);
   scope.end();
 
-  if (!ex.status) co_return ApiResult::failure(ex.error, 0);
+  if (!ex.status) {
+    // No answer: the user reads it in the user's language, the platform's
+    // text goes to the log.
+    qWarning().noquote() << "back office: no answer to" << QString::fromStdString(path) << ":"
+                         << QString::fromStdString(ex.error);
+    ApiResult r = ApiResult::failure(RestApi::noAnswerText(ex.error), 0);
+    r.ending = ApiResult::Ending::NoAnswer;
+    r.detail = std::move(ex.error);
+    co_return r;
+  }
   if (*ex.status != 200) {
-    if (verb == Verb::Get) co_return ApiResult::failure(RestApi::kErrorText, 0);
+    ApiResult r =
+        verb == Verb::Get
+            ? ApiResult::failure(RestApi::kErrorText, 0)
+            : ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
     if (verb == Verb::Post)
       qDebug().noquote() << QString::fromStdString(RestApi::shownBody(ex.body, RestApi::kConsoleBodyChars));
-    co_return ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
+    r.ending = ApiResult::Ending::HttpError;
+    r.httpStatus = *ex.status;
+    r.detail = "HTTP " + std::to_string(*ex.status);
+    r.refusal = RestApi::refusalOf(ex.body);
+    co_return r;
   }
-  co_return decodeEnvelope(std::move(ex.body));
+  ApiResult r = decodeEnvelope(std::move(ex.body));
+  r.httpStatus = 200;
+  if (r.unanswered) {
+    // A 200 whose body is no envelope tells nothing of what the office did.
+    r.unanswered = false;
+    r.ending = ApiResult::Ending::Unreadable;
+    r.detail = r.firstMessage();
+  }
+  co_return r;
 }
 
 enum class External { Post, Get, PostList };
@@ -355,10 +380,27 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
     r.unanswered = true;
     return r;
   };
-  if (!ex.status) co_return unanswered(ApiResult::failure(ex.error, isGet ? 0 : 400));
-  if (*ex.status != 200)
-    co_return unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
-  co_return decodeEnvelope(std::move(ex.body));
+  if (!ex.status) {
+    ApiResult r = unanswered(ApiResult::failure(ex.error, isGet ? 0 : 400));
+    r.ending = ApiResult::Ending::NoAnswer;
+    r.detail = std::move(ex.error);
+    co_return r;
+  }
+  if (*ex.status != 200) {
+    ApiResult r = unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
+    r.ending = ApiResult::Ending::HttpError;
+    r.httpStatus = *ex.status;
+    r.detail = "HTTP " + std::to_string(*ex.status);
+    r.refusal = RestApi::refusalOf(ex.body);
+    co_return r;
+  }
+  ApiResult r = decodeEnvelope(std::move(ex.body));
+  r.httpStatus = 200;
+  if (r.unanswered) {
+    r.ending = ApiResult::Ending::Unreadable;
+    r.detail = r.firstMessage();
+  }
+  co_return r;
 }
 
 }  // namespace
@@ -473,4 +515,31 @@ std::chrono::milliseconds RestApi::backOfficeTimeout() {
 }
 void RestApi::setBackOfficeTimeout(std::chrono::milliseconds timeout) {
   MyHttpOverrides::setIdleTimeout(timeout);
+}
+
+std::string RestApi::noAnswerText(std::string_view detail) {
+  // A time-out already reads in Turkish and names its limit.
+  if (detail.rfind("İstek zaman aşımına", 0) == 0 || detail.rfind("Sunucunun cevabı", 0) == 0)
+    return std::string(detail);
+  // A certificate that is not trusted is told as such: the connection is
+  // not secure, not merely down.
+  const bool certificate =
+      detail.find("SSL") != std::string_view::npos || detail.find("certificate") != std::string_view::npos;
+  const QString text = AppLocalizations::of(certificate ? QStringLiteral("sunucu_sertifikasi_dogrulanamadi")
+                                                        : QStringLiteral("sunucuya_ulasilamadi"));
+  // Without the language files (a tool, an early start) the Turkish text.
+  if (text.endsWith(QStringLiteral(" not found")))
+    return certificate ? "Sunucunun SSL sertifikası doğrulanamadı; bağlantı güvenli olmadığı için kurulmadı."
+                       : "Sunucuya ulaşılamadı. Bağlantıyı kontrol edip tekrar deneyiniz.";
+  return text.toStdString();
+}
+
+std::string RestApi::refusalOf(std::string_view body) {
+  if (body.empty()) return {};
+  try {
+    const ApiResult inner = ApiResult::parse(body);
+    return inner.firstMessage();
+  } catch (const std::exception&) {
+    return {};
+  }
 }

@@ -12,7 +12,13 @@
 //     the HTTP status for externalPost/externalPostList, 0 for externalget;
 //   - no answer (no connection, a time-out, an answer past the size cap) or
 //     an answer that does not decode: the error's text; status 400 for the
-//     loopback POSTs when no answer came, else 0.
+//     loopback POSTs when no answer came, else 0. A back-office call that got
+//     no answer reads "Sunucuya ulaşılamadı..." from the language files (a
+//     time-out names its limit); the platform's text goes to the log and to
+//     ApiResult::detail.
+// ApiResult::ending tells the four apart (an envelope, no answer, an HTTP
+// error, a body that is no envelope); ApiResult::refused() says the peer
+// answered and did not do it, outcomeUnknown() that it may have.
 // A body shown in a failure text is cut to kShownBodyChars characters + "…".
 //
 // Time-outs: a back-office request ends when no byte has moved for the
@@ -156,6 +162,14 @@ class RestApi {
   // A new HTTP client from the process's factory (MyHttpOverrides); calls
   // use MyHttpOverrides::sharedClient().
   static std::unique_ptr<QNetworkAccessManager> createHttpClient();
+
+  // The text the user reads when the back office did not answer: the time-out
+  // and size texts as they are, any other failure (the platform's text, in
+  // its language, goes to the log) in the user's language.
+  static std::string noAnswerText(std::string_view detail);
+  // The first message of the envelope in a refusing answer's body ("" when
+  // the body is no envelope or has no message).
+  static std::string refusalOf(std::string_view body);
 
   // Whether `post` takes the stored credential for this path.
   static bool usesStoredCredential(std::string_view path);

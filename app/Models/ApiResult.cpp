@@ -487,3 +487,17 @@ std::optional<std::string> ApiResult::resultString() const {
     return std::nullopt;
   }
 }
+
+bool ApiResult::refused() const {
+  if (ok()) return false;
+  switch (ending) {
+    case Ending::Answered:
+      return true;
+    case Ending::HttpError:
+      return httpStatus != 502 && httpStatus != 503 && httpStatus != 504;
+    case Ending::NoAnswer:
+    case Ending::Unreadable:
+      return false;
+  }
+  return false;
+}

@@ -120,6 +120,32 @@ struct ApiResult {
   // or may not have done the step. Not part of the record.
   bool unanswered = false;
 
+  // How the exchange ended, beside the envelope (not part of the record):
+  //   Answered    an envelope came back (accepted, or refused with messages);
+  //   NoAnswer    no answer: no connection, a time-out, an answer past the cap;
+  //   HttpError   an HTTP status other than 200 came back;
+  //   Unreadable  a 200 answer whose body is not an envelope.
+  enum class Ending { Answered, NoAnswer, HttpError, Unreadable };
+  Ending ending = Ending::Answered;
+  // The HTTP status that came back (0: none came).
+  int httpStatus = 0;
+  // The platform's own text of a failure (its language, for the log only).
+  std::string detail;
+  // The first message of the envelope a refusing HTTP answer carried ("" when
+  // it carried none).
+  std::string refusal;
+
+  // The peer answered and did not do what was asked: an envelope with
+  // messages, or an HTTP error that came from the peer itself (a gateway's
+  // 502, 503 or 504 says the peer may not have been reached: not a refusal).
+  bool refused() const;
+  // Whether the peer may or may not have done what was asked: no answer, or
+  // an answer that tells nothing.
+  bool outcomeUnknown() const { return !ok() && !refused(); }
+  // The text a refusal gives: the refusing envelope's message, else the
+  // first message.
+  const std::string& refusalText() const { return refusal.empty() ? firstMessage() : refusal; }
+
   static ApiResult fromJson(rec::Element e);
   // Parses an answer's body (UTF-8) and reads it; throws rec::ReadError.
   static ApiResult parse(std::string_view body);

@@ -32,6 +32,7 @@
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
 #include "Session/Session.h"
+#include "localization/AppLocalizations.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace {
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: payment_crash_child url session port dir table checks amount type\n");
     return 64;
   }
+  // The texts in Turkish, as the program loads them at start.
+  AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
+  AppLocalizations::instance().load(QStringLiteral("tr"));
   session().setApiBaseUrl(argv[1]);
   session().setUserCredentials(argv[2]);
   cash_register_api::setPort(static_cast<quint16>(std::stoi(argv[3])));

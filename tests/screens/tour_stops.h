@@ -5,6 +5,8 @@
 #include <map>
 
 #include "NavigationTour.h"
+#include "Pages/shell/StartSummary.h"
+#include "ui/Spawn.h"
 
 namespace navtour {
 
@@ -24,6 +26,41 @@ inline std::function<bool(Walker&)> road(QStringList steps, QString cls) {
   return [steps, cls](Walker& w) { return w.walk(steps) && w.until(cls); };
 }
 
+// What a start after a crash may have settled: the picture of the summary
+// the cashier reads then.
+inline payments::StartSummary sampleStartSummary() {
+  payments::StartSummary s;
+  s.damaged = true;
+  s.damage = "the journal is not a JSON object";
+  s.keptAs = "payment_journal.json.unreadable";
+  payments::Settled recorded;
+  recorded.kind = payments::Settled::Kind::Recorded;
+  recorded.checkId = 7103;
+  recorded.road = "bridge";
+  recorded.amount = recorded.deviceTook = recorded.recorded = 310;
+  recorded.text = "7103 nolu adisyonun 310.00 tutarlı ödemesi cihazda alınmış, kaydedildi.";
+  payments::Settled refused;
+  refused.kind = payments::Settled::Kind::Refused;
+  refused.checkId = 7108;
+  refused.road = "bridge";
+  refused.amount = refused.deviceTook = 10;
+  refused.text =
+      "7108 nolu adisyonun 10.00 tutarlı ödemesi cihazda alındı ama sunucu kaydetmedi: Gün kapalı. Ödeme "
+      "cihazda "
+      "duruyor; sunucuya elle kaydediniz ya da cihazda iptal ediniz.";
+  refused.todo = "Sunucuya elle kaydediniz ya da cihazda iptal ediniz.";
+  payments::Settled open;
+  open.kind = payments::Settled::Kind::Open;
+  open.checkId = 7105;
+  open.road = "terminal";
+  open.amount = 50;
+  open.text = "7105 nolu adisyonun 50.00 tutarlı ödemesi: ödeme cihazı okunamadı; açık kaldı.";
+  open.todo = "Bir sonraki ödemeden önce yeniden kontrol edilecek.";
+  s.entries = {recorded, refused, open};
+  s.receipts.push_back("7103 nolu adisyonun ödenmiş fişi yazar kasada açık kalmıştı; kapatıldı.");
+  return s;
+}
+
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
   return {};
@@ -33,6 +70,13 @@ inline std::vector<Stop> stops() {
   using detail::taps;
   return {
       {QStringLiteral("home"), [](Walker& w) { return w.until(QStringLiteral("HomeState")); }},
+      {QStringLiteral("start-summary"),
+       [](Walker& w) {
+         if (!w.until(QStringLiteral("HomeState"))) return false;
+         Page* home = w.top();
+         ui::spawn(home, shell::showStartSummary(sampleStartSummary(), home), "tour.startSummary");
+         return w.until(QStringLiteral("StartSummaryPage"));
+       }},
       {QStringLiteral("floor"), taps({QStringLiteral("homeTile_pos")}, QStringLiteral("PosState"))},
       {QStringLiteral("fire-up"), taps({QStringLiteral("homeTile_mars")}, QStringLiteral("FireUpState"))},
       {QStringLiteral("notifications"),

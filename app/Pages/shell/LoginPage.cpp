@@ -25,6 +25,7 @@
 #include "Models/Print/Printer.h"
 #include "Pages/shell/LoginIcons.h"
 #include "Pages/shell/ShellRoutes.h"
+#include "Pages/shell/StartSummary.h"
 #include "Pages/shell/show_record_member.h"
 #include "Session/CatalogueCache.h"
 #include "Session/DualScreen.h"
@@ -288,7 +289,8 @@ QCoro::Task<> LoginPageState::DataLoad() {
   co_await login::startServices(this, std::move(run));
   // What a device took before the program last ended and the office lacks
   // is settled now, before anyone pays again.
-  app::runReported(payments::reconcileAtStart(), "LoginPage.reconcile");
+  // What it settled is shown to the cashier over the page after the login.
+  app::runReported(shell::settleAndShow(QPointer<Navigator>(navigator())), "LoginPage.reconcile");
 
   Navigator* nav = navigator();
   if (!nav) co_return;
