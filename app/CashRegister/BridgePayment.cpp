@@ -7,12 +7,14 @@
 #include "CashRegister/PaymentRecording.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
+#include "Data/CashierActions.h"
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
 #include "Models/EDocument/invoice_line.h"
 #include "Models/EDocument/search_taxnumber.h"
 #include "Session/Session.h"
+#include "localization/AppLocalizations.h"
 #include "platform/PageClosed.h"
 
 namespace {
@@ -630,6 +632,12 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
     if (!done) {
       settle(checkKey);
       co_await info(prompts, kNoAnswer);
+      co_return std::nullopt;
+    }
+    if (!CashierActions::reloadIsPayment(done->amount)) {
+      settle(checkKey);  // a reload of 0 or less is no payment: nothing is recorded
+      co_await info(prompts,
+                    AppLocalizations::of(QStringLiteral("yeniden_yukleme_odeme_degil")).toStdString());
       co_return std::nullopt;
     }
     co_return foundLine(request, *done);
