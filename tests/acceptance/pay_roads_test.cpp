@@ -168,9 +168,9 @@ class PayRoadsTest : public day::RoadTest {
     PRESS("orderPay");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
           "the cashier page, saw " + app().topName());
-    WAIT_FOR(!app().texts("cashierRemaining").join("").isEmpty(), "the balance of the check");
+    WAIT_FOR(app().texts("cashierRemaining").join("").toDouble() > 100,
+             "the check's balance (above 100), saw " + app().texts("cashierRemaining").join(""));
     const double owed = app().texts("cashierRemaining").join("").toDouble();
-    CHECK(owed > 100, "the check owes more than 100, saw " + app().texts("cashierRemaining").join(""));
     const std::size_t before = pays().size();
 
     STEP("the first part, 100 by card, on the terminal");
