@@ -68,6 +68,7 @@ class CashierLayoutTest : public CashierScreenTest {
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);  // the bill print
     addCashierRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
     signInCashier();
@@ -246,6 +247,59 @@ class CashierLayoutTest : public CashierScreenTest {
     shifted = moved(positions());
     QVERIFY2(shifted.isEmpty(), qPrintable(QStringLiteral("after the dialog: ") + shifted));
     QVERIFY(pays().empty());
+  }
+
+  // A set with a priced choice and a line with a cooking choice: the line
+  // list shows them as the slip does, the set at what the balance bills it
+  // (340 + 10), and a tap on the set selects that much.
+  void lineListShowsChoicesAndTheirPrices() {
+    showNavigator(1024, 600);
+    theme::apply(nav_.get());
+    rec::Json set = lineJson("Kebap Menü", 1, 340);
+    set["ordersItems"] = rec::Json::array({lineJson("Kola", 1, 10), lineJson("Salata", 1, 0)});
+    rec::Json steak = lineJson("Bonfile", 1, 400);
+    steak["cookTypeID"] = 2;
+    steak["cookTypeName"] = "Orta";
+    const std::int64_t id =
+        orders_->addSale(cashiertest::saleBody(1, rec::Json::array({set, steak})), cashiertest::kTable);
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = pushCashierOn(id, VendorType::Restaurant, &out, &done);
+    QTRY_VERIFY(page->hasBalance());
+    QPushButton* setLine = shownButton(page, QStringLiteral("orderLine_0"), false);
+    QVERIFY(setLine);
+    QCOMPARE(setLine->text().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Kebap Menü"), QString(), QStringLiteral("Kola +10.00"),
+                          QStringLiteral("Salata"), QStringLiteral("350.00   1.0")}));
+    QPushButton* steakLine = shownButton(page, QStringLiteral("orderLine_1"), false);
+    QVERIFY(steakLine);
+    QVERIFY2(steakLine->text().contains(QStringLiteral("Pişirme: Orta")), qPrintable(steakLine->text()));
+    QCOMPARE(page->amountText(), QStringLiteral("750.00"));  // the balance bills the choice
+    setLine->click();
+    QCOMPARE(page->amountText(), QStringLiteral("350.00"));
+  }
+
+  // "Hesap Yazdır" sends the bill and says it went; a refusal is shown.
+  void billPrintSaysItWent() {
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = openAt(QSize(1024, 600), 0, &out, &done);
+    QTRY_VERIFY(page->hasBalance());
+    QPushButton* bill = shownButton(page, QStringLiteral("openDraw_hesap_yazdir"), true);
+    QVERIFY(bill);
+    bill->click();
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/table/PrintBillV2")).size(), std::size_t(1));
+    QTRY_VERIFY(nav_->findChild<QWidget*>(QStringLiteral("cashierBillPrinted")));
+    QVERIFY(nav_->findChild<QWidget*>(QStringLiteral("cashierBillPrinted"))
+                ->findChild<QLabel*>()
+                ->text()
+                .contains(QStringLiteral("Hesap yazıcıya gönderildi")));
+    QTRY_VERIFY(!page->actionRunning());
+    office_->script(QStringLiteral("/api/table/PrintBillV2"),
+                    FakeBackOffice::invalid(QStringLiteral("Yazıcı bulunamadı"), 200));
+    shownButton(page, QStringLiteral("openDraw_hesap_yazdir"), true)->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Yazıcı bulunamadı"));
   }
 
   // Scrolled to the bottom group, a payment's confirmation and its "no"
