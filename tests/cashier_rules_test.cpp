@@ -104,6 +104,40 @@ TEST(CashierRules, OrderItemKeyAndSelectedSum) {
   EXPECT_FALSE(Cashier::sameCent(sum, 3.32));
 }
 
+// A set with a priced choice, its choice's own extra and a cooking choice:
+// the line bills its sub-lines too, and the list says what they are.
+TEST(CashierRules, SetLineBillsItsPricedChoices) {
+  OrdersItem set = line("K2", 340, 1, 1);
+  set.name = "Kebap Menü";
+  set.cookTypeID = 3;
+  set.cookTypeName = "Orta";
+  OrdersItem drink;
+  drink.name = "Kola";
+  drink.quantity = 1;
+  drink.amount = 10;
+  OrdersItem ice;
+  ice.name = "Buz";
+  ice.quantity = 1;
+  OrdersItem lemon;
+  lemon.name = "Limon";
+  lemon.quantity = 1;
+  lemon.amount = 2.5;
+  OrdersItem fourth;  // a fourth level is neither billed nor shown
+  fourth.name = "Derin";
+  fourth.amount = 100;
+  lemon.ordersItems = {fourth};
+  ice.ordersItems = {lemon};
+  set.ordersItems = {drink, ice};
+  EXPECT_DOUBLE_EQ(Cashier::lineTotal(set), 352.5);
+  EXPECT_DOUBLE_EQ(Cashier::sumSelectedProductAmount({set}), 352.5);
+  EXPECT_EQ(Cashier::lineDetails(set, "Pişirme"),
+            (std::vector<std::string>{"Pişirme: Orta", "Kola +10.00", "Buz", "  Limon +2.50"}));
+  OrdersItem plain = line("K1", 30, 2, 1);
+  plain.cookTypeName = "Az";  // no cooking chosen (id 0): not shown
+  EXPECT_TRUE(Cashier::lineDetails(plain, "Pişirme").empty());
+  EXPECT_DOUBLE_EQ(Cashier::lineTotal(plain), 30);
+}
+
 TEST(CashierRules, AmountsTypedOrMade) {
   struct Case {
     const char* text;

@@ -8,6 +8,7 @@
 #include "CashRegister/PaymentSettling.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
+#include "Data/CashierActions.h"
 #include "Data/FiscalPaths.h"
 #include "Data/RestApi.h"
 #include "Models/Customers.h"
@@ -759,6 +760,12 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
     if (!done) {
       settle(checkKey);
       co_await info(prompts, kNoAnswer);
+      co_return std::nullopt;
+    }
+    if (!CashierActions::reloadIsPayment(done->amount)) {
+      settle(checkKey);  // a reload of 0 or less is no payment: nothing is recorded
+      co_await info(prompts,
+                    AppLocalizations::of(QStringLiteral("yeniden_yukleme_odeme_degil")).toStdString());
       co_return std::nullopt;
     }
     co_return foundLine(request, *done);

@@ -84,8 +84,37 @@ TableInfo holderRequest(const TableInfo& table, const char* kind) {
   return request;
 }
 
-bool pendingDiscount(const ::Payment& p) {
-  return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty();
+// The journal's name for the discount `paymentId` of check `checkId` once the
+// terminal took it: its sale reference, the check and the payment.
+std::string sentDiscountKey(std::int64_t checkId, std::int64_t paymentId) {
+  return std::string(pavo::kDiscountRefCode) + "#" + std::to_string(checkId) + "#" +
+         std::to_string(paymentId);
+}
+
+// A discount recorded without its terminal reference that the terminal has
+// taken all the same (the office's reference update did not arrive).
+bool discountSent(std::int64_t checkId, const ::Payment& p) {
+  return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty() &&
+         PaymentJournal::instance().referenceTaken(sentDiscountKey(checkId, p.id));
+}
+
+// A discount recorded but not yet on the terminal.
+bool pendingDiscount(std::int64_t checkId, const ::Payment& p) {
+  return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty() && !discountSent(checkId, p);
+}
+
+// Tells the office the terminal holds discount `paymentId` of the check; the
+// answer is not read (the journal remembers the discount meanwhile).
+QCoro::Task<> updateDiscountReference(std::int64_t checkId, std::int64_t paymentId, QObject* context) {
+  const std::string path =
+      "/api/payment/update_payment_refcode?checks_id=" +
+      cash_register_api::queryValue(std::to_string(checkId)) +
+      "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
+      "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
+      "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
+  // The terminal has taken the sale: its reference is stored whatever
+  // becomes of the page.
+  co_await RestApi().outlivingContext().get(path, context);
 }
 
 // The check's recorded payments as the terminal operations compare them.
@@ -194,7 +223,14 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   const PaymentTypes type = request.type;
   const double amount = request.amount;
 
-  const auto pending = std::count_if(payments.begin(), payments.end(), pendingDiscount);
+  const std::int64_t checkKey = request.checkId;
+  // A discount the terminal took whose reference the office still lacks is
+  // on the device: never sent again; the office is told once more.
+  for (const ::Payment& p : payments)
+    if (discountSent(checkKey, p)) co_await updateDiscountReference(checkKey, p.id, prompts.context());
+  if (prompts.gone()) co_return std::nullopt;
+  const auto pending = std::count_if(payments.begin(), payments.end(),
+                                     [checkKey](const ::Payment& p) { return pendingDiscount(checkKey, p); });
   if (pending >= 2) {
     co_await prompts.messageDialog(kManyDiscounts, PavoIcon::Info);
     if (prompts.gone()) co_return std::nullopt;
@@ -220,7 +256,6 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   }
   pavo_app2app client(terminalSession(), &prompts);
   PaymentJournal& journal = PaymentJournal::instance();
-  const std::int64_t checkKey = request.checkId;
   // A success that comes after this sale stopped waiting is this request's:
   // recorded on this check through the journal, whatever check the page
   // shows by then.
@@ -259,13 +294,17 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
       co_return std::nullopt;
     }
   }
-  const bool offDevice =
-      std::any_of(payments.begin(), payments.end(), [](const ::Payment& p) { return p.refCode.empty(); });
+  const bool offDevice = std::any_of(payments.begin(), payments.end(), [checkKey](const ::Payment& p) {
+    return p.refCode.empty() && !discountSent(checkKey, p);
+  });
   if (offDevice) {
     co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
     co_return std::nullopt;
   }
-  if (!payments.empty() && check.cashRegisterSerialNo != reg.terminalID) {
+  // The serial the office noted when a device started the check's sale; an
+  // empty one means no device started it, and refuses nothing.
+  if (!payments.empty() && !check.cashRegisterSerialNo.empty() &&
+      check.cashRegisterSerialNo != reg.terminalID) {
     const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
     co_await refuse(request.table, text, false, prompts);
     co_return std::nullopt;
@@ -366,15 +405,12 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& reques
     co_return;
   }
   if (!sale.isSuccess) co_return;
-  const std::string path =
-      "/api/payment/update_payment_refcode?checks_id=" +
-      cash_register_api::queryValue(std::to_string(check.id)) +
-      "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
-      "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
-      "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
-  // The terminal has taken the sale: its reference is stored whatever
-  // becomes of the page.
-  co_await RestApi().outlivingContext().get(path, prompts.context());
+  // The terminal holds the discount: remembered before the office is told,
+  // so that a lost or refused update never sends it to the device again.
+  if (!PaymentJournal::instance().takeReference(sentDiscountKey(request.checkId, paymentId)))
+    qWarning().noquote() << "terminal: the discount sent to the device could not be journalled, check"
+                         << request.checkId;
+  co_await updateDiscountReference(request.checkId, paymentId, prompts.context());
   if (prompts.gone()) co_return;
   if (terminalSession().isLocal(info)) {
     prompts.reload();

@@ -25,11 +25,46 @@ std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem) {
   return out;
 }
 
+namespace {
+
+double subLinesTotal(const std::vector<OrdersItem>& lines, int depth) {
+  double sum = 0;
+  for (const OrdersItem& l : lines) {
+    sum += l.amount;
+    if (depth < 3) sum += subLinesTotal(l.ordersItems, depth + 1);
+  }
+  return sum;
+}
+
+void addDetails(const std::vector<OrdersItem>& lines, int depth, std::vector<std::string>& out) {
+  for (const OrdersItem& l : lines) {
+    std::string text(static_cast<std::size_t>(2 * (depth - 2)), ' ');
+    text += l.name;
+    if (l.amount > 0) text += " +" + money::text(l.amount);
+    out.push_back(std::move(text));
+    if (depth < 3) addDetails(l.ordersItems, depth + 1, out);
+  }
+}
+
+}  // namespace
+
+double lineTotal(const OrdersItem& line) {
+  return line.amount + subLinesTotal(line.ordersItems, 2);
+}
+
+std::vector<std::string> lineDetails(const OrdersItem& line, const std::string& cookingLabel) {
+  std::vector<std::string> out;
+  if (line.cookTypeID > 0 && line.cookTypeName && !line.cookTypeName->empty())
+    out.push_back(cookingLabel + ": " + *line.cookTypeName);
+  addDetails(line.ordersItems, 2, out);
+  return out;
+}
+
 double sumSelectedProductAmount(const std::vector<OrdersItem>& ordersItem) {
   double sum = 0;
   for (const OrdersItem& i : ordersItem) {
     if (!(i.selectedQuantity > 0) || i.quantity == 0) continue;
-    sum += i.amount / i.quantity * i.selectedQuantity;
+    sum += lineTotal(i) / i.quantity * i.selectedQuantity;
   }
   return sum;
 }

@@ -38,8 +38,16 @@ inline constexpr std::int64_t kRoundUp = 11;
 // selection, in list order; "" when nothing is selected.
 std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem);
 
-// Σ amount / quantity × selectedQuantity over the lines with a selection (a
-// line of quantity 0 adds nothing).
+// A line's total as the check bills it: its amount and its sub-lines' (a
+// set's priced choices, extras), three levels deep, as the bill sums them.
+double lineTotal(const OrdersItem& line);
+// What the line list shows under a line's name, as the slips print it: the
+// cooking choice ("<cookingLabel>: Orta") and each sub-line, a level deeper
+// indented by two spaces, with its price when it has one ("Kola +10.00").
+std::vector<std::string> lineDetails(const OrdersItem& line, const std::string& cookingLabel);
+
+// Σ lineTotal / quantity × selectedQuantity over the lines with a selection
+// (a line of quantity 0 adds nothing).
 double sumSelectedProductAmount(const std::vector<OrdersItem>& ordersItem);
 
 using money::roundMoney;

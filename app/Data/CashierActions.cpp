@@ -118,4 +118,8 @@ std::vector<std::int64_t> paymentsLeftToDelete(const std::vector<Payment>& liste
   return out;
 }
 
+bool reloadIsPayment(double amount) {
+  return std::isfinite(amount) && amount > 0;
+}
+
 }  // namespace CashierActions

@@ -86,4 +86,9 @@ PaymentTypes discountType(std::string name, bool isShowDiscountsInCheck);
 std::vector<std::int64_t> paymentsLeftToDelete(const std::vector<Payment>& listed,
                                                const std::vector<Payment>& remaining);
 
+// The amount of a transaction the register reloaded ("Fiş Çağır", the card
+// payment that took too long) is a payment only when it is a finite number
+// above 0; a reload of 0 or less records nothing.
+bool reloadIsPayment(double amount);
+
 }  // namespace CashierActions

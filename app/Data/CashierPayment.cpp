@@ -1,6 +1,9 @@
 #include "Data/CashierPayment.h"
 
 #include <QDebug>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "Data/Cashier.h"
 #include "Data/RestApi.h"
@@ -17,7 +20,9 @@ PaymentRequest paymentRequest(const TableInfo& table, const Balance& shown, doub
   r.amount = amount;
   r.type = std::move(type);
   r.customerId = table.customerID;
-  if (!table.paymentOrderItemKey.empty()) {
+  // A relayed payment pays the lines its requester chose; a discount names
+  // only the lines chosen on this page, whatever the request carries.
+  if (!table.paymentOrderItemKey.empty() && r.type.paymentTypeID != kDiscount) {
     r.orderItemKey = table.paymentOrderItemKey;
   } else {
     const double selected = sumSelectedProductAmount(shown.ordersItem);
@@ -62,6 +67,35 @@ PaymentParameter payParameter(const PaymentRequest& request, const RoadOutcome& 
 rec::Json payBody(const PaymentRequest& request, const RoadOutcome& outcome, std::int64_t companyId,
                   std::int64_t cashRegisterId) {
   return payParameter(request, outcome, companyId, cashRegisterId).toJson();
+}
+
+namespace {
+
+std::map<std::int64_t, std::vector<double>>& flights() {
+  static std::map<std::int64_t, std::vector<double>> byCheck;
+  return byCheck;
+}
+
+}  // namespace
+
+InFlightAmount::InFlightAmount(std::int64_t checkId, double amount) : checkId_(checkId), amount_(amount) {
+  flights()[checkId_].push_back(amount_);
+}
+
+InFlightAmount::~InFlightAmount() {
+  auto it = flights().find(checkId_);
+  if (it == flights().end()) return;
+  auto one = std::find(it->second.begin(), it->second.end(), amount_);
+  if (one != it->second.end()) it->second.erase(one);
+  if (it->second.empty()) flights().erase(it);
+}
+
+double InFlightAmount::of(std::int64_t checkId) {
+  auto it = flights().find(checkId);
+  if (it == flights().end()) return 0;
+  double sum = 0;
+  for (double a : it->second) sum += a;
+  return roundMoney(sum);
 }
 
 QCoro::Task<std::optional<Balance>> readBalance(std::int64_t tableId, std::int64_t checksId,

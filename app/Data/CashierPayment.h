@@ -59,9 +59,9 @@ namespace Cashier {
 
 // The request of a payment of `amount` by `type` on the page's check:
 // the check id of the balance (else of the context), the context's customer,
-// the order-item key the context names, else the selected lines' key when
-// their sum is the amount; paid for the context's paying user, else
-// `sessionUserId`.
+// the order-item key the context names (never for a discount), else the
+// selected lines' key when their sum is the amount; paid for the context's
+// paying user, else `sessionUserId`.
 PaymentRequest paymentRequest(const TableInfo& table, const Balance& shown, double amount, PaymentTypes type,
                               std::string name, std::int64_t sessionUserId);
 
@@ -74,6 +74,23 @@ PaymentParameter payParameter(const PaymentRequest& request, const RoadOutcome& 
                               std::int64_t companyId, std::int64_t cashRegisterId);
 rec::Json payBody(const PaymentRequest& request, const RoadOutcome& outcome, std::int64_t companyId,
                   std::int64_t cashRegisterId);
+
+// A payment of this process being posted ("/api/Cashier/pay" sent, no answer
+// yet), held for the life of the post: a cashier page opened on the check
+// meanwhile shows the amount in flight as such, not as owed.
+class InFlightAmount {
+ public:
+  InFlightAmount(std::int64_t checkId, double amount);
+  ~InFlightAmount();
+  InFlightAmount(const InFlightAmount&) = delete;
+  InFlightAmount& operator=(const InFlightAmount&) = delete;
+  // What the check's posts in flight add up to (0 when none is known).
+  static double of(std::int64_t checkId);
+
+ private:
+  std::int64_t checkId_;
+  double amount_;
+};
 
 // Reads a check's balance ("/api/Cashier/getbalance", payment-type 9 kept);
 // nullopt with the failure's text in `why` when it could not be read.

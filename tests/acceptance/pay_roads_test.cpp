@@ -1,6 +1,8 @@
 // Payment roads of a restaurant through the real widgets against the demo
 // back office: a part payment of a table's check by open account that the
-// office refuses, then the same part in cash, which names no customer.
+// office refuses, then the same part in cash, which names no customer; a
+// check paid in two parts at the station that holds the payment terminal
+// (a stand-in of its payment application), the terminal's log decoded.
 // Every failure names its road and step.
 #include <QLabel>
 #include <QLineEdit>
@@ -10,12 +12,16 @@
 #include <QtTest>
 
 #include "AppBench.h"
+#include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "Data/Cashier.h"
 #include "FakeBackOffice.h"
 #include "FakePrinter.h"
+#include "FakeTerminal.h"
 #include "MyApp.h"
 #include "Pages/floor/Pos.h"
 #include "Pages/order/Order.h"
 #include "Pages/shell/Home.h"
+#include "Pages/shell/SplashPage.h"
 #include "RoadSteps.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
@@ -23,6 +29,7 @@
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 #include "localization/AppLocalizations.h"
+#include "platform/intents/TerminalLink.h"
 
 class PayRoadsTest : public day::RoadTest {
   Q_OBJECT
@@ -53,7 +60,10 @@ class PayRoadsTest : public day::RoadTest {
     QVERIFY(openOfficeWithPrinters(billPrinter_, kitchenPrinter_));
     openStationWindow(1280, 800);
   }
-  void cleanupTestCase() { QVERIFY(stopApp()); }
+  void cleanupTestCase() {
+    qunsetenv(TerminalLinkChannel::kSettingName);
+    QVERIFY(stopApp());
+  }
 
   void road1_openAccountRefusedThenCash() {
     ROAD("1 (open account refused, then cash)");
@@ -124,6 +134,92 @@ class PayRoadsTest : public day::RoadTest {
           "the cash payment names no customer, saw " + QString::number(cash.value("customerID", -1)));
     WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("333.00")),
              "the balance 333.00 after the cash, saw " + app().texts("cashierRemaining").join(""));
+  }
+
+  void road2_splitPaymentAtTheTerminalHoldersStation() {
+    ROAD("2 (a split payment at the terminal holder's station)");
+    FakeTerminal terminal;
+    CHECK(terminal.start(), "the payment application's stand-in listens");
+    qputenv(TerminalLinkChannel::kSettingName, terminal.address());
+
+    STEP("garson1, the terminal's holder, logs in");
+    closeStationWindow();
+    CHECK(uitest::AppBench::endSession(), "the administrator's session ends");
+    openStationWindow(1280, 800, QStringLiteral("1111"));
+    CHECK(app().login(QStringLiteral("garson1"), QStringLiteral("1111")), "no login page");
+    CHECK(app().settle([](Page* p) {
+      return dynamic_cast<HomeState*>(p) != nullptr || dynamic_cast<SplashPage*>(p) != nullptr;
+    }),
+          "Home (or the holder's cover) after the login, on " + app().topName());
+    if (auto* cover = dynamic_cast<SplashPage*>(app().top()))
+      QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
+    HomeState* home = app().settleOn<HomeState>();
+    CHECK(home, "Home");
+
+    STEP("the cashier page of Salon 3's first check");
+    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
+    CHECK(app().settleOn<PosState>(), "the floor");
+    WAIT_FOR(tile(103) && tile(103)->isVisible(), "the tile of Salon 3");
+    QTest::mouseClick(tile(103), Qt::LeftButton);
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseCheck"); }),
+          "the check picker of Salon 3, saw " + app().topName());
+    PRESS("chooseCheckPick");
+    CHECK(app().settleOn<OrderState>(), "the Order page of Salon 3");
+    PRESS("orderPay");
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
+          "the cashier page, saw " + app().topName());
+    WAIT_FOR(app().texts("cashierRemaining").join("").toDouble() > 100,
+             "the check's balance (above 100), saw " + app().texts("cashierRemaining").join(""));
+    const double owed = app().texts("cashierRemaining").join("").toDouble();
+    const std::size_t before = pays().size();
+
+    STEP("the first part, 100 by card, on the terminal");
+    CHECK(typeAmount(QStringLiteral("100")), "the pad keys of the cashier page");
+    PRESS("paymentType_1");
+    WAIT_FOR(dialogText().contains(QStringLiteral("- 100")),
+             "the question to record 100, saw " + dialogText());
+    PRESS("dialogYes");
+    WAIT_FOR(pays().size() == before + 1, "the card part at the office");
+    CHECK(!pays().back().value("RefCode", std::string()).empty(),
+          "the card part carries its terminal reference");
+    const QString rest = QString::fromStdString(Cashier::amountText(owed - 100));
+    WAIT_FOR(
+        app().texts("cashierRemaining").join("").contains(rest),
+        "the balance " + rest + " after the first part, saw " + app().texts("cashierRemaining").join(""));
+    WAIT_FOR(
+        app().shown<QPushButton>("paymentType_0") && app().shown<QPushButton>("paymentType_0")->isEnabled(),
+        "the cash button enabled after the first part");
+
+    STEP("the rest in cash, on the same terminal");
+    PRESS("paymentType_0");
+    WAIT_FOR(dialogText().contains(QStringLiteral("- ") + rest),
+             "the question to record the rest, saw " + dialogText());
+    PRESS("dialogYes");
+    WAIT_FOR(pays().size() == before + 2,
+             "the second part at the office (not refused), saw " + dialogText() + " on " + app().topName());
+    CHECK(!dialogText().contains(QStringLiteral("Yazarkasadaki işlem")), "the second part is not refused");
+    CHECK(app().settle([](Page* p) { return p->objectName() != QLatin1String("cashierPage"); }),
+          "the cashier page closes once the check is paid, on " + app().topName());
+
+    STEP("the terminal's log against the office");
+    std::vector<double> taken;
+    int sales = 0;
+    for (const FakeTerminal::Request& r : terminal.requests()) {
+      if (r.action == pavo::kStartSale) ++sales;
+      if (r.action == pavo::kAddPayment)
+        for (const rec::Json& p : r.payload.value("PaymentInformations", rec::Json::array()))
+          taken.push_back(p.value("Amount", 0.0));
+    }
+    CHECK(sales == 2 && taken.size() == 2, "two sales and two payments on the terminal, saw " +
+                                               QString::number(sales) + " and " +
+                                               QString::number(taken.size()));
+    CHECK(Cashier::sameCent(taken[0] + taken[1], owed),
+          "the terminal's payments sum to the check: " + QString::number(taken[0] + taken[1]));
+    const auto p = pays();
+    CHECK(Cashier::sameCent(p[before].value("amount", 0.0) + p[before + 1].value("amount", 0.0), owed),
+          "the office's two payments sum to the check");
+    CHECK(p[before].value("RefCode", std::string()) != p[before + 1].value("RefCode", std::string()),
+          "each payment holds its own terminal reference");
   }
 };
 

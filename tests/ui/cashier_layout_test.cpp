@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -67,6 +68,7 @@ class CashierLayoutTest : public CashierScreenTest {
   void init() {
     office_ = std::make_unique<FakeBackOffice>();
     orders_ = &addOrderRoutes(*office_);
+    addEntryRoutes(*office_, orders_);  // the bill print
     addCashierRoutes(*office_, *orders_);
     QVERIFY(connectOffice());
     signInCashier();
@@ -119,6 +121,12 @@ class CashierLayoutTest : public CashierScreenTest {
     QVERIFY(types >= 5);
     for (int i = 0; i < types; ++i)
       inside(panel->findChild<QPushButton*>(QStringLiteral("paymentType_%1").arg(i)));
+    // The bill, service-fee and drawer row too (a service-fee row at
+    // 1024x600 leaves it no room: the panel scrolls then).
+    if (serviceFee == 0 || size.height() >= 720)
+      for (const char* name : {"openDraw_hesap_yazdir", "openDraw_servis_fee_guncelle",
+                               "openDraw_servis_fee_kaldir", "openDraw_cekmece_ac"})
+        inside(panel->findChild<QPushButton*>(QString::fromLatin1(name)));
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
 
     // No label is cut on either side; every key is a touch target.
@@ -182,6 +190,116 @@ class CashierLayoutTest : public CashierScreenTest {
                         .arg(need.height());
     }
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral("; "))));
+  }
+
+  // A finger on a payment type: the confirmation opens and closes, and every
+  // button of the page stays where it was (the tapped button is disabled
+  // while the payment runs; nothing scrolls to follow the focus).
+  void paymentDialogMovesNoButton_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("serviceFee");
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 720)})
+      for (const double fee : {0.0, 25.0})
+        QTest::addRow("%dx%d fee %g", size.width(), size.height(), fee) << size << fee;
+  }
+  void paymentDialogMovesNoButton() {
+    QFETCH(QSize, size);
+    QFETCH(double, serviceFee);
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = openAt(size, serviceFee, &out, &done);
+    nav_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(nav_.get()));
+    QTRY_VERIFY(page->hasBalance() && page->findChild<QPushButton*>(QStringLiteral("paymentType_4")));
+    QVERIFY(uitest::settleRunner());
+    QCoreApplication::processEvents();
+    auto positions = [&] {
+      QMap<QString, QRect> at;
+      for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->isVisibleTo(page) && !b->objectName().isEmpty()) at[b->objectName()] = rectIn(b, nav_.get());
+      return at;
+    };
+    const QMap<QString, QRect> before = positions();
+    QVERIFY(before.contains(QStringLiteral("paymentType_0")));
+    QVERIFY(before.contains(QStringLiteral("padClear")));
+    auto moved = [&](const QMap<QString, QRect>& now) {
+      QStringList out;
+      for (auto it = before.begin(); it != before.end(); ++it)
+        if (now.value(it.key()) != it.value())
+          out << QStringLiteral("%1 from %2,%3 to %4,%5")
+                     .arg(it.key())
+                     .arg(it.value().x())
+                     .arg(it.value().y())
+                     .arg(now.value(it.key()).x())
+                     .arg(now.value(it.key()).y());
+      return out.join(QStringLiteral("; "));
+    };
+    QTest::mouseClick(shownButton(page, QStringLiteral("paymentType_0"), true), Qt::LeftButton);
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QVERIFY(page->paymentRunning());
+    QCoreApplication::processEvents();
+    QString shifted = moved(positions());
+    QVERIFY2(shifted.isEmpty(), qPrintable(QStringLiteral("with the dialog open: ") + shifted));
+    QVERIFY(answer("dialogNo"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(uitest::settleRunner());
+    QCoreApplication::processEvents();
+    shifted = moved(positions());
+    QVERIFY2(shifted.isEmpty(), qPrintable(QStringLiteral("after the dialog: ") + shifted));
+    QVERIFY(pays().empty());
+  }
+
+  // A set with a priced choice and a line with a cooking choice: the line
+  // list shows them as the slip does, the set at what the balance bills it
+  // (340 + 10), and a tap on the set selects that much.
+  void lineListShowsChoicesAndTheirPrices() {
+    showNavigator(1024, 600);
+    theme::apply(nav_.get());
+    rec::Json set = lineJson("Kebap Menü", 1, 340);
+    set["ordersItems"] = rec::Json::array({lineJson("Kola", 1, 10), lineJson("Salata", 1, 0)});
+    rec::Json steak = lineJson("Bonfile", 1, 400);
+    steak["cookTypeID"] = 2;
+    steak["cookTypeName"] = "Orta";
+    const std::int64_t id =
+        orders_->addSale(cashiertest::saleBody(1, rec::Json::array({set, steak})), cashiertest::kTable);
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = pushCashierOn(id, VendorType::Restaurant, &out, &done);
+    QTRY_VERIFY(page->hasBalance());
+    QPushButton* setLine = shownButton(page, QStringLiteral("orderLine_0"), false);
+    QVERIFY(setLine);
+    QCOMPARE(setLine->text().split(QLatin1Char('\n')),
+             (QStringList{QStringLiteral("Kebap Menü"), QString(), QStringLiteral("Kola +10.00"),
+                          QStringLiteral("Salata"), QStringLiteral("350.00   1.0")}));
+    QPushButton* steakLine = shownButton(page, QStringLiteral("orderLine_1"), false);
+    QVERIFY(steakLine);
+    QVERIFY2(steakLine->text().contains(QStringLiteral("Pişirme: Orta")), qPrintable(steakLine->text()));
+    QCOMPARE(page->amountText(), QStringLiteral("750.00"));  // the balance bills the choice
+    setLine->click();
+    QCOMPARE(page->amountText(), QStringLiteral("350.00"));
+  }
+
+  // "Hesap Yazdır" sends the bill and says it went; a refusal is shown.
+  void billPrintSaysItWent() {
+    std::optional<QVariant> out;
+    bool done = false;
+    CashierState* page = openAt(QSize(1024, 600), 0, &out, &done);
+    QTRY_VERIFY(page->hasBalance());
+    QPushButton* bill = shownButton(page, QStringLiteral("openDraw_hesap_yazdir"), true);
+    QVERIFY(bill);
+    bill->click();
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/table/PrintBillV2")).size(), std::size_t(1));
+    QTRY_VERIFY(nav_->findChild<QWidget*>(QStringLiteral("cashierBillPrinted")));
+    QVERIFY(nav_->findChild<QWidget*>(QStringLiteral("cashierBillPrinted"))
+                ->findChild<QLabel*>()
+                ->text()
+                .contains(QStringLiteral("Hesap yazıcıya gönderildi")));
+    QTRY_VERIFY(!page->actionRunning());
+    office_->script(QStringLiteral("/api/table/PrintBillV2"),
+                    FakeBackOffice::invalid(QStringLiteral("Yazıcı bulunamadı"), 200));
+    shownButton(page, QStringLiteral("openDraw_hesap_yazdir"), true)->click();
+    QTRY_VERIFY(uitest::topDialog(nav_.get()));
+    QCOMPARE(uitest::plainOf(uitest::closeMessage(nav_.get())), QStringLiteral("Yazıcı bulunamadı"));
   }
 
   // Scrolled to the bottom group, a payment's confirmation and its "no"

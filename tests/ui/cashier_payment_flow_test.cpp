@@ -177,6 +177,40 @@ class CashierPaymentFlowTest : public CashierPaymentTest {
     QCOMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/pay")).size(), std::size_t(1));
   }
 
+  // A part of 15 on a check of 40 whose post is held: the reopened page shows
+  // the 15 as in flight and asks only the 25 besides it.
+  void reopenedPageShowsTheAmountInFlight() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 40)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Paket, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("40.00"));
+    FakeReply held = FakeBackOffice::ok("25.0");
+    held.delay = std::chrono::milliseconds(1500);
+    office_->script(QStringLiteral("/api/Cashier/pay"), held);
+    page->setAmountText(QStringLiteral("15"));
+    button(page, QStringLiteral("paymentType_0"))->click();
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/pay")).size(), std::size_t(1));
+    page->findChild<QToolButton*>(QStringLiteral("cashierBack"))->click();
+    QTRY_VERIFY(done);
+
+    done = false;
+    page = open(id, VendorType::Paket, &result, &done);
+    auto shown = [page](const char* name) -> QString {
+      for (QLabel* l : page->findChildren<QLabel*>(QString::fromLatin1(name)))
+        if (l->isVisibleTo(page)) return l->text();
+      return QStringLiteral("-");
+    };
+    QTRY_VERIFY(page->hasBalance());
+    QTRY_COMPARE(shown("cashierRemaining"), QStringLiteral("40.00"));
+    QCOMPARE(shown("cashierInFlightAmount"), QStringLiteral("15.00"));
+    QCOMPARE(page->amountText(), QStringLiteral("25.00"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->paymentInFlight(), 5000);
+    QTRY_COMPARE(shown("cashierInFlightAmount"), QStringLiteral("-"));
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/pay")).size(), std::size_t(1));
+  }
+
   // A balance whose "paymentTypes" is null gives no payment button: the
   // page says why.
   void noPaymentTypesSaysWhy() {

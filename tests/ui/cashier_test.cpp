@@ -211,6 +211,31 @@ class CashierTest : public CashierPaymentTest {
     QTRY_VERIFY(done);
   }
 
+  // A part on the account of the check's customer, then the rest in cash:
+  // the customer goes with the open-account payment only.
+  void openAccountCustomerStaysOnItsOwnPayment() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80)}), 57);
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(amount(page), QStringLiteral("80.00"));
+    page->setAmountText(QStringLiteral("30"));
+    button(page, QStringLiteral("paymentType_2"))->click();  // "Cari"
+    QVERIFY(answer("dialogYes"));                            // confirmation
+    QVERIFY(answer("dialogYes"));                            // "... carisine mi kaydedilecek?"
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["customerID"].get<int>(), 57);
+    QTRY_COMPARE(amount(page), QStringLiteral("50.00"));
+    QTRY_VERIFY(button(page, QStringLiteral("paymentType_0")) &&
+                button(page, QStringLiteral("paymentType_0"))->isEnabled());
+    button(page, QStringLiteral("paymentType_0"))->click();  // "Nakit", the rest
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(2));
+    QCOMPARE(pays()[1]["paymentTypeID"].get<int>(), 1);
+    QCOMPARE(pays()[1]["customerID"].get<int>(), 0);
+    QTRY_VERIFY(done);
+  }
+
   // Rounding down: a GET with encoded values, then a reload.
   void roundingSendsEncodedValues() {
     const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80.5)}));

@@ -407,6 +407,33 @@ class OrderActionsTest : public uitest::ScreenTest {
     QCOMPARE(lineById(page->checks, 501)->amount, 30.0);
   }
 
+  // A quantity typed with more than 2 decimals is posted rounded: within a
+  // cent of the line's quantity it is the line's quantity.
+  void refundQuantityIsPostedRounded() {
+    OrderState* page = openPage();
+    QVERIFY(page);
+    QVERIFY(tapAction(page, "Çorba", false, "iade"));
+    auto* refund = waitTop<PopUp::Refund>();
+    QVERIFY(refund);
+    struct Case {
+      const char* typed;
+      double posted;
+    };
+    const Case cases[] = {{"3.0000000001", 3.0}, {"1.005", 1.01}, {"0.994", 0.99}};
+    for (const Case& c : cases) {
+      const std::size_t before = office_->requestsTo("/api/order/SaveRefound").size();
+      office_->script("/api/order/SaveRefound", refusal("Bu ürün iade edilemez"));  // the sale stays
+      refund->typed(QString::fromLatin1(c.typed));
+      refund->findChild<QToolButton*>("refundOk")->click();
+      QTRY_COMPARE(office_->requestsTo("/api/order/SaveRefound").size(), before + 1);
+      QCOMPARE(office_->requestsTo("/api/order/SaveRefound").back().json()["quantity"].get<double>(),
+               c.posted);
+      QTRY_VERIFY(uitest::topDialog(nav_.get()));
+      closeMessage();
+      QTRY_COMPARE(top(), static_cast<Page*>(refund));
+    }
+  }
+
   void refundAllClosesThePage() {
     OrderState* page = openPage();
     QVERIFY(page);

@@ -423,6 +423,101 @@ class TerminalRoadTest : public CashierScreenTest {
     QVERIFY(!done);
   }
 
+  // The holder's station pays a check in two parts through the terminal: the
+  // office notes the terminal's serial with the first part (the register its
+  // payment names) and the second part goes on on it. A check whose serial
+  // the office never noted (empty) refuses nothing either.
+  void splitPaymentAtTheHolderStation_data() {
+    QTest::addColumn<bool>("officeNotesSerial");
+    QTest::newRow("the office notes the serial") << true;
+    QTest::newRow("no serial noted") << false;
+  }
+  void splitPaymentAtTheHolderStation() {
+    QFETCH(bool, officeNotesSerial);
+    if (officeNotesSerial) cashier_->registerSerials[9] = "PAV0001";
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-50"));
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-100"));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["cashregister_id"].get<int>(), 9);
+    const std::string noted = (*orders_->saleById(id)).value("cashRegisterSerialNo", std::string());
+    QCOMPARE(noted, officeNotesSerial ? std::string("PAV0001") : std::string());
+    QTRY_COMPARE(page->balance.remainingAmount, 100.0);
+    QTRY_VERIFY(!page->paymentRunning());
+    payCash(page, QStringLiteral("100"));
+    QTRY_VERIFY(done);
+    QVERIFY(result && result->toBool());
+    const auto p = pays();
+    QCOMPARE(p.size(), std::size_t(2));
+    QCOMPARE(p[0]["RefCode"].get<std::string>(), std::string("REF-50"));
+    QCOMPARE(p[1]["RefCode"].get<std::string>(), std::string("REF-100"));
+    QCOMPARE(p[1]["amount"].get<double>(), 100.0);
+    QCOMPARE(terminal_->actions(), (std::vector<std::string>{pavo::kStartSale, pavo::kAddPayment,
+                                                             pavo::kStartSale, pavo::kAddPayment}));
+    QVERIFY(pavo_->messages[kRequester].empty());
+  }
+
+  // The demo office serves the reference update: the discount the terminal
+  // took carries its reference and the check its register's serial; the
+  // next tap takes the payment.
+  void pendingDiscountReferenceIsStored() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    recorded(id, 777, 9, 15, "");
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-50"));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QVERIFY(answer("dialogYes"));  // send the discount first
+    QTRY_COMPARE(office_->requestsTo("/api/payment/update_payment_refcode").size(), std::size_t(1));
+    QTRY_COMPARE(cashier_->payments[id].at(0)["refCode"].get<std::string>(),
+                 std::string("PAVO-CIHAZDAN-INDIRIM"));
+    QCOMPARE((*orders_->saleById(id))["cashRegisterSerialNo"].get<std::string>(), std::string("PAV0001"));
+    QTRY_VERIFY(!page->paymentRunning());
+    QTRY_COMPARE(page->balance.payment.size(), std::size_t(1));
+    QTRY_COMPARE(page->balance.payment[0].refCode, std::string("PAVO-CIHAZDAN-INDIRIM"));
+    payCash(page, QStringLiteral("50"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["RefCode"].get<std::string>(), std::string("REF-50"));
+    QCOMPARE(terminal_->actions(),
+             (std::vector<std::string>{pavo::kStartSale, pavo::kStartSale, pavo::kAddPayment}));
+  }
+
+  // The office refuses the discount's reference update: the journal knows
+  // the terminal took the discount, so the next tap never sends it to the
+  // device again; the office is told once more, and the payment is taken.
+  void pendingDiscountWhoseReferenceUpdateFails() {
+    sessionOf(kHolder, 2);
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 150)}));
+    recorded(id, 777, 9, 15, "");
+    office_->script(QStringLiteral("/api/payment/update_payment_refcode"),
+                    FakeBackOffice::invalid(QStringLiteral("Sunucu hatası"), 500), 0);
+    terminal_->answer(pavo::kAddPayment, paidWith("REF-50"));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openCheck(id, &result, &done);
+    payCash(page, QStringLiteral("50"));
+    QVERIFY(answer("dialogYes"));  // send the discount first
+    QTRY_COMPARE(office_->requestsTo("/api/payment/update_payment_refcode").size(), std::size_t(1));
+    QTRY_VERIFY(!page->paymentRunning());
+    QCOMPARE(page->balance.payment.at(0).refCode, std::string());  // the office still lacks it
+    payCash(page, QStringLiteral("50"));                           // no question about the discount this time
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["RefCode"].get<std::string>(), std::string("REF-50"));
+    QCOMPARE(pays()[0]["amount"].get<double>(), 50.0);
+    QCOMPARE(office_->requestsTo("/api/payment/update_payment_refcode").size(), std::size_t(2));
+    const std::vector<std::string> expected{pavo::kStartSale, pavo::kStartSale, pavo::kAddPayment};
+    QCOMPARE(terminal_->actions(), expected);
+    QCOMPARE(terminal_->payload(0)["PriceEffect"]["Amount"].get<double>(), 15.0);
+    QVERIFY(terminal_->payload(1)["PriceEffect"].is_null());  // the discount is not sent again
+  }
+
   // On this desktop the payment application cannot be reached: the holder
   // is told so and nothing is recorded.
   void unreachableTerminalIsSaidAndNothingRecorded() {

@@ -63,6 +63,16 @@ std::vector<Json> CashierRoutes::paymentsOf(std::int64_t checksId) const {
   return out;
 }
 
+std::string CashierRoutes::registerSerial(std::int64_t registerId) const {
+  if (registerId <= 0) return {};
+  if (auto it = registerSerials.find(registerId); it != registerSerials.end()) return it->second;
+  if (!office) return {};
+  for (const SeedUser& u : office->seed().users)
+    if (u.cashRegister.is_object() && intOf(u.cashRegister, "id") == registerId)
+      return u.cashRegister.value("terminalID", std::string());
+  return {};
+}
+
 FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
   CashierRoutes& state = *this;
   if (!body.is_object()) return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
@@ -114,6 +124,14 @@ FakeReply CashierRoutes::pay(const Json& body, const FakeSession* s) {
       p["customerPhone"] = c->value("gsm", std::string()).empty() ? c->value("phone", std::string())
                                                                   : c->value("gsm", std::string());
     }
+  }
+  // A payment a device took names its register: the sale was started there.
+  if (!p["refCode"].get<std::string>().empty()) {
+    Json* sale = state.orders->saleById(checksId);
+    const std::string serial = state.registerSerial(intOf(body, "cashregister_id"));
+    if (sale && !serial.empty() && sale->value("cashRegisterSerialNo", Json("")).is_string() &&
+        sale->value("cashRegisterSerialNo", std::string()).empty())
+      (*sale)["cashRegisterSerialNo"] = serial;
   }
   state.payments[checksId].push_back(p);
   state.ledger.push_back(p);
@@ -202,6 +220,36 @@ CashierRoutes& addCashierRoutes(FakeBackOffice& office, OrderRoutes& orders, Flo
       }
     return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
   });
+
+  office.route("GET", "/api/payment/update_payment_refcode",
+               [&state](const FakeRequest& r, const FakeSession*) {
+                 const auto value = [&r](const char* key) {
+                   return r.query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded);
+                 };
+                 bool okCheck = false;
+                 bool okId = false;
+                 const std::int64_t checksId = value("checks_id").toLongLong(&okCheck);
+                 const std::int64_t id = value("id").toLongLong(&okId);
+                 const std::string refCode = value("refcode").toStdString();
+                 if (!okCheck || !okId || refCode.empty())
+                   return FakeBackOffice::invalid(QStringLiteral("Geçersiz istek"), 400);
+                 Json* sale = state.orders->saleById(checksId);
+                 if (!sale) return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 400);
+                 bool found = false;
+                 for (Json& p : state.payments[checksId])
+                   if (intOf(p, "id") == id) {
+                     p["refCode"] = refCode;
+                     found = true;
+                   }
+                 if (!found) return FakeBackOffice::invalid(QStringLiteral("Ödeme bulunamadı"), 400);
+                 for (Json& p : state.ledger)
+                   if (intOf(p, "id") == id) p["refCode"] = refCode;
+                 const std::string serial = value("cashregister_serialno").toStdString();
+                 if (!serial.empty() && sale->value("cashRegisterSerialNo", Json("")).is_string() &&
+                     sale->value("cashRegisterSerialNo", std::string()).empty())
+                   (*sale)["cashRegisterSerialNo"] = serial;
+                 return FakeBackOffice::ok(true);
+               });
 
   for (const bool up : {false, true}) {
     office.route("GET", up ? "/api/order/checks_up_round" : "/api/order/checks_down_round",

@@ -9,7 +9,16 @@
 //                                              answers what remains as
 //                                              text ("0.0" when paid); a sale paid in full is
 //                                              closed and its table becomes free (status 1)
+//                                              a payment a device took (a "RefCode" and its
+//                                              "cashregister_id") notes the register's serial on
+//                                              the sale as its "cashRegisterSerialNo" (the
+//                                              register the sale was started on)
 //   POST "/api/Cashier/deletepayment"          removes a recorded payment
+//   GET  "/api/payment/update_payment_refcode" checks_id, id, refcode, cashregister_serialno:
+//                                              the payment's terminal reference (a discount the
+//                                              terminal took) and the sale's register serial
+//                                              when it has none; an unknown check or payment
+//                                              is refused
 //   GET  "/api/order/checks_down_round"        rounds what remains down / up to a whole
 //   GET  "/api/order/checks_up_round"          amount (query ChecksID, tableid, amount)
 //   GET  "/api/report/balancereportsummary"    a customer's open-account balance (customerID)
@@ -42,6 +51,10 @@ struct CashierRoutes {
   std::map<std::int64_t, std::vector<rec::Json>> payments;
   // What the roundings took off (negative) or added, by checks id.
   std::map<std::int64_t, double> roundings;
+  // Register serials (terminalID) by register id; without one, the seed
+  // user holding that register names it.
+  std::map<std::int64_t, std::string> registerSerials;
+  std::string registerSerial(std::int64_t registerId) const;
   // Open-account balances by customer id (0 when not listed).
   std::map<std::int64_t, double> customerBalances;
   // The payment types every balance offers (discount 9 included, as the back

@@ -1,5 +1,6 @@
 #include "Pages/cashier/Cashier.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QFontMetrics>
@@ -29,6 +30,7 @@
 #include "CashRegister/PaymentRecording.h"
 #include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
+#include "Data/CashierActions.h"
 #include "Data/CashierPayment.h"
 #include "Data/LabelPrinting.h"
 #include "Data/OrderTotals.h"
@@ -40,6 +42,7 @@
 #include "Models/Print/Printer.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/widgets/EDocumentPopups.h"
+#include "Pages/widgets/SnackBar.h"
 #include "Session/DualScreen.h"
 #include "Session/Session.h"
 #include "Utulity/ColorHex.h"
@@ -96,6 +99,13 @@ QString moneyText(double value) {
 // What is wrong with the amount text, in the user's language.
 QString amountRefusal(const QString& text) {
   return l10n::text(Cashier::amountRefusalKey(text.toStdString()));
+}
+
+// Records what a road did, the amount shown as in flight on the check's
+// pages until the office answered.
+QCoro::Task<ApiResult> recordInFlight(PaymentRequest request, RoadOutcome outcome, QObject* context) {
+  const Cashier::InFlightAmount flight(request.checkId, Cashier::recordedAmount(request, outcome));
+  co_return co_await payments::record(std::move(request), std::move(outcome), context);
 }
 
 // Frees the payment-type buttons when the road ends, whichever way it ends.
@@ -253,7 +263,8 @@ void CashierState::fillData(const ApiResult& answer) {
         noTypesTold_ = true;
         app::runReported(Alert(QString::fromUtf8(kNoPaymentTypes)), "cashier alert");
       }
-      setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
+      // A payment of the check still in flight is not owed again.
+      setAmountText(qs(Cashier::amountText(owedNow())));
     } catch (const std::exception& e) {
       qDebug().noquote() << "cashier: balance not readable:" << e.what();
       app::runReported(Alert(l10n::text("bakiye_okunamadi")), "cashier alert");
@@ -276,6 +287,15 @@ void CashierState::setPaymentBusy(bool busy) {
   // The buttons change in place: the page keeps its scroll and open dialogs.
   for (QPushButton* b : findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^paymentType_\\d+$"))))
     b->setEnabled(!busy);
+}
+
+double CashierState::amountInFlight() const {
+  if (!paymentInFlight()) return 0;
+  return Cashier::InFlightAmount::of(balance.checks.id > 0 ? balance.checks.id : tableInfo.checksId);
+}
+
+double CashierState::owedNow() const {
+  return std::max(0.0, Cashier::roundMoney(balance.remainingAmount - amountInFlight()));
 }
 
 bool CashierState::paymentInFlight() const {
@@ -386,10 +406,9 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
       if (!go) co_return;
     }
   }
-  // The customer goes with this payment only; the page keeps it once the
-  // office recorded it, never after a refusal.
-  const QString done = co_await Payment(std::move(type), QString(), customerId);
-  if (done == QLatin1String("ok")) tableInfo.customerID = customerId;
+  // The customer goes with this payment only: the page's context keeps its
+  // own, so a later payment of the check names no customer it was not given.
+  co_await Payment(std::move(type), QString(), customerId);
 }
 
 QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
@@ -501,7 +520,7 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
     // The discount is posted directly; the after-payment step reports a refusal.
     // The register or the terminal has taken it: it is recorded whatever
     // becomes of the page.
-    ApiResult answer = co_await payments::record(request, *outcome, this);
+    ApiResult answer = co_await recordInFlight(request, *outcome, this);
     // Guard kept: the payment's record (outlivingContext) outlives the page
     if (!self || isClosed()) throw ui::PageClosed();
     co_await PaymentSuccess(std::move(answer), type, outcome->fiscal);
@@ -534,7 +553,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentRequest request, RoadO
   QPointer<CashierState> self(this);
   // A payment the register or the terminal took is recorded whatever
   // becomes of the page.
-  ApiResult answer = co_await payments::record(request, outcome, this);
+  ApiResult answer = co_await recordInFlight(request, outcome, this);
   // Guard kept: the payment's record (outlivingContext) outlives the page
   if (!self || isClosed()) throw ui::PageClosed();
   if (!answer.ok()) {
@@ -633,7 +652,7 @@ QCoro::Task<> CashierState::bill_order_print(PaymentTypes type) {
   }
 }
 
-QCoro::Task<> CashierState::processbillPrint() {
+QCoro::Task<ApiResult> CashierState::processbillPrint() {
   if (session().user().user.labelPrinterID > 0) {
     app::runReported(Utulity::print_order_label(
                          std::to_string(tableInfo.checksId), this,
@@ -647,7 +666,17 @@ QCoro::Task<> CashierState::processbillPrint() {
   p.vendorTypeID = tableInfo.vendorType;
   p.tableID = tableInfo.tableId;
   p.checksID = tableInfo.checksId;
-  co_await RestApi().post(p.toJson(), "/api/table/PrintBillV2", this);
+  co_return co_await RestApi().post(p.toJson(), "/api/table/PrintBillV2", this);
+}
+
+QCoro::Task<> CashierState::printBill() {
+  const ApiResult r = co_await processbillPrint();
+  if (!r.ok()) {
+    co_await Dialogs::messageDialog(qs(r.firstMessage()), DialogIcon::Info, this);
+    co_return;
+  }
+  // The bill went to the printer: the cashier sees it did.
+  snack::notice(Navigator::of(this), QStringLiteral("cashierBillPrinted"), l10n::text("hesap_yazdirildi"));
 }
 
 QCoro::Task<> CashierState::processOrderPrint() {
@@ -667,7 +696,8 @@ void CashierState::sendDualScreen() {
 
 void CashierState::setAmountController(const QString& digit) {
   QString text = amountText();
-  if (text == qs(Cashier::amountText(balance.remainingAmount))) text.clear();
+  if (text == qs(Cashier::amountText(balance.remainingAmount)) || text == qs(Cashier::amountText(owedNow())))
+    text.clear();
   const int dot = text.indexOf(QLatin1Char('.'));
   if (dot >= 0 && text.size() - dot - 1 >= 2) return;  // at most 2 decimals
   setAmountText(text + digit);
@@ -700,7 +730,7 @@ QCoro::Task<> CashierState::divide() {
 }
 
 void CashierState::all() {
-  setAmountText(qs(Cashier::amountText(balance.remainingAmount)));
+  setAmountText(qs(Cashier::amountText(owedNow())));
 }
 
 void CashierState::selectLine(int index) {
@@ -805,15 +835,16 @@ CashierState::PayLayout CashierState::computePayLayout(int chrome) const {
   const int typeRows = std::max(1, (types + perRow - 1) / perRow);
   // Rows of the amount panel: its labels (the balance and the service fee)
   // and the amount field, which keeps the touch size.
-  const int labelRows = 1 + (balance.checks.serviceFee > 0 ? 1 : 0);
+  const int labelRows = 1 + (balance.checks.serviceFee > 0 ? 1 : 0) + (amountInFlight() > 0 ? 1 : 0);
   const int textRows = labelRows + 1;
   const int avail = h - chrome;
   const double minTouch = theme::kMinTouch;
   // Rows of keys: the action menu, 4 of the pad, the discount row, the
-  // divide-and-print button and the payment types; the amount panel's rows
-  // are 4/5 as tall (the amount field at least a touch target). The bottom
-  // group may lie below the fold.
-  auto keyRowsOf = [&](bool joined) { return 1 + 4 + 1 + (joined ? 0 : 1) + typeRows; };
+  // divide-and-print button, the payment types and the bottom group (bill,
+  // service fee, drawer); the amount panel's rows are 4/5 as tall (the amount
+  // field at least a touch target).
+  const int drawRows = 12 / std::max(1, CashierActions::openDrawSpan(w)) >= 4 ? 1 : 2;
+  auto keyRowsOf = [&](bool joined) { return 1 + 4 + 1 + (joined ? 0 : 1) + typeRows + drawRows; };
   // Gaps between the rows, the panel's margins and a few pixels to spare.
   const int gaps = kPayGap * (keyRowsOf(false) + textRows + 2) + 12;
   auto unit = [&](bool joined) {
@@ -977,9 +1008,15 @@ QWidget* CashierState::buildOrderLines() {
     auto* lineButton = new QPushButton();
     lineButton->setObjectName(QStringLiteral("orderLine_%1").arg(i));
     lineButton->setFlat(true);
-    lineButton->setText(qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName) +
-                        QStringLiteral("\n") + moneyText(line.amount) + QStringLiteral("   ") +
-                        qs(ordertext::shortest(line.quantity - line.selectedQuantity)));
+    // The line as the slips print it: its cooking choice and its sub-lines
+    // (a set's choices with their prices) under the name, and the total it
+    // bills with them.
+    QString text = qs(line.name) + QStringLiteral("\n") + qs(line.serviceTypeName);
+    for (const std::string& detail : Cashier::lineDetails(line, l10n::text("pisirme").toStdString()))
+      text += QStringLiteral("\n") + qs(detail);
+    text += QStringLiteral("\n") + moneyText(Cashier::lineTotal(line)) + QStringLiteral("   ") +
+            qs(ordertext::shortest(line.quantity - line.selectedQuantity));
+    lineButton->setText(text);
     lineButton->setStyleSheet(sheet::flatText(Qt::white, base, true));
     connect(lineButton, &QPushButton::clicked, this, [this, i] { selectLine(i); });
     r->addWidget(lineButton, 7);
@@ -999,6 +1036,8 @@ QWidget* CashierState::buildOrderLines() {
     list->addWidget(rowWidget);
   }
   list->addStretch(1);
+  for (QPushButton* b : inner->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::NoFocus);
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(inner);
   return scroll;
 }
@@ -1049,6 +1088,12 @@ QWidget* CashierState::buildPayPanel() {
   auto* remaining = new QLabel(moneyText(balance.remainingAmount));
   remaining->setStyleSheet(sheet::fontSize(m.balancePt));
   addRow(l10n::text("bakiye"), remaining, "cashierRemaining", m.textRow);
+  if (const double flying = amountInFlight(); flying > 0) {
+    // Posted and not answered yet: shown as such, and not in the amount to pay.
+    auto* inFlight = new QLabel(moneyText(flying));
+    inFlight->setStyleSheet(sheet::boldSize(m.feePt));
+    addRow(l10n::text("odeme_kaydediliyor"), inFlight, "cashierInFlightAmount", m.textRow);
+  }
   amount_ = new QLineEdit();
   amount_->setReadOnly(true);
   amount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -1071,7 +1116,7 @@ QWidget* CashierState::buildPayPanel() {
     b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
                      : key == QStringLiteral(".") ? QStringLiteral("padDot")
                                                   : QStringLiteral("pad_") + key);
-    b->setStyleSheet(sheet::padKey(m.keyPt, m.row));
+    b->setStyleSheet(sheet::padKey(m.keyPt, framedKeyHeight()));
     b->setFixedHeight(m.row);
     connect(b, &QPushButton::clicked, this, [this, key] { padKey(key); });
     pad->addWidget(b, k / 3, k % 3);
@@ -1110,7 +1155,7 @@ QWidget* CashierState::buildPayPanel() {
     if (!b) continue;
     b->setMinimumWidth(10);
     b->setFixedHeight(m.row);
-    b->setStyleSheet(sheet::rowButton(splitPt, payLayout().row));
+    b->setStyleSheet(sheet::rowButton(splitPt, framedKeyHeight()));
   }
   col->addLayout(split);
   if (!m.divideInRow) col->addWidget(getDivideButton());
@@ -1141,6 +1186,12 @@ QWidget* CashierState::buildPayPanel() {
   col->addLayout(grid);
   col->addWidget(getOpenDraw());
   col->addStretch(1);
+  // Touch keys take no keyboard focus: a tapped button that is disabled
+  // while its payment runs would hand the focus on, and the panel would
+  // scroll to the widget that got it, under the finger.
+  for (QWidget* w : inner->findChildren<QWidget*>())
+    if (qobject_cast<QAbstractButton*>(w) || w == amount_) w->setFocusPolicy(Qt::NoFocus);
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(inner);
   // Back where it was before the rebuild, once the new panel has its size.
   if (payScroll_ > 0) {

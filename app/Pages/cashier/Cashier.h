@@ -98,13 +98,21 @@ class CashierState : public Page {
   // A payment of this check is being posted (by this page or one closed
   // before its answer): it is shown and not taken again until it answers.
   bool paymentInFlight() const;
+  // What this process's posts in flight on the check add up to (0 when none
+  // is, or when its amount is not known here), and what the check owes
+  // besides them.
+  double amountInFlight() const;
+  double owedNow() const;
   // Marks a payment as running: the payment-type buttons are disabled (and
   // look it) until it ends, and enabled again in place, without a rebuild.
   void setPaymentBusy(bool busy);
 
   // ---- printing and the customer display ----
   QCoro::Task<> bill_order_print(PaymentTypes type);
-  QCoro::Task<> processbillPrint();
+  // The bill to the printer ("/api/table/PrintBillV2"); answers the office.
+  QCoro::Task<ApiResult> processbillPrint();
+  // "hesap_yazdir": the bill, and the cashier is told it went or why not.
+  QCoro::Task<> printBill();
   QCoro::Task<> processOrderPrint();
   void sendDualScreen();
 
@@ -166,6 +174,10 @@ class CashierState : public Page {
   // The largest label size up to `pt` at which `text` fits `width` pixels.
   static double fitPt(const QString& text, double pt, int width);
   static constexpr int kPayGap = 2;  // between the pay panel's rows and keys
+  // The frame a key with a native border keeps around its style sheet's
+  // height: such a key is given its row less this, so it is its row high.
+  static constexpr int kKeyFrame = 2;
+  int framedKeyHeight() const { return payLayout_.row - kKeyFrame; }
 
   // The roads. A build with the bridge client or the payment terminal returns
   // its road here; tests return recording ones.

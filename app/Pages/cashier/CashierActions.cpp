@@ -101,7 +101,7 @@ QWidget* CashierState::getActionMenu() {
     b->setText(l10n::text(e.key.c_str()));
     b->setToolTip(b->text());
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
+    b->setStyleSheet(sheet::rowButton(pt, framedKeyHeight()));
     if (e.key == "fis_cagir") {
       connect(b, &QPushButton::clicked, this,
               [this] { startAction(&CashierState::receiptRecall, "cashier fis_cagir"); });
@@ -135,7 +135,7 @@ QWidget* CashierState::getOpenDraw() {
   for (int c = 0; c < 12; ++c) grid->setColumnStretch(c, 1);
   const int span = CashierActions::openDrawSpan(width());
   const std::pair<const char*, QCoro::Task<> (CashierState::*)()> buttons[] = {
-      {"hesap_yazdir", &CashierState::processbillPrint},
+      {"hesap_yazdir", &CashierState::printBill},
       {"servis_fee_guncelle", &CashierState::service_fee_update},
       {"servis_fee_kaldir", &CashierState::service_fee_remove},
       {"cekmece_ac", &CashierState::openDrawer},
@@ -150,7 +150,7 @@ QWidget* CashierState::getOpenDraw() {
     b->setObjectName(QStringLiteral("openDraw_") + QString::fromLatin1(key));
     b->setMinimumWidth(10);
     b->setFixedHeight(payLayout().row);
-    b->setStyleSheet(sheet::rowButton(pt, payLayout().row));
+    b->setStyleSheet(sheet::rowButton(pt, framedKeyHeight()));
     const auto fn = action;
     const char* where = key;
     connect(b, &QPushButton::clicked, this, [this, fn, where] { startAction(fn, where); });
@@ -182,7 +182,7 @@ QWidget* CashierState::getDivideButton() {
   b->setProperty("share", static_cast<int>(b->text().size()));
   b->setFixedHeight(payLayout().row);
   b->setStyleSheet(
-      sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), payLayout().row));
+      sheet::rowButton(fitPt(b->text(), payLayout().keyPt, payLayout().panelWidth), framedKeyHeight()));
   connect(b, &QPushButton::clicked, this,
           [this] { startAction(&CashierState::divide_checks, "cashier divide print"); });
   return b;
@@ -231,6 +231,11 @@ QCoro::Task<> CashierState::receiptRecall() {
   const std::optional<TransactionReload> reload = cash_register_api::transactionReload(answer);
   if (!reload) {
     co_await Dialogs::messageDialog(l10n::text("yazarkasa_cevabi_okunamadi"), DialogIcon::Info, this);
+    co_return;
+  }
+  if (!CashierActions::reloadIsPayment(reload->amount)) {
+    // A reload of 0 or less is no payment (a 0 in cash would close the check).
+    co_await Dialogs::messageDialog(l10n::text("yeniden_yukleme_odeme_degil"), DialogIcon::Info, this);
     co_return;
   }
   setAmountText(qs(Cashier::amountText(reload->amount)));

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/Money.h"
 #include "Data/Product.h"
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
@@ -191,6 +192,10 @@ QCoro::Task<> Refund::_onItemTapped(int index) {
                                     DialogIcon::Info, this);
     co_return;
   }
+  // Posted as the money rule rounds it (2 decimals, half away from zero); a
+  // value within a cent of the line's quantity is the line's quantity.
+  refundQuantity_ =
+      money::sameCent(refundQuantity_, line_.quantity) ? line_.quantity : money::roundMoney(refundQuantity_);
   if (refundQuantity_ < 0) {
     co_await Dialogs::messageDialog(QString::fromUtf8(kNegativeRefundMessage), DialogIcon::Info, this);
     co_return;
