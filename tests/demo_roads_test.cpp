@@ -40,6 +40,15 @@ class DemoRoadsTest : public FakeServerTest {
         for (const Json& line : sale.value("orderItems", Json::array())) out.push_back(line);
     return out;
   }
+  // The "KitchenDisplay" reloads (process type 16) pushed so far.
+  std::size_t kitchenReloads() const {
+    std::size_t n = 0;
+    for (const auto& p : office->hub().pushed())
+      if (p.method == QLatin1String("KitchenDisplay") &&
+          Json::parse(p.arguments.at(0).get<std::string>()).value("ProcessType", 0) == 16)
+        ++n;
+    return n;
+  }
   // The platform's row in the package list's new orders, or null.
   Json newOrderRow(std::int64_t id) {
     ApiResult r =
@@ -56,21 +65,25 @@ class DemoRoadsTest : public FakeServerTest {
 TEST_F(DemoRoadsTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice) {
   const std::int64_t id = announce();
   ASSERT_GT(id, 0);
+  EXPECT_TRUE(kitchenLines(id).empty()) << "not the kitchen's before it is confirmed";
+  const std::size_t pushedBefore = kitchenReloads();
+
+  ApiResult confirmed =
+      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", true}, {"reason", ""}});
+  ASSERT_TRUE(confirmed.ok()) << confirmed.firstMessage();  // was "Sipariş bulunamadı"
+  // The displays are told to reload, as for a sent order.
+  EXPECT_TRUE(pumpUntil([&] { return kitchenReloads() > pushedBefore; }))
+      << "no \"KitchenDisplay\" reload was pushed";
+  const Json row = newOrderRow(id);
+  ASSERT_TRUE(row.is_object());
+  EXPECT_EQ(row.value("isVendorConfirm", Json()), Json(true));
+  EXPECT_EQ(row.value("vendorDeliveryStatusID", 0), 1);  // new: the kitchen and the courier go on
   // The kitchen sees a product of the catalogue, with its category.
   const std::vector<Json> lines = kitchenLines(id);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].value("productName", std::string()), "Kebap Menü");
   EXPECT_EQ(lines[0].value("productID", std::int64_t{0}), 801);
   EXPECT_FALSE(lines[0].value("categoryName", std::string()).empty()) << lines[0].dump();
-
-  ApiResult confirmed =
-      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", true}, {"reason", ""}});
-  ASSERT_TRUE(confirmed.ok()) << confirmed.firstMessage();  // was "Sipariş bulunamadı"
-  const Json row = newOrderRow(id);
-  ASSERT_TRUE(row.is_object());
-  EXPECT_EQ(row.value("isVendorConfirm", Json()), Json(true));
-  EXPECT_EQ(row.value("vendorDeliveryStatusID", 0), 1);  // new: the kitchen and the courier go on
-  EXPECT_EQ(kitchenLines(id).size(), 1u);
   const Json detail = Json::parse(*post("/api/order/GetVendorOrderDetail", Json{{"checksID", id}}).result);
   EXPECT_EQ(detail["checksVendor"]["isVendorConfirm"], Json(true));
 
@@ -80,23 +93,52 @@ TEST_F(DemoRoadsTest, AConfirmedOrderGoesOnToTheKitchenAndCannotBeAnsweredTwice)
   EXPECT_EQ(again.firstMessage(), "Sipariş zaten yanıtlanmış");
 }
 
-TEST_F(DemoRoadsTest, ARejectedOrderIsCancelledWithItsReasonAndLeavesTheKitchen) {
+TEST_F(DemoRoadsTest, ARejectedOrderIsCancelledWithItsReasonAndNeverReachesTheKitchen) {
   const std::int64_t id = announce();
-  ASSERT_EQ(kitchenLines(id).size(), 1u);
+  EXPECT_TRUE(kitchenLines(id).empty());
   ApiResult rejected =
-      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", false}, {"reason", "R-11"}});
+      post("/api/order/OrderConfirmation", Json{{"checksID", id}, {"isConfirm", false}, {"reason", "RST-2"}});
   ASSERT_TRUE(rejected.ok()) << rejected.firstMessage();
   const Json row = newOrderRow(id);
   ASSERT_TRUE(row.is_object());
-  EXPECT_EQ(row.value("vendorDeliveryStatusID", 0), 6);  // cancelled
-  EXPECT_EQ(row.value("cancelReason", std::string()), "R-11");
+  EXPECT_EQ(row.value("vendorDeliveryStatusID", 0), 6);             // cancelled
+  EXPECT_EQ(row.value("cancelReason", std::string()), "Yoğunluk");  // the reason's text, not its code
   EXPECT_EQ(row.value("isVendorConfirm", Json()), Json(false));
   EXPECT_TRUE(kitchenLines(id).empty());
+  // The order's record says it was answered (another station learns it there).
+  ApiResult held = post("/api/order/GetVendorOrderDetail", Json{{"checksID", id}});
+  ASSERT_TRUE(held.ok() && held.result) << held.firstMessage();
+  const Json detail = Json::parse(*held.result);
+  EXPECT_EQ(detail["checksVendor"]["isVendorConfirm"], Json(false));
+  EXPECT_EQ(detail["checksVendor"].value("vendorDeliveryStatusID", 0), 6);
   // An order nobody announced is none of the platform's.
   ApiResult unknown =
       post("/api/order/OrderConfirmation", Json{{"checksID", 424242}, {"isConfirm", true}, {"reason", ""}});
   EXPECT_FALSE(unknown.ok());
   EXPECT_EQ(unknown.firstMessage(), "Sipariş bulunamadı");
+}
+
+// Two orders that arrive together are two orders on every station: each
+// announcement names its platform id in the sale, where the back office
+// puts it, and the payment the customer asked for.
+TEST_F(DemoRoadsTest, EachAnnouncedOrderNamesItsPlatformIdInItsSale) {
+  const std::size_t before = office->hub().pushed().size();
+  const std::int64_t first = announce();
+  const std::int64_t second = announce();
+  ASSERT_NE(first, second);
+  std::vector<std::string> ids;
+  const auto& pushed = office->hub().pushed();
+  for (std::size_t i = before; i < pushed.size(); ++i) {
+    if (pushed[i].method != QLatin1String("ReceiveMessage")) continue;
+    const Json envelope = Json::parse(pushed[i].arguments.at(0).get<std::string>());
+    if (envelope.value("ProcessType", 0) != 8) continue;
+    const Json message = Json::parse(envelope.value("Values", std::string()));
+    const Json detail = Json::parse(message.value("data", std::string()));
+    ids.push_back(detail["checksVendor"].value("vendorOrderID", std::string()));
+    EXPECT_EQ(detail["checksVendor"]["isVendorConfirm"], Json()) << "asked, not answered";
+    EXPECT_FALSE(detail.value("paymentRequestTypeName", std::string()).empty());
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"PLT-" + std::to_string(first), "PLT-" + std::to_string(second)}));
 }
 
 TEST_F(DemoRoadsTest, ACashInsApprovalRequestNamesItAndItsApprovalIsCountedOnce) {

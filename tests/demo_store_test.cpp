@@ -878,6 +878,81 @@ TEST_F(DemoStoreTest, AWaiterHoldsThePaymentTerminal) {
   EXPECT_FALSE(PavoSession::of(admin, "demo").holdsRegister());
 }
 
+// `garson3` works with `garson1`'s terminal from another station: its
+// register names the holder, so its terminal steps are relayed to the
+// holder's station (the hub key of the holder), and the holder's reports
+// come back to it as a hub message.
+TEST_F(DemoStoreTest, ASecondStationRelaysItsTerminalStepsToTheHolder) {
+  const AuthenticatedUser holder = loginAs(*office, "garson1", "1111");
+  const AuthenticatedUser relay = loginAs(*office, "garson3", "3333");
+  const PavoSession terminal = PavoSession::of(relay, "demo");
+  EXPECT_TRUE(terminal.isPavoRegister());
+  EXPECT_FALSE(terminal.holdsRegister());
+  EXPECT_EQ(relay.cashRegister.id, holder.cashRegister.id);
+  EXPECT_EQ(relay.cashRegister.userGuid, holder.user.guid);
+  EXPECT_NE(relay.user.guid, holder.user.guid);
+  EXPECT_FALSE(relay.user.isActivePinPad);
+
+  FakeHub& hub = office->hub();
+  std::size_t mark = hub.pushed().size();
+  TableInfo info;
+  info.checksId = 1201;
+  info.paymentAmount = 50.0;
+  info.paymentType = 2;
+  info.paymentUserID = relay.user.id;
+  info.cashRegisterUserGuid = relay.cashRegister.userGuid;
+  info.cashRegisterDemandingUserGuid = relay.user.guid;
+  ApiResult sent = run(RestApi().put(info.toJson(), "/api/payment/payment_request/p2p_communication"));
+  ASSERT_TRUE(sent.ok()) << sent.firstMessage();
+  EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", QString::fromStdString(holder.user.guid)),
+            std::vector<int>{21});
+  // The holder's report reaches the requester's station.
+  mark = hub.pushed().size();
+  ApiResult told = run(RestApi().put(Json{{"message", "Ödeme alınamadı"}},
+                                     "/api/instantmessaging/" + relay.user.guid + "/sent_message"));
+  ASSERT_TRUE(told.ok()) << told.firstMessage();
+  EXPECT_EQ(pushedTypes(hub, mark, "ReceiveMessage", QString::fromStdString(relay.user.guid)),
+            std::vector<int>{8});
+}
+
+// A package order sent from the POS is listed with the payment the customer
+// asked for, and once paid with the user who closed it; the payment-type
+// correction names its order type, table and courier.
+TEST_F(DemoStoreTest, APackageRowNamesItsPaymentAndClosingUserAndTheCorrectionItsTypeAndCourier) {
+  Json body = newOrder(0, 4, Json::array({orderLine(301, "Adana Kebap", 280.0)}));
+  body["customerID"] = 42;
+  body["paymentRequestTypeID"] = 2;
+  ApiResult package = postRaw("/api/order/new", body);
+  ASSERT_TRUE(package.ok()) << package.firstMessage();
+  const auto rowOf = [&](int status) {
+    for (const Json& row :
+         post("/api/order/GetVendorOrderAll", Json{{"vendorTypeID", 4}, {"vendorDeliveryStatusID", status}}))
+      if (row["id"] == package.id) return row;
+    return Json();
+  };
+  ASSERT_TRUE(rowOf(1).is_object());
+  EXPECT_EQ(rowOf(1).value("paymentRequestTypeName", std::string()), "Kredi Kartı");
+  ASSERT_TRUE(
+      postRaw("/api/Carrier/SetCarrierUser", Json{{"langID", 1}, {"userID", 701}, {"checksID", package.id}})
+          .ok());
+  ApiResult paid = postRaw("/api/Cashier/pay", Json{{"checksID", package.id},
+                                                    {"amount", 280.0},
+                                                    {"paymentTypeID", 1},
+                                                    {"currencyTypeID", 1},
+                                                    {"userID", 0},
+                                                    {"tableID", 0}});
+  ASSERT_TRUE(paid.ok()) << paid.firstMessage();
+  Json closed;
+  for (int status : {1, 2, 3})
+    if (rowOf(status).is_object()) closed = rowOf(status);
+  ASSERT_TRUE(closed.is_object());
+  EXPECT_FALSE(closed.value("closedUser", std::string()).empty()) << closed.dump();
+  const Json found = post("/api/ChangePaymentType/search", Json{{"checksID", package.id}, {"checkNo", 0}});
+  ASSERT_TRUE(found.is_object()) << found.dump();
+  EXPECT_EQ(found["checks"].value("vendorTypeName", std::string()), "Paket");
+  EXPECT_FALSE(found["checks"].value("vendorDeliveryUserName", std::string()).empty()) << found.dump();
+}
+
 // The caller-ID device list names a line the administrator listens to, and
 // a test call of that device rings as a call on the hub.
 TEST_F(DemoStoreTest, TheCallerIdLineIsListedAndTheAdministratorListensToIt) {

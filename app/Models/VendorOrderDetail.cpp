@@ -21,3 +21,10 @@ VendorOrderDetail VendorOrderDetail::fromJson(rec::Element e) {
 rec::Json VendorOrderDetail::toJson() const {
   return rec::writeFields(*this, kVendorOrderDetailFields);
 }
+
+std::string VendorOrderDetail::announcedKey() const {
+  if (!checksVendor.vendorOrderID.empty()) return checksVendor.vendorOrderID;
+  if (vendorOrderID && !vendorOrderID->empty()) return *vendorOrderID;
+  if (checksVendor.id > 0) return "#" + std::to_string(checksVendor.id);
+  return {};
+}

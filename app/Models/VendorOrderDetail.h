@@ -26,4 +26,10 @@ struct VendorOrderDetail {
   static VendorOrderDetail fromJson(rec::Element e);
   // "autoConfirmTimeOut" and "checksVendor" are not written.
   rec::Json toJson() const;
+
+  // The order's key among the announced platform orders: the sale's platform
+  // order id, else the detail's own, else the checks id ("#" and the number);
+  // empty when the order names none of them (such an order is never taken
+  // for one announced already).
+  std::string announcedKey() const;
 };

@@ -17,6 +17,9 @@ class Barrier final : public QWidget {
  public:
   Barrier(QWidget* parent, Page* page) : QWidget(parent), page_(page) {
     setAttribute(Qt::WA_NoSystemBackground);
+    // A dialog that sizes itself later (on show, or as its content grows)
+    // stays centred.
+    if (page) page->installEventFilter(this);
   }
   void layoutDialog() {
     if (!page_) return;
@@ -29,9 +32,17 @@ class Barrier final : public QWidget {
     // A dialog never runs past the screen: a minimum larger than it gives way.
     if (page_->minimumWidth() > width() || page_->minimumHeight() > height())
       page_->setMinimumSize(page_->minimumSize().boundedTo(size()));
-    QSize hint = page_->sizeHint().expandedTo(page_->minimumSizeHint());
-    hint = hint.boundedTo(size()).expandedTo(QSize(5, 5));
+    // The size it will take: its wish within its own minimum and maximum, so
+    // that a fixed or bounded dialog is centred at the size it really has.
+    QSize hint = page_->sizeHint().expandedTo(page_->minimumSizeHint()).expandedTo(page_->minimumSize());
+    hint = hint.boundedTo(page_->maximumSize()).boundedTo(size()).expandedTo(QSize(5, 5));
     page_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+  }
+  // Centres the dialog at the size it has.
+  void centreDialog() {
+    if (!page_ || page_->bottomSheetHeightFactor() > 0) return;
+    const QPoint at((width() - page_->width()) / 2, (height() - page_->height()) / 2);
+    if (page_->pos() != at) page_->move(at);
   }
 
  protected:
@@ -40,6 +51,10 @@ class Barrier final : public QWidget {
     p.fillRect(rect(), QColor(0, 0, 0, 150));
   }
   void resizeEvent(QResizeEvent*) override { layoutDialog(); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (page_ && watched == page_ && e->type() == QEvent::Resize) centreDialog();
+    return QWidget::eventFilter(watched, e);
+  }
   void mousePressEvent(QMouseEvent* e) override {
     if (page_ && !page_->geometry().contains(e->position().toPoint())) tapped_ = true;
   }

@@ -581,6 +581,40 @@ class BaseScreenTest : public uitest::ScreenTest {
     QCOMPARE(host_->sounds().size(), std::size_t(1));
   }
 
+  // Orders whose sale names no platform id (as a back office may send them)
+  // are told apart by the detail's own platform id, else by their sale: a
+  // second order is never taken for the first, and an order that names none
+  // of them is announced every time.
+  void platformOrdersWithoutThePlatformIdAreToldApart() {
+    BaseScreen* home = startHome();
+    QVERIFY(listening(session().hubConnection()));
+    const auto announce = [&](std::int64_t checksId, const std::string& detailId) {
+      VendorOrderDetail d;
+      rec::Json j = d.toJson();
+      j["autoConfirmTimeOut"] = 60;
+      if (!detailId.empty()) j["vendorOrderID"] = detailId;
+      Checks c;
+      c.id = checksId;
+      j["checksVendor"] = c.toJson();
+      j["checksVendor"]["vendorOrderID"] = "";
+      home->onReceiveMessage(
+          argsOf(messaging(ProcessTypes::Message, messageRecord(2, 0, false, "Yeni", j.dump()), 0)));
+    };
+    announce(501, "");
+    QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(1));
+    announce(502, "");  // arrives while the first is still open
+    QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(2));
+    QCOMPARE(session().packageReminder(), (std::vector<std::string>{"#501", "#502"}));
+    announce(501, "");  // the first again: announced already
+    announce(0, "YS-9");
+    QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(3));
+    QCOMPARE(session().packageReminder(), (std::vector<std::string>{"#501", "#502", "YS-9"}));
+    announce(0, "");
+    announce(0, "");
+    QTRY_COMPARE(opened_.packageOrders.size(), std::size_t(5));
+    QCOMPARE(session().packageReminder().size(), std::size_t(3));  // no empty key kept
+  }
+
   // Calls and platform orders pop up only where the user takes them: the
   // kitchen display, the order-ready board and a waiter without a caller-ID
   // line are never covered by them, and no sound plays there.

@@ -453,6 +453,138 @@ class CouriersTest : public uitest::ScreenTest {
     QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(0));
   }
 
+  // Answered on another station: the office refuses this station's answer
+  // ("Sipariş zaten yanıtlanmış"), and the order's record holds the other
+  // station's. The pop-up says what the office said and what became of the
+  // order, and ends; nothing says the platform confirmed it by itself.
+  void aRefusalForAnOrderAnsweredElsewhereEndsThePopUp_data() {
+    QTest::addColumn<bool>("rejecting");
+    QTest::addColumn<bool>("answeredAs");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("confirm an order rejected elsewhere")
+        << false << false << "Sipariş zaten yanıtlanmış<br>Bu sipariş başka bir istasyonda reddedildi.";
+    QTest::newRow("reject an order confirmed elsewhere")
+        << true << true << "Sipariş zaten yanıtlanmış<br>Bu sipariş başka bir istasyonda onaylandı.";
+  }
+  void aRefusalForAnOrderAnsweredElsewhereEndsThePopUp() {
+    QFETCH(bool, rejecting);
+    QFETCH(bool, answeredAs);
+    QFETCH(QString, told);
+    rec::Json held = onlineOrder();
+    held["checksVendor"]["isVendorConfirm"] = answeredAs;
+    couriers_->details[77] = held;
+    couriers_->cancelCategories = rec::Json::parse(R"([
+      {"id": 1, "name": "Restoran", "vendorOrderCancelReasons": [
+        {"id": 11, "categoryID": 1, "vendorID": 2, "name": "Ürün kalmadı", "vendorCancelID": "R-11"}]}])");
+    office_->script("/api/order/OrderConfirmation",
+                    FakeBackOffice::invalid(QStringLiteral("Sipariş zaten yanıtlanmış"), 200));
+    session().setPackageReminder({"YS-77"});
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    std::optional<QVariant> answer;
+    bool done = false;
+    uitest::awaitInto(nav_->push(popUp), &answer, &done);
+    QPointer<Page> reasons;
+    if (rejecting) {
+      popUp->findChild<QToolButton*>("orderReject")->click();
+      QVERIFY(answerDialog("dialogYes"));
+      QTRY_VERIFY(popUp->reasonsDialog() && nav_->top() == popUp->reasonsDialog());
+      reasons = popUp->reasonsDialog();
+      reasons->findChildren<QPushButton*>("cancelReasonButton").at(0)->click();
+    } else {
+      popUp->findChild<QToolButton*>("orderConfirm")->click();
+      QVERIFY(answerDialog("dialogYes"));
+    }
+    QTRY_COMPARE(count("/api/order/OrderConfirmation"), std::size_t(1));
+    QCOMPARE(nextMessage(), told);
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toLongLong(), 77);
+    QVERIFY(!reasons || reasons->isClosed());
+    QVERIFY(!popUp->counting());
+    QVERIFY(session().packageReminder().empty());
+    QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(1));  // nothing sent again
+  }
+
+  // The back office tells every station of a change of the package orders;
+  // the pop-up of an order another station answered looks it up and goes,
+  // with a short notice. A change of another order leaves it counting.
+  void anOrderAnsweredOnAnotherStationLeavesEveryStation_data() {
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("confirmed there") << true << "Bu sipariş başka bir istasyonda onaylandı. (Ayla Demir)";
+    QTest::newRow("rejected there") << false << "Bu sipariş başka bir istasyonda reddedildi. (Ayla Demir)";
+  }
+  void anOrderAnsweredOnAnotherStationLeavesEveryStation() {
+    QFETCH(bool, confirmed);
+    QFETCH(QString, told);
+    couriers_->details[77] = onlineOrder();
+    session().setPackageReminder({"YS-77"});
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    std::optional<QVariant> answer;
+    bool done = false;
+    uitest::awaitInto(nav_->push(popUp), &answer, &done);
+    QTRY_VERIFY(session().hub().handlerCount("ReceiveMessage") >= 1);
+
+    couriers_->pushVendorStatus();  // another order changed
+    QTRY_COMPARE(count("/api/order/GetVendorOrderDetail"), std::size_t(1));
+    QVERIFY(QTest::qWaitFor([&] { return !popUp->answeredChecks().running(); }, uitest::kWaitMs));
+    QVERIFY(!done);
+    QVERIFY(popUp->counting());
+
+    couriers_->details[77]["checksVendor"]["isVendorConfirm"] = confirmed;
+    couriers_->pushVendorStatus();
+    QTRY_VERIFY(done);
+    QCOMPARE(answer->toLongLong(), 77);
+    QVERIFY(session().packageReminder().empty());
+    auto* notice = nav_->overlayLayer()->findChild<QLabel*>(QStringLiteral("orderAnsweredElsewhereText"));
+    QVERIFY(notice);
+    QCOMPARE(notice->text(), told);
+    QVERIFY(!uitest::topDialog(nav_.get()));  // no dialog waits for a tap
+    QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(0));
+  }
+
+  // The reasons of a rejection: half the screen each way, centred on it,
+  // with the order's number on the pop-up.
+  void theReasonsDialogIsCentredAndThePopUpNamesTheOrder_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1024x600") << 1024 << 600;
+    QTest::newRow("1280x720") << 1280 << 720;
+  }
+  void theReasonsDialogIsCentredAndThePopUpNamesTheOrder() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    nav_->resize(width, height);
+    couriers_->cancelCategories = rec::Json::parse(R"([
+      {"id": 1, "name": "Restoran", "vendorOrderCancelReasons": [
+        {"id": 11, "categoryID": 1, "vendorID": 2, "name": "Ürün kalmadı", "vendorCancelID": "R-11"}]},
+      {"id": 2, "name": "Müşteri", "vendorOrderCancelReasons": []}])");
+    rec::Json j = onlineOrder();
+    j["checksVendor"]["checkNo"] = 512;
+    j["checksVendor"]["vendorCheckNo"] = "YS-1001";
+    auto* popUp = new NewPackageOrderDetail(120, detailOf(j));
+    nav_->push(popUp);
+    QTRY_VERIFY(popUp->isVisible());
+    QCOMPARE(uitest::labelText(popUp, "orderNumber"), QStringLiteral("SİPARİŞ NO : 512 (YS-1001)"));
+    popUp->findChild<QToolButton*>("orderReject")->click();
+    QVERIFY(answerDialog("dialogYes"));
+    QTRY_VERIFY(popUp->reasonsDialog() && popUp->reasonsDialog()->isVisible());
+    Page* reasons = popUp->reasonsDialog();
+    QTRY_COMPARE(reasons->size(), QSize(width / 2, height / 2));
+    const QRect at(reasons->mapTo(nav_.get(), QPoint(0, 0)), reasons->size());
+    QVERIFY2(std::abs(at.center().x() - nav_->rect().center().x()) <= 1 &&
+                 std::abs(at.center().y() - nav_->rect().center().y()) <= 1,
+             qPrintable(QStringLiteral("reasons at %1,%2 %3x%4 on %5x%6")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(at.width())
+                            .arg(at.height())
+                            .arg(width)
+                            .arg(height)));
+    QCOMPARE(uitest::labelText(reasons, "cancelReasonsTitle"), QStringLiteral("Sipariş İptali"));
+    for (QPushButton* header : reasons->findChildren<QPushButton*>("cancelPanelHeader"))
+      QVERIFY(header->height() >= 40);
+  }
+
   // ---- the courier page -------------------------------------------------------------------
 
   void tabsCountsAndTheLatestLoad() {

@@ -4,6 +4,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "demo_figures.h"
@@ -286,32 +288,115 @@ static void seedDemoDevices(FakeBackOffice& office, ConfigRoutes& config, const 
                                                        {"name", "Salon Hattı"}}});
 }
 
+// The demo's second terminal station: `garson3` (password 3333, no PIN pad)
+// works with `garson1`'s payment terminal from another station. Its
+// terminal payments, receipt recall, receipt cancel and end of day are
+// relayed to the holder's station ("/api/payment/<kind>/p2p_communication",
+// to the hub key of the register's holder), which runs them on the terminal
+// and records them; the holder's reports come back as messages
+// ("/api/instantmessaging/<guid>/sent_message"), which the back office shows
+// on the requester's station as a hub message.
+static void addDemoRelayStation(FakeBackOffice& office) {
+  SeedData& seed = office.seed();
+  const SeedUser* waiter = seed.userByName(QStringLiteral("garson2"), 1);
+  const SeedUser* holder = seed.userByName(QStringLiteral("garson1"), 1);
+  if (!waiter || !holder || holder->cashRegister.is_null() || seed.userByName(QStringLiteral("garson3"), 1))
+    return;
+  int id = 0;
+  for (const SeedUser& u : seed.users) id = std::max(id, u.id);
+  SeedUser u = *waiter;
+  u.id = id + 1;
+  u.userName = QStringLiteral("garson3");
+  u.password = QStringLiteral("3333");  // demo data of the test peer
+  u.pin = QString();
+  u.pinPad = false;
+  u.user["id"] = u.id;
+  u.user["userName"] = "garson3";
+  u.user["name"] = "Mert";
+  u.user["surname"] = "Aydın";
+  u.user["pin"] = "";
+  u.user["isActivePinPad"] = false;
+  u.user.erase("scales");
+  u.user["scaleID"] = -1;
+  const std::string guid =
+      "a1000000-0000-4000-8000-" + QStringLiteral("%1").arg(u.id, 12, 10, QLatin1Char('0')).toStdString();
+  u.user["guid"] = guid;
+  // The holder's terminal: the register names its holder, not this user.
+  u.cashRegister = holder->cashRegister;
+  u.user["cash_Register_ID"] = u.cashRegister.value("id", 0);
+  seed.users.push_back(std::move(u));
+  office.route("PUT", QString::fromStdString("/api/instantmessaging/" + guid + "/sent_message"),
+               [&office, guid](const FakeRequest& r, const FakeSession*) {
+                 const rec::Json body = r.json();
+                 const std::string text =
+                     body.is_object() ? body.value("message", std::string()) : std::string();
+                 const rec::Json message{{"id", 0},
+                                         {"messageType", 1},
+                                         {"subject", "Ödeme Cihazı"},
+                                         {"body", text},
+                                         {"sendUserName", "Ödeme Cihazı"},
+                                         {"isOpenPopUp", true},
+                                         {"data", ""}};
+                 const rec::Json envelope{
+                     {"UserGUID", guid},         {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                     {"ProcessType", 8},         {"ProcessValue", ""},
+                     {"Values", message.dump()}, {"sound_id", 2}};
+                 office.hub().pushText("ReceiveMessage", envelope.dump(), QString::fromStdString(guid));
+                 return FakeBackOffice::ok(nullptr);
+               });
+}
+
 // The demo's new platform order: POST "/demo/platform-order" (no session; a
 // command on this machine sends it, as "/demo/ring" rings a call) puts a
 // new, unconfirmed order of the delivery platform (YemekSepeti) for the first customer in
 // the package list and announces it to every station as the back office
 // does ("ReceiveMessage", a message of type 2 with the order's detail), so
 // that the new-order pop-up opens. Answers the order's id.
+// The order names its platform id ("vendorOrderID") in the sale
+// ("checksVendor") as the back office does, so that every station tells two
+// orders apart. It reaches the kitchen when it is confirmed: until then the
+// kitchen display holds it back, and the confirmation pushes the displays'
+// reload ("KitchenDisplay" process type 16), as a sent order does.
 // Its confirm and reject ("/api/order/OrderConfirmation") answer on it: a
 // confirmed order stays new for the kitchen and the courier, a rejected one
-// is cancelled and leaves the kitchen display.
+// is cancelled with the reason's text, never reaches the kitchen's cards and
+// is listed among the display's cancelled package orders. Either
+// answer is on the order's record ("/api/order/GetVendorOrderDetail"), so a
+// station that still shows the order learns it was answered.
 static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, OrderRoutes& orders,
-                                  CustomerRoutes& customers, CourierRoutes& couriers) {
-  couriers.answered = [&orders](const rec::Json& row) {
+                                  CustomerRoutes& customers, CourierRoutes& couriers,
+                                  KitchenRoutes& kitchen) {
+  couriers.cancelCategories = PackageRoutes::demoCancelCategories();  // the reasons' texts
+  couriers.answered = [&orders, &kitchen, &office](const rec::Json& row) {
     const std::int64_t id = row.value("id", std::int64_t{0});
     if (rec::Json* sale = orders.anySale(id)) {
       (*sale)["isVendorConfirm"] = row["isVendorConfirm"];
       (*sale)["vendorDeliveryStatusID"] = row["vendorDeliveryStatusID"];
     }
     if (row.value("vendorDeliveryStatusID", 0) == 6) {
-      // Never cooked: the rejected order is no sale of the day.
-      orders.sales.erase(id);
-      orders.closedSales.erase(id);
+      // Never cooked: the rejected order is closed and stays off the
+      // kitchen's cards (the day's checks leave it out too); the display
+      // lists it among the cancelled package orders.
+      orders.closeSale(id);
+      kitchen.cancelChecks.push_back(rec::Json{{"id", id},
+                                               {"vendorTypeID", 4},
+                                               {"checkNo", std::to_string(row.value("checkNo", 0))},
+                                               {"customerName", row.value("customerName", std::string())},
+                                               {"tableName", row.value("vendorName", std::string())},
+                                               {"vendorNotes", row.value("cancelReason", std::string())},
+                                               {"lastOrderDate", row.value("createDate", rec::Json())},
+                                               {"orderDate", row.value("createDate", rec::Json())},
+                                               {"orderItems", rec::Json::array()}});
+    } else {
+      kitchen.readyChecks.erase(id);  // confirmed: the kitchen cooks it
     }
+    QTimer::singleShot(0, &office, [&kitchen] {
+      if (kitchen.pushOnChange) kitchen.pushKitchen(16);
+    });
   };
   office.route(
       "POST", "/demo/platform-order",
-      [&office, &floor, &orders, &customers, &couriers](const FakeRequest&, const FakeSession*) {
+      [&office, &floor, &orders, &customers, &couriers, &kitchen](const FakeRequest&, const FakeSession*) {
         const rec::Json* customer = customers.customers.empty() ? nullptr : &customers.customers.front();
         const std::int64_t customerId = customer ? customer->value("id", std::int64_t{0}) : 0;
         const std::int64_t addressId = customer ? customer->value("addressID", std::int64_t{0}) : 0;
@@ -331,6 +416,8 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
                                                        {"paymentNote", "Kapıda kredi kartı"}});
         const std::int64_t id = row.value("id", std::int64_t{0});
         row["vendorOrderID"] = "PLT-" + std::to_string(id);
+        row["vendorCheckNo"] = "YS-" + std::to_string(id);
+        row["paymentRequestTypeName"] = "Kredi Kartı";
         row["isVendorConfirm"] = nullptr;
         floor.putVendorOrder(row);
         // A kebab menu of the catalogue, as the platform's menu maps it.
@@ -349,6 +436,9 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
             {"vendorTypeID", 4},
             {"vendorID", 2},
             {"vendorName", "YemekSepeti"},
+            {"vendorOrderID", row["vendorOrderID"]},
+            {"vendorCheckNo", row["vendorCheckNo"]},
+            {"isVendorConfirm", nullptr},
             {"customerID", customerId},
             {"customerAddressID", addressId},
             {"paymentNote", row.value("paymentNote", std::string())},
@@ -368,10 +458,11 @@ static void addDemoPlatformOrders(FakeBackOffice& office, FloorRoutes& floor, Or
                                {"paymentNote", row.value("paymentNote", std::string())},
                                {"vendorNote", ""},
                                {"vendorOrderID", row["vendorOrderID"]},
-                               {"paymentRequestTypeName", ""},
+                               {"paymentRequestTypeName", row["paymentRequestTypeName"]},
                                {"checksVendor", orders.anySale(id) ? *orders.anySale(id) : row},
                                {"autoConfirmTimeOut", 120}};
-        couriers.details[id] = detail;  // what confirm and reject answer on
+        couriers.details[id] = detail;   // what confirm and reject answer on
+        kitchen.readyChecks.insert(id);  // not the kitchen's until it is confirmed
         const rec::Json message{{"id", 0},
                                 {"messageType", 2},
                                 {"subject", "Yeni platform siparişi"},
@@ -446,10 +537,16 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     const rec::Json* open = day.openPeriod();
     return open ? open->value("id", std::int64_t{0}) : 0;
   };
+  // A platform order that was rejected was never a sale.
   day.sales = [&orders] {
     std::vector<rec::Json*> all;
+    const auto rejected = [](const rec::Json& sale) {
+      const auto it = sale.find("isVendorConfirm");
+      return it != sale.end() && it->is_boolean() && !it->get<bool>();
+    };
     for (auto& [id, sale] : orders.sales) all.push_back(&sale);
-    for (auto& [id, sale] : orders.closedSales) all.push_back(&sale);
+    for (auto& [id, sale] : orders.closedSales)
+      if (!rejected(sale)) all.push_back(&sale);
     return all;
   };
   ActionRoutes& actions =
@@ -476,7 +573,16 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   // A quick sale paid in full at the cashier is done: it leaves the waiting list.
   // A package on its way paid in full (the courier took the money) is
   // delivered.
-  cashier.saleClosed = [&floor](std::int64_t checksId) {
+  // Its row names the user who closed it (who took its last payment).
+  cashier.saleClosed = [&floor, &office, &cashier](std::int64_t checksId) {
+    const std::vector<rec::Json> payments = cashier.paymentsOf(checksId);
+    std::string closer;
+    if (!payments.empty())
+      for (const SeedUser& u : office.seed().users)
+        if (u.id == payments.back().value("userID", 0))
+          closer = u.user.value("name", std::string()) + " " + u.user.value("surname", std::string());
+    for (rec::Json& row : floor.vendorOrders)
+      if (row.value("id", std::int64_t{0}) == checksId && !closer.empty()) row["closedUser"] = closer;
     for (rec::Json& row : floor.vendorOrders)
       if (row.value("id", std::int64_t{0}) == checksId && row.value("vendorTypeID", 0) == 3 &&
           row.value("vendorDeliveryStatusID", 0) == 2) {
@@ -582,6 +688,7 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
   ScaleRoutes& scales = addScaleRoutes(office);
   scales.seedDemo();
   seedDemoDevices(office, config, registers, scales);
+  addDemoRelayStation(office);
   // The package actions with cancel reasons; orders in every state, couriers
   // and history when asked for.
   PackageRoutes& packages = addPackageRoutes(office, floor);
@@ -612,6 +719,6 @@ void addDemoRoutes(FakeBackOffice& office, bool packageOrders) {
     perf.caseAndCarrier = demofigures::casePerformance(office, cashier, floor);
     perf.density = demofigures::orderDensity(office, orders);
   };
-  addDemoPlatformOrders(office, floor, orders, customers, couriers);
+  addDemoPlatformOrders(office, floor, orders, customers, couriers, kitchen);
   addDemoHandOverCodeSwitch(office);
 }

@@ -7,6 +7,7 @@
 #include "routes_cashier.h"
 #include "routes_floor.h"
 #include "routes_orders.h"
+#include "routes_print.h"
 
 namespace {
 
@@ -138,6 +139,20 @@ CashierActionRoutes& addCashierActionRoutes(FakeBackOffice& office, OrderRoutes&
                   {"amount", std::round(amount * 100.0) / 100.0}};
       for (const char* key : {"tableName", "vendorName", "vendorTypeName"})
         if (sale->contains(key) && (*sale)[key].is_string()) checks[key] = (*sale)[key];
+      // The order's type by its name, its table, and for a take-away or
+      // package order its courier and platform, as the package list has them.
+      if (!checks.contains("vendorTypeName")) {
+        static const char* const names[] = {"", "Masa", "Gel Al", "Hızlı Satış", "Paket"};
+        const std::int64_t type = intOf(checks, "vendorTypeID");
+        checks["vendorTypeName"] = type >= 1 && type <= 4 ? names[type] : "";
+      }
+      if (!checks.contains("tableName"))
+        checks["tableName"] = tableNameOf(state.office->seed().tables, *sale);
+      if (state.cashier->floor)
+        for (const Json& row : state.cashier->floor->vendorOrders)
+          if (intOf(row, "id") == id)
+            for (const char* key : {"vendorDeliveryUserName", "vendorName", "customerName"})
+              if (!checks.contains(key) && row.contains(key) && row[key].is_string()) checks[key] = row[key];
       return FakeBackOffice::ok(Json{{"checks", checks}, {"payments", taken}});
     }
     return FakeBackOffice::invalid(QStringLiteral("Adisyon bulunamadı"), 200);

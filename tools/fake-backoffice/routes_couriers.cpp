@@ -36,6 +36,14 @@ Json& CourierRoutes::list() {
   return floor ? floor->vendorOrders : orders;
 }
 
+std::string CourierRoutes::reasonText(const std::string& vendorCancelID) const {
+  for (const Json& category : cancelCategories)
+    for (const Json& reason : category.value("vendorOrderCancelReasons", Json::array()))
+      if (reason.value("vendorCancelID", std::string()) == vendorCancelID)
+        return reason.value("name", vendorCancelID);
+  return vendorCancelID;
+}
+
 Json* CourierRoutes::orderById(std::int64_t id) {
   for (Json& o : list())
     if (idOf(o, "id") == id) return &o;
@@ -172,7 +180,7 @@ CourierRoutes& addCourierRoutes(FakeBackOffice& office, bool serveDetails, Floor
       (*row)["isVendorConfirm"] = confirm;
       if (!confirm) {
         (*row)["vendorDeliveryStatusID"] = 6;
-        (*row)["cancelReason"] = body.value("reason", std::string());
+        (*row)["cancelReason"] = state->reasonText(body.value("reason", std::string()));
       }
       if (state->answered) state->answered(*row);
       if (state->pushOnChange) state->pushVendorStatus();

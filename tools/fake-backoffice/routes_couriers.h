@@ -13,7 +13,9 @@
 //        order goes on its way (2) with that courier; validation otherwise
 // POST /api/Carrier/PaidByVendor    {"checksID",...} the order is delivered (3)
 // POST /api/order/OrderConfirmation {"checksID","isConfirm","reason"} recorded
-//        in `confirmations`; validation for an unknown order
+//        in `confirmations`; validation for an unknown order; a rejected
+//        order keeps the reason's text (of `cancelCategories`) as its
+//        "cancelReason"
 // POST /api/Carrier/VendorOrderCancelReasons   `cancelCategories`
 // POST /api/order/GetVendorOrderDetail {"checksID"} `details` (only when asked
 //        for: the demo's Order page serves it from its sales)
@@ -56,6 +58,9 @@ struct CourierRoutes {
   // The rows the page works on: the floor's vendor orders, else `orders`.
   rec::Json& list();
   rec::Json* orderById(std::int64_t id);
+  // The text of a cancel reason by its platform code (what the order keeps
+  // as its "cancelReason"); the code itself when no reason has it.
+  std::string reasonText(const std::string& vendorCancelID) const;
   // A "ReceiveMessage" Message of type 2 announcing the order.
   void pushOnlineOrder(const rec::Json& detail, bool isOpenPopUp = false);
   // A "ReceiveMessage" of process type 6.

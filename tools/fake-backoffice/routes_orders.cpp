@@ -587,10 +587,16 @@ OrderRoutes& addOrderRoutes(FakeBackOffice& office) {
     }
     const std::int64_t kind = idOf(body, "vendorTypeID");
     if ((kind == 2 || kind == 4) && state->deliveryOrderSent) {
+      // The payment the customer asked for, by the name the branch gives it.
+      std::string requested;
+      for (const Json& t : state->office->seed().settings.value("paymentRequestTypes", Json::array()))
+        if (idOf(t, "id") == idOf(body, "paymentRequestTypeID")) requested = text(t, "name");
       state->deliveryOrderSent(Json{{"id", saleId},
                                     {"checkNo", idOf(*sale, "checkNo")},
                                     {"createDate", (*sale).value("createDate", Json(nowText()))},
                                     {"paymentNote", text(body, "paymentNote")},
+                                    {"paymentRequestTypeID", idOf(body, "paymentRequestTypeID")},
+                                    {"paymentRequestTypeName", requested},
                                     {"amount", (*sale)["amount"]},
                                     {"vendorDeliveryStatusID", 1},
                                     {"vendorTypeID", kind},

@@ -12,14 +12,19 @@
 #include "Data/Couriers.h"
 #include "Data/Money.h"
 #include "Data/RestApi.h"
+#include "Models/MessagingData.h"
+#include "Models/OrderMenuParameters.h"
+#include "Pages/widgets/SnackBar.h"
 #include "Pages/widgets/TitleBar.h"
 #include "Session/Session.h"
 #include "Session/Startup.h"
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Icons.h"
+#include "style/PackageStyle.h"
 #include "style/Palette.h"
 #include "style/Theme.h"
+#include "ui/AppBar.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
@@ -56,29 +61,50 @@ QString customerName(const VendorOrderDetail& d) {
   return qs(d.customer.name) + QLatin1Char(' ') + qs(d.customer.surname);
 }
 
-// The reasons of a rejection: one panel per category, at most one open.
+// The order's number as the package list shows it, and the platform's own.
+QString orderNumberText(const Checks& order) {
+  QString line = QStringLiteral("SİPARİŞ NO : ");
+  if (order.checkNo > 0) line += QString::number(order.checkNo);
+  const std::string& platform = order.vendorCheckNo.empty() ? order.vendorOrderID : order.vendorCheckNo;
+  if (!platform.empty())
+    line += order.checkNo > 0 ? QStringLiteral(" (") + qs(platform) + QLatin1Char(')') : qs(platform);
+  return line;
+}
+
+// The reasons of a rejection: one panel per category, at most one open. It
+// asks for half the screen each way and sits centred on it.
 class CancelReasonsDialog final : public Page {
  public:
-  explicit CancelReasonsDialog(QWidget* parent = nullptr) : Page(parent) {
+  explicit CancelReasonsDialog(QSize wanted, QWidget* parent = nullptr) : Page(parent), wanted_(wanted) {
     setObjectName(QStringLiteral("cancelReasonsDialog"));
     setKind(Kind::Dialog);
     setBarrierDismissible(true);
-    setStyleSheet(QStringLiteral("background: white;"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(packageStyle::dialogBackground(objectName()));
     column = new QVBoxLayout(this);
-    auto* title = text(AppLocalizations::of(QStringLiteral("siparis_iptali")), this, true,
-                       QStringLiteral("cancelReasonsTitle"));
-    column->addWidget(title);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new AppBar(this, QStringLiteral("cancelReasonsBar"),
+                           AppLocalizations::of(QStringLiteral("siparis_iptali")),
+                           QStringLiteral("cancelReasonsBack"), QStringLiteral("cancelReasonsTitle"));
+    bar->back()->hide();
+    column->addWidget(bar);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* host = new QWidget(scroll);
     panels = new QVBoxLayout(host);
-    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setContentsMargins(8, 8, 8, 8);
+    panels->setSpacing(4);
     scroll->setWidget(host);
     column->addWidget(scroll, 1);
   }
+  QSize sizeHint() const override { return wanted_; }
   QVBoxLayout* column = nullptr;
   QVBoxLayout* panels = nullptr;
+
+ private:
+  QSize wanted_;
 };
 
 }  // namespace
@@ -119,6 +145,7 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   countdown_->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(palette::css(palette::kRed)));
   countdown_->setText(countdownText());
   body->addWidget(countdown_);
+  body->addWidget(text(orderNumberText(order), host, true, QStringLiteral("orderNumber")));
   body->addWidget(divider(host));
   body->addWidget(text(QStringLiteral("SİPARİŞ KANALI : ") + qs(order.vendorName), host, true,
                        QStringLiteral("orderChannel")));
@@ -198,6 +225,12 @@ NewPackageOrderDetailState::NewPackageOrderDetailState(std::int64_t seconds, Ven
   connect(item0_, &QToolButton::clicked, this, [this] { onItemTapped(0); });
   connect(item1_, &QToolButton::clicked, this, [this] { onItemTapped(1); });
   page->addWidget(bottom);
+
+  // A change of the package orders may be this order's answer given on
+  // another station: the page looks it up and ends when it was answered. The
+  // page is the handler's context, so the handler ends when it closes.
+  if (counting_)
+    session().hub().on("ReceiveMessage", this, [this](const hub::HubArgs& args) { onHubMessage(args); });
 }
 
 NewPackageOrderDetailState::~NewPackageOrderDetailState() {
@@ -304,8 +337,8 @@ void NewPackageOrderDetailState::dispose() {
   tickTask_ = 0;
   counting_ = false;
   // Every way of closing takes the order out of the announced ones.
-  const std::string& id = orderDetail.checksVendor.vendorOrderID;
-  std::erase(*session().editPackageReminder(), id);
+  const std::string id = orderDetail.announcedKey();
+  if (!id.empty()) std::erase(*session().editPackageReminder(), id);
   // The page's own dialogs go with it.
   closeDialogs();
 }
@@ -369,13 +402,22 @@ QCoro::Task<> NewPackageOrderDetailState::confirmation(bool confirm) {
   requesting_ = true;
   item1_->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  busy_ = false;
-  item1_->setEnabled(true);
   if (!r.ok()) {
+    // Refused: an order answered meanwhile (on another station, or by the
+    // platform) ends the page with what the office said.
+    const std::optional<bool> answered = co_await answerOnRecord();
+    busy_ = false;
+    item1_->setEnabled(true);
+    if (answered) {
+      co_await endAnswered(*answered, qs(r.firstMessage()));
+      co_return;
+    }
     if (endRequest()) co_return;
     co_await notice(qs(r.firstMessage()));  // the page stays and keeps counting
     co_return;
   }
+  busy_ = false;
+  item1_->setEnabled(true);
   requesting_ = false;
   // Confirmed: the count has nothing left to do.
   stopCountdown();
@@ -412,22 +454,35 @@ QCoro::Task<> NewPackageOrderDetailState::cancelCarrierOrder() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
 
-  auto* dialog = new CancelReasonsDialog();
-  dialog->setFixedSize(std::max(320, nav->width() / 2), std::max(240, nav->height() / 2));
+  auto* dialog =
+      new CancelReasonsDialog(QSize(std::max(320, nav->width() / 2), std::max(240, nav->height() / 2)));
   cancelPanels.clear();  // rebuilt at every rejection
   for (const couriers::VendorOrderCancelCategory& category : categories) {
     auto* header = new QPushButton(qs(category.name), dialog);
     header->setObjectName(QStringLiteral("cancelPanelHeader"));
     header->setFlat(true);
-    header->setStyleSheet(QStringLiteral("text-align: left; font-size: 13pt; font-weight: normal;"));
+    header->setMinimumHeight(packageStyle::kTouch);
+    icons::set(header, Icon::ArrowDown, packageStyle::kSmallIcon, packageStyle::kText);
+    header->setStyleSheet(QStringLiteral(
+        "QPushButton { text-align: left; font-size: 13pt; font-weight: normal; padding: 4px 8px;"
+        " border: none; border-bottom: 1px solid rgba(0,0,0,40); }"));
     auto* panelBody = new QWidget(dialog);
     panelBody->setObjectName(QStringLiteral("cancelPanelBody"));
     panelBody->setAttribute(Qt::WA_StyledBackground);
-    panelBody->setStyleSheet(QStringLiteral("#cancelPanelBody { background: #2196F3; }"));
+    panelBody->setStyleSheet(QStringLiteral(
+        "#cancelPanelBody { background: #2196F3; border-radius: 6px; }"
+        " #cancelPanelBody QPushButton { color: white; background: transparent; text-align: left;"
+        " font-size: 12pt; padding: 4px 12px; border: none;"
+        " border-bottom: 1px solid rgba(255,255,255,90); }"
+        " #cancelPanelBody QPushButton:pressed { background: rgba(0,0,0,40); }"
+        " #cancelPanelBody QPushButton:disabled { color: rgba(255,255,255,140); }"));
     auto* buttons = new QVBoxLayout(panelBody);
+    buttons->setContentsMargins(4, 4, 4, 4);
+    buttons->setSpacing(0);
     for (const couriers::VendorOrderCancelReasons& reason : category.vendorOrderCancelReasons) {
       auto* b = new QPushButton(qs(reason.name), panelBody);
       b->setObjectName(QStringLiteral("cancelReasonButton"));
+      b->setMinimumHeight(packageStyle::kTouch);
       connect(b, &QPushButton::clicked, this,
               [this, reason, b] { ui::spawn(this, reject(reason, b), "NewPackageOrderDetail.reject"); });
       buttons->addWidget(b);
@@ -465,15 +520,89 @@ QCoro::Task<> NewPackageOrderDetailState::reject(couriers::VendorOrderCancelReas
   requesting_ = true;
   if (button) button->setEnabled(false);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/OrderConfirmation", this);
-  if (button) button->setEnabled(true);
-  busy_ = false;
   if (!r.ok()) {
+    const std::optional<bool> answered = co_await answerOnRecord();
+    if (button) button->setEnabled(true);
+    busy_ = false;
+    if (answered) {
+      co_await endAnswered(*answered, qs(r.firstMessage()));
+      co_return;
+    }
     if (endRequest()) co_return;
     co_await notice(qs(r.firstMessage()));  // the reasons dialog stays open
     co_return;
   }
+  if (button) button->setEnabled(true);
+  busy_ = false;
   requesting_ = false;
   stopCountdown();
   if (reasons_) reasons_->back();
   closeWith(true);
+}
+
+// ---- answered elsewhere ------------------------------------------------------------------
+
+QCoro::Task<std::optional<bool>> NewPackageOrderDetailState::answerOnRecord() {
+  const std::int64_t id = orderDetail.checksVendor.id;
+  if (id <= 0) co_return std::nullopt;
+  VendorOrderDetailParameter body;
+  body.checksID = id;
+  ApiResult r = co_await RestApi().ownedBy(this).post(body.toJson(), "/api/order/GetVendorOrderDetail");
+  if (!r.result) co_return std::nullopt;
+  try {
+    const VendorOrderDetail held = rec::read<VendorOrderDetail>(*r.result);
+    const Checks& order = held.checksVendor;
+    if (order.id != id) co_return std::nullopt;
+    // A cancelled order was rejected; otherwise the platform's answer.
+    if (order.vendorDeliveryStatusID == 6 || order.vendorDeliveryStatusID == 7) co_return false;
+    co_return order.isVendorConfirm;
+  } catch (const std::exception& e) {
+    startup::console(std::string("platform order: its record is not readable: ") + e.what());
+  }
+  co_return std::nullopt;
+}
+
+QString NewPackageOrderDetailState::answeredText(bool confirmed) const {
+  // Confirmed before the time ran out: a person did it on another station.
+  if (confirmed && remainingSeconds <= 0) return l10n::text("siparis_otomatik_onaylandi");
+  return l10n::text(confirmed ? "siparis_baska_istasyonda_onaylandi" : "siparis_baska_istasyonda_reddedildi");
+}
+
+QCoro::Task<> NewPackageOrderDetailState::endAnswered(bool confirmed, QString officeText) {
+  // Nothing is left to answer: the count stops, the page's dialogs go, and
+  // the page says what became of the order before it closes.
+  requesting_ = false;
+  timedOut_ = false;
+  stopCountdown();
+  closeDialogs();
+  busy_ = true;
+  if (item0_) item0_->setEnabled(false);
+  if (item1_) item1_->setEnabled(false);
+  const QString what = answeredText(confirmed);
+  co_await notice(officeText.isEmpty() || officeText == what ? what : officeText + QLatin1Char('\n') + what);
+  closeWith(true);
+}
+
+void NewPackageOrderDetailState::onHubMessage(const hub::HubArgs& args) {
+  MessagingData m;
+  try {
+    m = MessagingData::fromArguments(args);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (m.ProcessType == ProcessTypes::VendorStatus && counting_) answeredCheck_.request();
+}
+
+QCoro::Task<> NewPackageOrderDetailState::checkAnswered() {
+  if (!counting_ || requesting_) co_return;
+  const std::optional<bool> answered = co_await answerOnRecord();
+  // The page's own answer (under way or given meanwhile) speaks for itself.
+  if (!answered || !counting_ || requesting_ || isClosed()) co_return;
+  stopCountdown();
+  closeDialogs();
+  const QString what =
+      answeredText(*answered) + QStringLiteral(" (") + customerName(orderDetail) + QLatin1Char(')');
+  Navigator* nav = Navigator::of(this);
+  closeWith(true);
+  if (nav) snack::notice(nav, QStringLiteral("orderAnsweredElsewhere"), what);
 }

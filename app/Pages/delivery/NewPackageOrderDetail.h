@@ -14,11 +14,17 @@
 // When the time runs out while the user answers (a question, the reasons, a
 // notice), those close and the page says that the platform confirmed the
 // order by itself before it closes; a request under way is answered first.
+// An order answered on another station (the back office pushes a change of
+// the package orders; the page looks its order up) ends the page with a short
+// notice; a confirmation or rejection the office refuses because the order
+// was answered meanwhile ends it with the office's text. Neither says that
+// the platform confirmed an order a person answered.
 // The pop-up asks for 560x640 and fits a smaller screen, its bar in view.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -32,6 +38,8 @@
 #include "Models/VendorOrderDetail.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "platform/TaskRunner.h"
+#include "platform/hub/HubConnection.h"
+#include "ui/Coalesce.h"
 #include "ui/Navigator.h"
 
 class QLabel;
@@ -71,6 +79,10 @@ class NewPackageOrderDetailState final : public Page {
   QCoro::Task<> cancelCarrierOrder();
   // The reasons dialog while it is open.
   Page* reasonsDialog() const { return reasons_; }
+  // The hub's messages while the page counts (a change of the package
+  // orders looks the order up).
+  void onHubMessage(const hub::HubArgs& args);
+  const ui::Coalescer& answeredChecks() const { return answeredCheck_; }
   QSize sizeHint() const override;
 
  protected:
@@ -93,6 +105,12 @@ class NewPackageOrderDetailState final : public Page {
   // Keeps a dialog this page opened, so that it closes with the page.
   void own(Page* dialog);
   void togglePanel(std::size_t index);
+  // The answer the back office holds for the order: true confirmed, false
+  // rejected (or cancelled); no value while it holds none or cannot tell.
+  QCoro::Task<std::optional<bool>> answerOnRecord();
+  QString answeredText(bool confirmed) const;
+  QCoro::Task<> endAnswered(bool confirmed, QString officeText);
+  QCoro::Task<> checkAnswered();
 
   bool counting_ = false;
   bool busy_ = false;
@@ -105,6 +123,7 @@ class NewPackageOrderDetailState final : public Page {
   QToolButton* item1_ = nullptr;
   QPointer<Page> reasons_;
   std::vector<QPointer<Page>> dialogs_;
+  ui::Coalescer answeredCheck_{this, [this] { return checkAnswered(); }, "NewPackageOrderDetail.answered"};
 };
 
 using NewPackageOrderDetail = NewPackageOrderDetailState;

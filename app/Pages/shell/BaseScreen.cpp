@@ -399,11 +399,16 @@ QCoro::Task<> BaseScreen::handleMessageRecord(MessagingData m) {
     co_return;
   }
   VendorOrderDetail detail = rec::read<VendorOrderDetail>(msg.data);
-  const std::string orderId = detail.checksVendor.vendorOrderID;
-  if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) !=
-      session().packageReminder().end())
-    co_return;
-  session().editPackageReminder()->push_back(orderId);
+  // An order is known by its platform id (or its sale's id when the platform
+  // names none); an order that names neither is announced every time, never
+  // taken for another.
+  const std::string orderId = detail.announcedKey();
+  if (!orderId.empty()) {
+    if (std::find(session().packageReminder().begin(), session().packageReminder().end(), orderId) !=
+        session().packageReminder().end())
+      co_return;
+    session().editPackageReminder()->push_back(orderId);
+  }
   msg.body.clear();
   const bool openPopUp = !detail.checksVendor.isVendorConfirm.has_value() || msg.isOpenPopUp;
   ui::spawn(this, Dialogs::message(m.sound_id, std::move(msg), this), "BaseScreen.message");
