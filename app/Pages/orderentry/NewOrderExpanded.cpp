@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "Data/Money.h"
 #include "Data/Product.h"
@@ -253,6 +254,15 @@ void NewOrderExpandedState::redrawOwn() {
   const int w = width() > 0 ? width() : 1280;
   body_->setDirection(w < kSmallWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   const int h = window() ? window()->height() : height();
+  // Beside the panel the lines take what their rows need, up to a quarter of
+  // the height (the rest scrolls): with a line or two the panel keeps the
+  // room for its sections.
+  if (linesBeside() && !isSearchMode) {
+    int need = 2 * lines_->frameWidth();
+    for (int i = 0; i < lines_->rowCount(); ++i)
+      if (const SwipeRow* r = lines_->row(i)) need += r->sizeHint().height();
+    lines_->setFixedHeight(std::clamp(need, 48, std::max(48, h / 4)));
+  }
   // The browser takes what the lines and the keypad leave of the column
   // (search results a fixed box), so that no part of the screen stays empty.
   if (isSearchMode) {
