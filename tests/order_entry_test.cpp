@@ -477,6 +477,48 @@ TEST(OrderEntryRows, CompactRowsTextsAndColours) {
   EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(), "Tost\nNot: az");
 }
 
+TEST(OrderEntryRows, TheChosenCookingReadsOnTheLineOnBothScreens) {
+  RowTexts texts{"Not", "İkram"};
+  texts.cooking = "Pişirme";
+  texts.cookNames = {"Az", "Orta", "İyi"};
+  Products p = product(9, "Köfte", 1, 10);
+  p.selected = true;
+  p.quantity = 1;
+  p.isCookType = true;
+  struct Case {
+    std::int64_t cook;
+    bool extra;
+    const char* note;
+    const char* shown;
+  } cases[] = {
+      {2, false, "", "Köfte\nPişirme: Orta"},
+      {3, false, "acısız", "Köfte\nPişirme: İyi\nNot: acısız"},
+      {1, true, "", "Köfte\nE,\nPişirme: Az"},
+      {0, false, "", "Köfte"},  // nothing chosen: no cooking text
+      {4, false, "", "Köfte"},  // no such degree
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    p.cookTypeID = c.cook;
+    p.note = c.note;
+    p.extraProduct.clear();
+    if (c.extra) p.extraProduct.push_back(extra(1, "E", 2, 1, true));
+    EXPECT_EQ(compactRows(single(p), 1, texts)[0].plainText(), c.shown);
+    EXPECT_EQ(wideRows(single(p), 1, texts, 0, 0)[0].plainText(), c.shown);
+  }
+  // A set member's cooking is indented with its row.
+  Products set = product(20, "Menü", 1, 100);
+  set.selected = true;
+  set.quantity = 1;
+  Products member = p;
+  member.parentID = 20;
+  member.cookTypeID = 2;
+  member.note.clear();
+  member.extraProduct.clear();
+  set.subProduct.push_back(member);
+  EXPECT_EQ(compactRows(single(set), 1, texts)[1].plainText(), "  Köfte\n  Pişirme: Orta");
+}
+
 TEST(OrderEntryRows, WideRowsSelectionSubIndexAndTexts) {
   NewOrders order = richOrder();
   order.order.push_back(order.order[0]);

@@ -2,6 +2,7 @@
 // decision after a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -22,7 +23,8 @@ Checks saleFromFixture(const std::string& name) {
   return rec::read<Checks>(filler.completeSale(fixtures::json("order_page", name)).dump());
 }
 
-const CheckListTexts kTexts{"nolu sipariş", "İKRAM", "İPTAL", "ZAYİ"};
+const CheckListTexts kTexts{"nolu sipariş",        "İKRAM",  "İPTAL", "ZAYİ", "Pişirme",
+                            {"Az", "Orta", "İyi"}, "Adisyon"};
 
 using Kind = CheckListRow::Kind;
 using Bg = CheckListRow::Background;
@@ -41,6 +43,10 @@ std::string describe(const CheckListRow& r) {
       return "L[" + r.text + "]";
     case Kind::ExtrasRow:
       return "E[" + r.text + "]";
+    case Kind::CookRow:
+      return "K[" + r.text + "]";
+    case Kind::CheckHeader:
+      return std::string(r.chosen ? "C*[" : "C[") + r.text + "|" + r.amountText + "]";
   }
   return "?";
 }
@@ -104,6 +110,8 @@ TEST(CheckList, RowsOfAThreeLevelSale) {
   std::vector<std::string> got;
   for (const auto& r : rows) got.push_back(describe(r));
   const std::vector<std::string> want = {
+      // two checks: each check's orders under its own head
+      "C[Adisyon 1 - Ali Kaya|165.25]",
       "H[1 - nolu sipariş 9:05 - Ali Kaya|165.25]",
       "-",
       "I[ Menü|2.0x Porsiyon|100.00|R]",
@@ -128,6 +136,7 @@ TEST(CheckList, RowsOfAThreeLevelSale) {
       "-",
       // a line of another line at the top level: prefix, white card, no dividers
       "I[ - Soslar - Ketçap|1.0x Adet|2.00]",
+      "C[Adisyon 2 - Can Öz|170.00]",
       "H[1 - nolu sipariş 14:00 - Can Öz|150.00]",
       "-",
       "I[ Künefe|1.0x Porsiyon|150.00]",
@@ -166,6 +175,62 @@ TEST(CheckList, RowsOfAThreeLevelSale) {
   EXPECT_EQ(dessert.checkId, 8301);
   EXPECT_EQ(dessert.checkNo, 2);
   EXPECT_EQ(dessert.checksId, 7300);
+}
+
+TEST(CheckList, TheChosenCheckIsMarkedAndOneCheckHasNoHead) {
+  Checks sale = saleFromFixture("sale_three_levels.json");
+  std::vector<std::string> heads;
+  for (const auto& r : buildCheckList(sale, kTexts, 8301))
+    if (r.kind == Kind::CheckHeader) heads.push_back(describe(r));
+  EXPECT_EQ(heads,
+            (std::vector<std::string>{"C[Adisyon 1 - Ali Kaya|165.25]", "C*[Adisyon 2 - Can Öz|170.00]"}));
+  heads.clear();
+  for (const auto& r : buildCheckList(sale, kTexts, 8300))
+    if (r.kind == Kind::CheckHeader) heads.push_back(describe(r));
+  EXPECT_EQ(heads,
+            (std::vector<std::string>{"C*[Adisyon 1 - Ali Kaya|165.25]", "C[Adisyon 2 - Can Öz|170.00]"}));
+  // A check without a user is headed by its number alone.
+  sale.check[1].userName.reset();
+  const std::vector<CheckListRow> rows = buildCheckList(sale, kTexts);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                          [](const CheckListRow& r) { return r.kind == Kind::CheckHeader && r.chosen; }),
+            0);
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                          [](const CheckListRow& r) { return describe(r) == "C[Adisyon 2|170.00]"; }));
+  // A sale of one check has no check head: its orders follow the total bar.
+  sale.check.resize(1);
+  for (const auto& r : buildCheckList(sale, kTexts, 8300)) EXPECT_NE(r.kind, Kind::CheckHeader);
+}
+
+TEST(CheckList, TheChosenCookingShowsUnderTheLine) {
+  OrdersItem item;
+  item.name = "Adana Kebap";
+  item.quantity = 1;
+  item.amount = 280;
+  item.note = "acısız";
+  item.extraProduct = "Ekstra Lavaş";
+  struct Case {
+    std::int64_t id;
+    std::optional<std::string> name;
+    const char* shown;  // "" without a cooking row
+  } cases[] = {
+      {2, std::string("Orta"), "Pişirme: Orta"},  // the office's name, as the kitchen slip prints it
+      {3, std::nullopt, "Pişirme: İyi"},          // no name: the degree's text
+      {1, std::string(""), "Pişirme: Az"},
+      {0, std::string("Orta"), ""},  // no choice
+      {7, std::nullopt, ""},         // a degree this station does not know, without a name
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    item.cookTypeID = c.id;
+    item.cookTypeName = c.name;
+    std::vector<std::string> got;
+    for (const auto& r : itemRows(item, 1, true, 1.0, "", kTexts)) got.push_back(describe(r));
+    std::vector<std::string> want = {"-", "I[ Adana Kebap|1.0x |280.00]", "N[acısız]", "E[Ekstra Lavaş]"};
+    if (*c.shown) want.push_back(std::string("K[") + c.shown + "]");
+    want.push_back("-");
+    EXPECT_EQ(got, want);
+  }
 }
 
 TEST(OrderFlow, DecisionAfterLoad) {

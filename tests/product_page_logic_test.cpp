@@ -225,9 +225,20 @@ TEST(ProductPageChoices, SetMembersBySelectType) {
 
 TEST(ProductPageChoices, ExtrasAndLabels) {
   ProductPage page = openLine(orderWith(item(10), 2));
-  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(0.00)");  // no map selected yet
+  // Before it is chosen an extra shows what choosing it costs (its first
+  // map's price), not 0.00; the price stays when it is chosen and unchosen.
+  EXPECT_FALSE(page.product.extraProduct[0].productPriceMap[0].selected);
+  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(5.00)");
   page.pressExtra(71);
   EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(5.00)");
+  page.pressExtra(71);
+  EXPECT_FALSE(page.product.extraProduct[0].selected);
+  EXPECT_EQ(page.extraText(page.product.extraProduct[0]), "Acı Sos(5.00)");
+  page.pressExtra(71);
+  // An extra without a price map costs nothing.
+  ExtraProduct free = page.product.extraProduct[0];
+  free.productPriceMap.clear();
+  EXPECT_EQ(ProductPage::extraText(free, 1), "Acı Sos(0.00)");
   page.pressLabel(82);
   EXPECT_TRUE(page.product.labelProduct[1].selected);
   page.pressLabel(82);

@@ -243,6 +243,10 @@ RowTexts RowTexts::fromLocalization() {
   RowTexts t;
   t.note = AppLocalizations::of(QStringLiteral("not")).toStdString();
   t.treat = AppLocalizations::of(QStringLiteral("ikram")).toStdString();
+  t.cooking = AppLocalizations::of(QStringLiteral("pisirme")).toStdString();
+  t.cookNames = {AppLocalizations::of(QStringLiteral("az")).toStdString(),
+                 AppLocalizations::of(QStringLiteral("orta")).toStdString(),
+                 AppLocalizations::of(QStringLiteral("iyi")).toStdString()};
   return t;
 }
 
@@ -284,6 +288,12 @@ std::string details(const Products& p, const std::string& indent, const RowTexts
     if (e.selected) d += indent + e.name + ",";
   for (const LabelProduct& l : p.labelProduct)
     if (l.selected) d += indent + l.name + ", ";
+  // The chosen cooking goes to the kitchen with the line: it reads on a line
+  // of its own, before the note.
+  if (p.cookTypeID >= 1 && p.cookTypeID <= 3) {
+    d += d.empty() ? indent : indent + "\n";
+    d += texts.cooking + ": " + texts.cookNames[static_cast<std::size_t>(p.cookTypeID - 1)];
+  }
   if (!p.note.empty()) {
     d += d.empty() ? indent : indent + "\n";
     d += texts.note + ": " + p.note;

@@ -130,6 +130,10 @@ inline constexpr const char* kSeparatorText = "===========Seperator============"
 struct RowTexts {
   std::string note;   // "not"
   std::string treat;  // "ikram"
+  // The chosen cooking, as the kitchen slip prints it: "pisirme" and the
+  // degrees 1, 2, 3 ("az", "orta", "iyi").
+  std::string cooking = "Pişirme";
+  std::array<std::string, 3> cookNames = {"Az", "Orta", "İyi"};
   static RowTexts fromLocalization();
   bool operator==(const RowTexts&) const = default;
 };

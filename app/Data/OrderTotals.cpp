@@ -66,13 +66,32 @@ double OrderTotal(const Checks& checks) {
 
 CheckListTexts CheckListTexts::current() {
   const auto t = [](const char* key) { return AppLocalizations::of(QString::fromLatin1(key)).toStdString(); };
-  return CheckListTexts{t("nolu_siparis"), t("ikram"), t("iptal"), t("zayi")};
+  CheckListTexts texts;
+  texts.noluSiparis = t("nolu_siparis");
+  texts.ikram = t("ikram");
+  texts.iptal = t("iptal");
+  texts.zayi = t("zayi");
+  texts.pisirme = t("pisirme");
+  texts.cookNames[0] = t("az");
+  texts.cookNames[1] = t("orta");
+  texts.cookNames[2] = t("iyi");
+  texts.adisyon = t("adisyon");
+  return texts;
 }
 
 std::string orderHeaderText(const Orders& order, int position, const CheckListTexts& texts) {
   if (!order.createDate) return {};
   return std::to_string(position) + " - " + texts.noluSiparis + " " +
          ordertext::hourMinute(*order.createDate) + " - " + order.userName;
+}
+
+std::string cookingText(const OrdersItem& item, const CheckListTexts& texts) {
+  if (item.cookTypeID <= 0) return {};
+  std::string name = item.cookTypeName.value_or("");
+  if (name.empty() && item.cookTypeID <= 3)
+    name = texts.cookNames[static_cast<std::size_t>(item.cookTypeID - 1)];
+  if (name.empty()) return {};
+  return texts.pisirme + ": " + name;
 }
 
 std::vector<CheckListRow> itemRows(const OrdersItem& item, int level, bool bold, double opacity,
@@ -120,11 +139,13 @@ std::vector<CheckListRow> itemRows(const OrdersItem& item, int level, bool bold,
   extra(CheckListRow::Kind::NoteRow, item.note);
   extra(CheckListRow::Kind::LabelRow, item.labelProduct);
   extra(CheckListRow::Kind::ExtrasRow, item.extraProduct);
+  extra(CheckListRow::Kind::CookRow, cookingText(item, texts));
   if (top) rows.push_back(base(CheckListRow::Kind::Divider));
   return rows;
 }
 
-std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTexts& texts) {
+std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTexts& texts,
+                                         std::int64_t chosenCheckId) {
   std::vector<CheckListRow> rows;
   const auto append = [&rows](std::vector<CheckListRow> more, const Check& c) {
     for (CheckListRow& r : more) {
@@ -134,7 +155,20 @@ std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTe
       rows.push_back(std::move(r));
     }
   };
+  const bool severalChecks = checks.check.size() >= 2;
   for (const Check& c : checks.check) {
+    if (severalChecks) {
+      CheckListRow head;
+      head.kind = CheckListRow::Kind::CheckHeader;
+      head.text = texts.adisyon + " " + std::to_string(c.checkNo);
+      if (c.userName && !c.userName->empty()) head.text += " - " + *c.userName;
+      double sum = 0;
+      for (const Orders& o : c.orders) sum += OrderSub(o.ordersItem);
+      head.amountText = ordertext::fixed2(sum);
+      head.chosen = chosenCheckId != 0 && c.id == chosenCheckId;
+      head.background = head.chosen ? CheckListRow::Background::Blue : CheckListRow::Background::White;
+      append({std::move(head)}, c);
+    }
     for (std::size_t j = 0; j < c.orders.size(); ++j) {
       const Orders& order = c.orders[j];
       CheckListRow header;

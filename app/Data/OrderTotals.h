@@ -8,6 +8,7 @@
 // Deeper lines are neither shown nor summed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,10 +41,14 @@ double OrderTotal(const Checks& checks);
 
 // Texts of the language file that the rows use.
 struct CheckListTexts {
-  std::string noluSiparis;  // "nolu_siparis"
-  std::string ikram;        // "ikram"
-  std::string iptal;        // "iptal"
-  std::string zayi;         // "zayi"
+  std::string noluSiparis;          // "nolu_siparis"
+  std::string ikram;                // "ikram"
+  std::string iptal;                // "iptal"
+  std::string zayi;                 // "zayi"
+  std::string pisirme = "Pişirme";  // "pisirme"
+  // The cooking degrees 1, 2, 3: "az", "orta", "iyi".
+  std::array<std::string, 3> cookNames = {"Az", "Orta", "İyi"};
+  std::string adisyon = "Adisyon";  // "adisyon"
 
   // The texts of the current language.
   static CheckListTexts current();
@@ -58,6 +63,8 @@ struct CheckListRow {
     NoteRow,      // `text` = the line's note
     LabelRow,     // `text` = the line's labels
     ExtrasRow,    // `text` = the line's extras
+    CookRow,      // `text` = "pisirme: <the chosen cooking>"
+    CheckHeader,  // a sale of several checks: "adisyon <checkNo> - <user>"
   };
   enum class Background { Blue, LightBlue, White, LightOrange, DeepOrange };
 
@@ -71,6 +78,7 @@ struct CheckListRow {
   double textOpacity = 1;  // black at 100 %, 54 % or 45 %
   bool gapBelow = false;   // a top-level card keeps a gap of 5 below it
   bool releaseButton = false;
+  bool chosen = false;  // a check header: the check new orders go to
 
   // Where the row belongs, for the actions of the line.
   std::int64_t checkId = 0;
@@ -80,11 +88,20 @@ struct CheckListRow {
   OrdersItem item;
 };
 
-// Every row of the sale in display order.
-std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTexts& texts);
+// Every row of the sale in display order. A sale of two or more checks
+// heads each check's orders with the check's number and user, so that the
+// orders of one check are told from another's; `chosenCheckId` marks the
+// check new orders go to.
+std::vector<CheckListRow> buildCheckList(const Checks& checks, const CheckListTexts& texts,
+                                         std::int64_t chosenCheckId = 0);
+
+// The chosen cooking of a line as the kitchen slip names it: the back
+// office's name of it, else the text of its degree; "" without a choice.
+std::string cookingText(const OrdersItem& item, const CheckListTexts& texts);
 
 // The rows of one line (`getOrderItems`): dividers for a top-level line, the
-// card unless it is a separator, then its note, label and extras rows.
+// card unless it is a separator, then its note, label, extras and cooking
+// rows.
 std::vector<CheckListRow> itemRows(const OrdersItem& item, int level, bool bold, double opacity,
                                    const std::string& prefix, const CheckListTexts& texts);
 

@@ -1,5 +1,6 @@
 #include "Data/ProductPage.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Data/Money.h"
@@ -517,7 +518,13 @@ std::string ProductPage::extraText(const ExtraProduct& extra) const {
 }
 
 std::string ProductPage::extraText(const ExtraProduct& extra, std::int64_t priceTagID) {
-  return extra.name + "(" + fixed2(Product().getProductItemSelectedExtraProductPrice(extra, priceTagID)) +
+  // An extra not chosen yet has no price map marked: it shows what choosing
+  // it costs, the price of the first map, which the press marks.
+  ExtraProduct priced = extra;
+  const bool anyMarked = std::any_of(priced.productPriceMap.begin(), priced.productPriceMap.end(),
+                                     [](const ProductPriceMap& m) { return m.selected; });
+  if (!anyMarked && !priced.productPriceMap.empty()) priced.productPriceMap.front().selected = true;
+  return extra.name + "(" + fixed2(Product().getProductItemSelectedExtraProductPrice(priced, priceTagID)) +
          ")";
 }
 

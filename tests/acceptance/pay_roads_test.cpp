@@ -78,13 +78,13 @@ class PayRoadsTest : public day::RoadTest {
     WAIT_FOR(tile(105) && tile(105)->isVisible(), "the tile of table 105 on the floor");
     QTest::mouseClick(tile(105), Qt::LeftButton);
     CHECK(app().settleOn<OrderState>(), "the Order page of table 105");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(QStringLiteral("533.00")),
-             "the check's total 533.00 on the Order page, saw " + app().texts("orderTotalAmount").join(""));
+    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(QStringLiteral("505.50")),
+             "the check's total 505.50 on the Order page, saw " + app().texts("orderTotalAmount").join(""));
     PRESS("orderPay");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
           "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("533.00")),
-             "the balance 533.00 on the cashier page, saw " + app().texts("cashierRemaining").join(""));
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("505.50")),
+             "the balance 505.50 on the cashier page, saw " + app().texts("cashierRemaining").join(""));
 
     STEP("a part of 200 on a customer's account, refused by the office");
     CHECK(typeAmount(QStringLiteral("200")), "the pad keys of the cashier page");
@@ -109,8 +109,8 @@ class PayRoadsTest : public day::RoadTest {
     STEP("the same part in cash");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
           "back on the cashier page after the refusal");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("533.00")),
-             "the balance still 533.00 after the refusal, saw " + app().texts("cashierRemaining").join(""));
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("505.50")),
+             "the balance still 505.50 after the refusal, saw " + app().texts("cashierRemaining").join(""));
     WAIT_FOR(
         app().shown<QPushButton>("paymentType_0") && app().shown<QPushButton>("paymentType_0")->isEnabled(),
         "the cash button enabled again after the refusal");
@@ -132,8 +132,8 @@ class PayRoadsTest : public day::RoadTest {
     CHECK(cash.value("amount", 0.0) == 200.0, "the cash payment is the part of 200");
     CHECK(cash.value("customerID", -1) == 0,
           "the cash payment names no customer, saw " + QString::number(cash.value("customerID", -1)));
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("333.00")),
-             "the balance 333.00 after the cash, saw " + app().texts("cashierRemaining").join(""));
+    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("305.50")),
+             "the balance 305.50 after the cash, saw " + app().texts("cashierRemaining").join(""));
   }
 
   void road2_splitPaymentAtTheTerminalHoldersStation() {

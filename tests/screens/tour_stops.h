@@ -173,6 +173,22 @@ inline std::vector<Stop> stops() {
       {QStringLiteral("order-entry"), road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"),
                                             QStringLiteral("@PaxSheet"), QStringLiteral("paxOk")},
                                            QStringLiteral("NewOrderState"))},
+      // Lines that carry details: a cooking choice, a set menu with its
+      // priced drink (members indented under the set).
+      {QStringLiteral("order-entry-lines"),
+       road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"),
+             QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_2"),
+             QStringLiteral("product_201"), QStringLiteral("@NewOrderProductState"), QStringLiteral("cook_2"),
+             QStringLiteral("confirmButton"), QStringLiteral("@NewOrderState"),
+             QStringLiteral("categoryBack"), QStringLiteral("category_8"), QStringLiteral("product_801"),
+             QStringLiteral("row:lineRow:1"), QStringLiteral("@NewOrderProductState"),
+             QStringLiteral("setMember_3"), QStringLiteral("confirmButton")},
+            QStringLiteral("NewOrderState"))},
+      {QStringLiteral("product-page-extras"),
+       road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"),
+             QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_2"),
+             QStringLiteral("product_201")},
+            QStringLiteral("NewOrderProductState"))},
       {QStringLiteral("product-page"),
        road({QStringLiteral("homeTile_pos"), QStringLiteral("table_101"), QStringLiteral("@PaxSheet"),
              QStringLiteral("paxOk"), QStringLiteral("@NewOrderState"), QStringLiteral("category_8"),
@@ -535,6 +551,19 @@ inline std::vector<Stop> stops() {
              QStringLiteral("tile_hesap_ayarlari"), QStringLiteral("@UserProfileState"),
              QStringLiteral("expandedScreenSwitch"), QStringLiteral("back"), QStringLiteral("back"),
              QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder")},
+            QStringLiteral("NewOrderExpandedState"))},
+      // The wide screen (still switched on): a product with portions, cooking
+      // and extras in the panel, then a set menu's panel after it.
+      {QStringLiteral("order-entry-wide-panel"),
+       road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder"),
+             QStringLiteral("@NewOrderExpandedState"), QStringLiteral("category_2"),
+             QStringLiteral("product_201"), QStringLiteral("cook_2")},
+            QStringLiteral("NewOrderExpandedState"))},
+      {QStringLiteral("order-entry-wide-set"),
+       road({QStringLiteral("@HomeState"), QStringLiteral("homeTile_pos"), QStringLiteral("posNoTableOrder"),
+             QStringLiteral("@NewOrderExpandedState"), QStringLiteral("category_2"),
+             QStringLiteral("product_201"), QStringLiteral("categoryBack"), QStringLiteral("category_8"),
+             QStringLiteral("product_801"), QStringLiteral("setMember_3")},
             QStringLiteral("NewOrderExpandedState"))},
       // The customer display switched on: its set-up program (a stand-in that
       // lists two displays) ends and the displays are offered.

@@ -266,6 +266,40 @@ class OrderPageTest : public uitest::ScreenTest {
     QVERIFY(!done);
   }
 
+  // On a sale of several checks each check's orders come under the check's
+  // head (its number, user and sum); the check new orders go to is marked.
+  void theChosenCheckIsMarkedOnThePage() {
+    std::optional<QVariant> answer;
+    bool done = false;
+    OrderState* page = open(tableContext(103, "Salon 3", 2), &answer, &done);
+    QTRY_VERIFY(qobject_cast<ChooseCheck*>(top()));
+    top()->findChildren<QToolButton*>("chooseCheckPick")[1]->click();
+    QTRY_COMPARE(top(), static_cast<Page*>(page));
+    QTRY_COMPARE(page->checkId, std::int64_t(8002));
+    QTRY_COMPARE(visible<QFrame>(page->checkList(), "orderCheckHeader").size(), 2);
+    const auto heads = visible<QFrame>(page->checkList(), "orderCheckHeader");
+    QStringList texts;
+    for (auto* l : visible<QLabel>(page->checkList(), "orderCheckHeaderText")) texts << l->text();
+    const QString adisyon = AppLocalizations::of("adisyon");
+    QCOMPARE(texts, (QStringList{adisyon + " 1 - Ayşe Yılmaz", adisyon + " 2 - Ayşe Yılmaz"}));
+    QStringList sums;
+    for (auto* l : visible<QLabel>(page->checkList(), "orderCheckHeaderSum")) sums << l->text();
+    QCOMPARE(sums, (QStringList{"500.00", "210.00"}));
+    QCOMPARE(heads[0]->property("chosen").toBool(), false);
+    QCOMPARE(heads[1]->property("chosen").toBool(), true);
+    QVERIFY(!heads[0]->findChild<QLabel*>("orderCheckChosenMark"));
+    QVERIFY(heads[1]->findChild<QLabel*>("orderCheckChosenMark"));
+    // Each head comes before its own check's orders.
+    const int firstHead = heads[0]->mapTo(page->checkList(), QPoint()).y();
+    const int secondHead = heads[1]->mapTo(page->checkList(), QPoint()).y();
+    const auto orderHeads = visible<QWidget>(page->checkList(), "orderHeader");
+    QCOMPARE(orderHeads.size(), 2);
+    const int firstOrder = orderHeads[0]->mapTo(page->checkList(), QPoint()).y();
+    const int secondOrder = orderHeads[1]->mapTo(page->checkList(), QPoint()).y();
+    QVERIFY(firstHead < firstOrder && firstOrder < secondHead && secondHead < secondOrder);
+    QVERIFY(!done);
+  }
+
   // A refund, treat or waste reloads the sale: on a two-check table the page
   // stays on the check the user chose; only when that check is gone does the
   // chooser come again.
@@ -421,7 +455,7 @@ class OrderPageTest : public uitest::ScreenTest {
     OrderState* page = open(info, &answer, &done);
     QTRY_COMPARE(page->checkId, std::int64_t(8003));
     QCOMPARE(office_->requestsTo("/api/order/get")[0].json()["checksID"].get<int>(), 7002);
-    QCOMPARE(page->totalAmount()->text(), QStringLiteral("533.00"));  // 400+10+50+15+12.5 and the fee 45.5
+    QCOMPARE(page->totalAmount()->text(), QStringLiteral("505.50"));  // 400+10+50+15+12.5 and the fee 45.5
     page->findChild<QToolButton*>("orderBack")->click();
     QTRY_VERIFY(done);
     QCOMPARE(answer->toBool(), false);
@@ -668,7 +702,7 @@ class OrderPageTest : public uitest::ScreenTest {
     QCOMPARE(closeMessage(), QStringLiteral("Sunucu meşgul"));
     QCOMPARE(page->checks.id, std::int64_t(7002));
     QCOMPARE(page->checkId, std::int64_t(8003));
-    QCOMPARE(page->totalAmount()->text(), QStringLiteral("533.00"));
+    QCOMPARE(page->totalAmount()->text(), QStringLiteral("505.50"));
   }
 
   void guardedButtons() {

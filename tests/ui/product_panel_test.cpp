@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -101,6 +103,39 @@ class ProductPanelTest : public uitest::ScreenTest {
     nav_.reset();
     page_ = nullptr;
     session().editProducts()->clear();
+  }
+
+  // The panel fills the column down to the bottom bar, and a product newly
+  // shown in it starts at its top, not where the last one was scrolled to.
+  void aNewProductOpensAtThePanelsTop() {
+    showNavigator(1024, 600);
+    open(VendorType::Restaurant);
+    QVERIFY(uitest::settleRunner());
+    QVERIFY(press(10));
+    QTRY_VERIFY(button("cook_1"));
+    QScrollArea* scroll = page_->panelScroll();
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    // No band of empty space between the panel and the bottom bar.
+    QWidget* bar = page_->findChild<QWidget*>(QStringLiteral("newOrderBottomBar"));
+    QVERIFY(bar);
+    const int panelBottom = scroll->mapTo(page_, QPoint(0, scroll->height())).y();
+    QVERIFY2(bar->mapTo(page_, QPoint()).y() - panelBottom <= 2,
+             qPrintable(QStringLiteral("panel ends at %1, bar at %2")
+                            .arg(panelBottom)
+                            .arg(bar->mapTo(page_, QPoint()).y())));
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QVERIFY(press(10));  // another line of it: the panel shows the new line
+    QTRY_COMPARE(page_->selectedLineIndex(), 1);
+    QTRY_COMPARE(scroll->verticalScrollBar()->value(), 0);
+    // A tap on the first line's row shows it from its top too.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    auto* lines = page_->findChild<OrderLinesView*>();
+    QVERIFY(lines);
+    QTest::mouseClick(lines->row(0), Qt::LeftButton);
+    QTRY_COMPARE(page_->selectedLineIndex(), 0);
+    QTRY_COMPARE(scroll->verticalScrollBar()->value(), 0);
   }
 
   // "az" in the panel: marked at once, the line in the order changed, no

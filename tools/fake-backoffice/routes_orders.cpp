@@ -33,10 +33,17 @@ bool flag(const Json& j, const char* key) {
   return j.is_object() && j.contains(key) && j[key].is_boolean() && j[key].get<bool>();
 }
 
+// A cancelled (1) or wasted (3) line is billed at nothing, whatever amount it
+// was stored with; the lines under it still count as they are.
+double billedAmount(const Json& line) {
+  const std::int64_t status = idOf(line, "orderItemStatusID");
+  return status == 1 || status == 3 ? 0.0 : number(line, "amount");
+}
+
 double linesTotal(const Json& lines, int depth) {
   double sum = 0;
   if (depth > 3) return 0;
-  for (const auto& l : lines) sum += number(l, "amount") + linesTotal(list(l, "ordersItems"), depth + 1);
+  for (const auto& l : lines) sum += billedAmount(l) + linesTotal(list(l, "ordersItems"), depth + 1);
   return sum;
 }
 

@@ -581,7 +581,7 @@ void OrderState::redraw() {
   // The list is a widget of the page: its callbacks run only while the page lives.
   const std::int64_t vendorID = checks.vendorID;
   list_->setRows(
-      buildCheckList(checks, CheckListTexts::current()),
+      buildCheckList(checks, CheckListTexts::current(), checkId),
       [this, vendorID](const OrdersItem& item) {
         return orderpage::getIconSlideAction(this, item, vendorID);
       },

@@ -61,6 +61,38 @@ QWidget* headerCard(const CheckListRow& row) {
   return card;
 }
 
+// The head of one check of a sale of several: its number and user, and its
+// sum; the check new orders go to is drawn in the theme's colour with a check
+// mark, the others light grey.
+QWidget* checkHeader(const CheckListRow& row) {
+  auto* card = new QFrame;
+  card->setObjectName(QStringLiteral("orderCheckHeader"));
+  card->setProperty("chosen", row.chosen);
+  const QColor bg = row.chosen ? palette::primary() : QColor(0xEE, 0xEE, 0xEE);
+  const QColor fg = row.chosen ? palette::textOn(bg) : QColor(Qt::black);
+  card->setStyleSheet(sheet::background(QStringLiteral("QFrame#orderCheckHeader"), bg) +
+                      QStringLiteral(" QFrame#orderCheckHeader { border: none; }"));
+  auto* h = new QHBoxLayout(card);
+  h->setContentsMargins(8, 8, 8, 8);
+  if (row.chosen) {
+    auto* mark = new QLabel(card);
+    mark->setObjectName(QStringLiteral("orderCheckChosenMark"));
+    mark->setPixmap(icons::pixmap(Icon::Check, 20, fg));
+    h->addWidget(mark);
+  }
+  const QString css = sheet::boldText(fg, fontB.size);
+  auto* left = plainLabel(QString::fromStdString(row.text), card);
+  left->setObjectName(QStringLiteral("orderCheckHeaderText"));
+  left->setStyleSheet(css);
+  auto* right = plainLabel(QString::fromStdString(row.amountText), card);
+  right->setObjectName(QStringLiteral("orderCheckHeaderSum"));
+  right->setStyleSheet(css);
+  right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  h->addWidget(left, 2);
+  h->addWidget(right, 1);
+  return card;
+}
+
 QWidget* divider() {
   auto* line = new QFrame;
   line->setObjectName(QStringLiteral("orderDivider"));
@@ -73,6 +105,7 @@ QWidget* extraRow(const CheckListRow& row) {
   auto* card = new QFrame;
   const char* name = row.kind == CheckListRow::Kind::NoteRow    ? "orderNoteRow"
                      : row.kind == CheckListRow::Kind::LabelRow ? "orderLabelRow"
+                     : row.kind == CheckListRow::Kind::CookRow  ? "orderCookRow"
                                                                 : "orderExtrasRow";
   card->setObjectName(QString::fromLatin1(name));
   card->setStyleSheet(
@@ -232,6 +265,9 @@ void OrderCheckList::setRows(std::vector<CheckListRow> rows,
   layout->setSpacing(0);
   for (const CheckListRow& row : rows_) {
     switch (row.kind) {
+      case CheckListRow::Kind::CheckHeader:
+        layout->addWidget(checkHeader(row));
+        break;
       case CheckListRow::Kind::OrderHeader:
         layout->addWidget(headerCard(row));
         break;
@@ -253,6 +289,7 @@ void OrderCheckList::setRows(std::vector<CheckListRow> rows,
       case CheckListRow::Kind::NoteRow:
       case CheckListRow::Kind::LabelRow:
       case CheckListRow::Kind::ExtrasRow:
+      case CheckListRow::Kind::CookRow:
         layout->addWidget(extraRow(row));
         break;
     }

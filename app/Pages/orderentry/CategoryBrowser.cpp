@@ -147,7 +147,9 @@ QWidget* CategoryBrowser::grid(const std::vector<QPushButton*>& buttons, int col
   const int room = static_cast<int>(cellWidth) - g->spacing() - 12;
   int lines = 1;
   for (QPushButton* b : buttons) {
-    const QString wrapped = wrapWords(b->text(), fm, room);
+    // A held product's timer mark takes its part of the room.
+    const int own = b->icon().isNull() ? room : room - b->iconSize().width() - 6;
+    const QString wrapped = wrapWords(b->text(), fm, own);
     b->setText(wrapped);
     lines = std::max(lines, static_cast<int>(wrapped.count(QLatin1Char('\n'))) + 1);
   }

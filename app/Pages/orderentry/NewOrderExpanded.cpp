@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "Data/Money.h"
 #include "Data/Product.h"
@@ -66,7 +68,8 @@ void NewOrderExpandedState::layOut() {
   right_->setObjectName(QStringLiteral("productPanelColumn"));
   right_->setStyleSheet(sheet::leftBorder(QStringLiteral("#productPanelColumn"), QColor(kDeepPurple), 3));
   auto* rightColumn = new QVBoxLayout(right_);
-  rightColumn->setContentsMargins(3, 0, 0, 50);
+  // The panel reaches down to the bottom bar: no band of empty space under it.
+  rightColumn->setContentsMargins(3, 0, 0, 0);
   rightColumn->setSpacing(0);
   header_ = new QWidget();
   header_->setObjectName(QStringLiteral("panelHeader"));
@@ -86,14 +89,14 @@ void NewOrderExpandedState::layOut() {
   headerAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headerRow->addWidget(headerAmount_);
   rightColumn->addWidget(header_);
-  auto* scroll = new QScrollArea();
-  scroll->setObjectName(QStringLiteral("productPanel"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
+  panelScroll_ = new QScrollArea();
+  panelScroll_->setObjectName(QStringLiteral("productPanel"));
+  panelScroll_->setWidgetResizable(true);
+  panelScroll_->setFrameShape(QFrame::NoFrame);
   panelHolder_ = new QWidget();
   new QVBoxLayout(panelHolder_);
-  scroll->setWidget(panelHolder_);
-  rightColumn->addWidget(scroll, 1);
+  panelScroll_->setWidget(panelHolder_);
+  rightColumn->addWidget(panelScroll_, 1);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -185,9 +188,9 @@ void NewOrderExpandedState::placeLines() {
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
   placeLines();
-  // Beside the panel the lines take a third of the height, so that the
-  // panel keeps room below them.
-  const int linesHeight = linesBeside() ? h / 3 : static_cast<int>(h / 2.5);
+  // Beside the panel the lines take a quarter of the height (three rows, the
+  // rest scrolls), so that the panel keeps room for its sections below them.
+  const int linesHeight = linesBeside() ? h / 4 : static_cast<int>(h / 2.5);
   lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, linesHeight));
   if (isSearchMode) return {};
   return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
@@ -251,6 +254,15 @@ void NewOrderExpandedState::redrawOwn() {
   const int w = width() > 0 ? width() : 1280;
   body_->setDirection(w < kSmallWidth ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   const int h = window() ? window()->height() : height();
+  // Beside the panel the lines take what their rows need, up to a quarter of
+  // the height (the rest scrolls): with a line or two the panel keeps the
+  // room for its sections.
+  if (linesBeside() && !isSearchMode) {
+    int need = 2 * lines_->frameWidth();
+    for (int i = 0; i < lines_->rowCount(); ++i)
+      if (const SwipeRow* r = lines_->row(i)) need += r->sizeHint().height();
+    lines_->setFixedHeight(std::clamp(need, 48, std::max(48, h / 4)));
+  }
   // The browser takes what the lines and the keypad leave of the column
   // (search results a fixed box), so that no part of the screen stays empty.
   if (isSearchMode) {
@@ -284,6 +296,12 @@ void NewOrderExpandedState::redrawOwn() {
       panel_->show();
     }
     panelHidden_ = false;
+    // Another product in the panel: it opens at its top, not where the last
+    // one was scrolled to.
+    if (panelScrolledFor_ != panelGeneration_) {
+      panelScrolledFor_ = panelGeneration_;
+      panelScroll_->verticalScrollBar()->setValue(0);
+    }
   } else if (panel_ && !panelHidden_) {
     panel_->hide();
     panelHidden_ = true;

@@ -13,6 +13,7 @@
 
 class QBoxLayout;
 class QFrame;
+class QScrollArea;
 
 class NewOrderExpandedState final : public OrderEntryPage {
   Q_OBJECT
@@ -43,6 +44,8 @@ class NewOrderExpandedState final : public OrderEntryPage {
   int barIndex() const { return barIndex_; }
 
   QWidget* panelHeader() const { return header_; }
+  // The panel's scroll box: a product newly shown in it starts at its top.
+  QScrollArea* panelScroll() const { return panelScroll_; }
 
   // Grows by one whenever the panel is set up for a product (a press, a line
   // tap, a removed line): input started for one product compares it before it
@@ -84,9 +87,11 @@ class NewOrderExpandedState final : public OrderEntryPage {
   QWidget* header_ = nullptr;
   QLabel* headerName_ = nullptr;
   QLabel* headerAmount_ = nullptr;
+  QScrollArea* panelScroll_ = nullptr;
   QWidget* panelHolder_ = nullptr;
   QWidget* panel_ = nullptr;
-  bool panelHidden_ = false;  // kept, hidden while the order has no lines
+  int panelScrolledFor_ = -1;  // the panel generation the scroll box was put to its top for
+  bool panelHidden_ = false;   // kept, hidden while the order has no lines
   bool scaleRunning_ = false;
   int panelGeneration_ = 0;
   int barIndex_ = 0;

@@ -39,6 +39,10 @@ productpage::SectionOptions panelOptions() {
   o.timedOnlyWhenAllowed = false;
   o.tagGroups = false;
   o.setMembersByType = false;
+  // The panel is a third of the screen wide: two choices a row, an extra's
+  // price under its name, so that no text is cut.
+  o.choicesPerRow = 2;
+  o.extraPriceUnderName = true;
   return o;
 }
 

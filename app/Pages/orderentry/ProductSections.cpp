@@ -173,12 +173,16 @@ QWidget* ProductSections::cookingSection() {
 }
 
 QWidget* ProductSections::extraProducts() {
-  Rows rows(4);
+  Rows rows(options_.choicesPerRow);
   for (std::size_t i = 0; i < product_.extraProduct.size(); ++i) {
     const ExtraProduct& extra = product_.extraProduct[i];
     const std::int64_t id = extra.id;
-    auto* b = choiceButton(qs(ProductPage::extraText(extra, priceTag_)), QStringLiteral("extra_%1").arg(i),
-                           extra.selected ? kRed900 : kOrange700,
+    QString text = qs(ProductPage::extraText(extra, priceTag_));
+    if (options_.extraPriceUnderName) {
+      const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+      if (open > 0) text.insert(open, QLatin1Char('\n'));
+    }
+    auto* b = choiceButton(text, QStringLiteral("extra_%1").arg(i), extra.selected ? kRed900 : kOrange700,
                            extra.selected && options_.checkMarksOnExtrasAndLabels, rows.box);
     connect(b, &QPushButton::clicked, this, [this, id] { emit extraPressed(id); });
     rows.add(b);
@@ -187,7 +191,7 @@ QWidget* ProductSections::extraProducts() {
 }
 
 QWidget* ProductSections::labels() {
-  Rows rows(4);
+  Rows rows(options_.choicesPerRow);
   for (std::size_t i = 0; i < product_.labelProduct.size(); ++i) {
     const LabelProduct& label = product_.labelProduct[i];
     const std::int64_t id = label.id;

@@ -29,6 +29,10 @@ struct SectionOptions {
   // Set members in the product-type colours with their surcharge (else red
   // 800 / orange 700 by selection and the name alone).
   bool setMembersByType = true;
+  // Extras and labels in a row (a narrow panel takes fewer), and an extra's
+  // price on a line of its own under its name.
+  int choicesPerRow = 4;
+  bool extraPriceUnderName = false;
 };
 
 class ProductSections final : public QWidget {

@@ -336,8 +336,10 @@ P += [product(701, 7, "Künefe", 140, 150, release=True, release_min=15),
 
 def choice(pid, parent, name, cat, diff=0.0, default=False, select_type=2):
     sub = product(pid, cat, name, 0, 0)
-    sub.update({"parentProductID": parent, "selectTypeID": select_type, "productChoiceDifferentPrice": float(diff),
-                "isDefault": default, "selected": default, "productTypeID": 1, "amount": 0.0})
+    # A member carries its set's id as its parent, as the back office sends it.
+    sub.update({"parentProductID": parent, "parentID": parent, "selectTypeID": select_type,
+                "productChoiceDifferentPrice": float(diff), "isDefault": default, "selected": default,
+                "productTypeID": 1, "amount": 0.0})
     return sub
 
 def member(mid, parent, pid, name, cat, diff=0.0, default=False, select_type=2):
