@@ -551,7 +551,10 @@ TEST(ReportSlipGoldens, DynamicReportBarsAndShortRowsPrintUnderTheirOwnHeads) {
        {{"title", "Kısa"},
         {"headers", {c("Tip", 0, 6, 1), c("Adet", 0, 3, 2), c("Tutar", 0, 3, 2)}},
         {"body", {{{"values", {c("Nakit", 0, 6, 1), c("3", 0, 3, 2)}}}}},
-        {"footer", {{{"values", {c("Toplam", 0, 6, 1)}}}}}},
+        // A footer of one cell across the paper (a note) stays across it.
+        {"footer",
+         {{{"values", {c("Toplam", 0, 6, 1)}}},
+          {{"values", {c("Not: ikinci kat mutfağı bugün kapalı kaldı", 0, 12, 1)}}}}}},
        // Bars of a sum of 0 print no "inf" or "nan".
        {{"title", "Boş"},
         {"type", "graphic"},
@@ -559,7 +562,7 @@ TEST(ReportSlipGoldens, DynamicReportBarsAndShortRowsPrintUnderTheirOwnHeads) {
         {"body", {{{"values", {c("0.00", 0, 4, 1)}}}}}}});
   const auto lines = linesOf(
       DynamicReportPrint::slip(rec::readList<dynamic_report>(bars.dump()), escpos::PaperSize::mm80, kNow));
-  const std::vector<std::string> head(lines.begin(), lines.begin() + 17);
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 18);
   EXPECT_EQ(head, (std::vector<std::string>{
                       "",
                       "ODEME DAGILIMI",
@@ -576,10 +579,11 @@ TEST(ReportSlipGoldens, DynamicReportBarsAndShortRowsPrintUnderTheirOwnHeads) {
                       "Nakit                             3",
                       "------------------------------------------------",
                       "Toplam",
+                      "Not: ikinci kat mutfagi bugun kapali kaldi",
                       "",
                       "BOS",
                   }));
-  EXPECT_EQ(lines[18], "Nakit                                   %0                 0.00");
+  EXPECT_EQ(lines[19], "Nakit                                   %0                 0.00");
   for (const std::string& l : lines) {
     EXPECT_EQ(l.find("inf"), std::string::npos) << l;
     EXPECT_EQ(l.find("nan"), std::string::npos) << l;

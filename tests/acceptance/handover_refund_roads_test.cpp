@@ -136,15 +136,14 @@ class HandOverRefundRoadsTest : public day::RoadTest {
     const std::int64_t checksId = sale.value("id", sale.value("checksID", std::int64_t{0}));
     CHECK(checksId > 0, "garson1's sale on table 106: " + QString::fromStdString(sale.dump()));
     struct Paid {
-      std::int64_t type;
-      QString name;
+      std::int64_t type;  // 1 cash, 2 card, 4 open account
       double amount;
       rec::Json extra;
     };
     const std::vector<Paid> paid{
-        {1, QStringLiteral("Nakit"), 212.35, rec::Json::object()},
-        {2, QStringLiteral("Kredi Kartı"), 180.40, rec::Json{{"bankID", 1}, {"creditCardID", 1}}},
-        {4, QStringLiteral("Açık Hesap"), 167.25, rec::Json{{"customerID", 41}}},
+        {1, 212.35, rec::Json::object()},
+        {2, 180.40, rec::Json{{"bankID", 1}, {"creditCardID", 1}}},
+        {4, 167.25, rec::Json{{"customerID", 41}}},
     };
     for (const Paid& p : paid) {
       rec::Json body{{"checksID", checksId}, {"amount", p.amount}, {"paymentTypeID", p.type}};
@@ -158,6 +157,11 @@ class HandOverRefundRoadsTest : public day::RoadTest {
                                                  QString::fromStdString(garsonTill().dump()));
     double total = 0;
     for (const auto& [type, amount] : expected) total += amount;
+    // The names the back office gives the three types (open account may be "Cari").
+    std::map<std::int64_t, QString> names;
+    for (const rec::Json& s : garsonTill().value("summaryPayment", rec::Json::array()))
+      names[s.value("paymentTypeID", std::int64_t{0})] =
+          QString::fromStdString(s.value("paymentTypeName", std::string()));
 
     STEP("the hand-over page lists garson1's till");
     HomeState* home = goHome();
@@ -178,12 +182,14 @@ class HandOverRefundRoadsTest : public day::RoadTest {
     STEP("every per-type figure, its share and the total");
     for (const Paid& p : paid) {
       const double amount = expected[p.type];
-      QWidget* row = shownRow(QStringLiteral("takePaymentSummary"), p.name);
-      CHECK(row, "the summary row of " + p.name + ", saw " + pageText());
+      const QString name = names[p.type];
+      CHECK(!name.isEmpty(), "the back office names type " + show(static_cast<long long>(p.type)));
+      QWidget* row = shownRow(QStringLiteral("takePaymentSummary"), name);
+      CHECK(row, "the summary row of " + name + ", saw " + pageText());
       const QString text = day::AppDriver::readOf(row);
       const QString share = QStringLiteral("%") + fixed2(amount * 100 / total);
-      CHECK(text.contains(fixed2(amount)) && text.contains(share),
-            p.name + " reads " + fixed2(amount) + " and " + share + ", saw " + show(text));
+      CHECK(text.startsWith(name) && text.contains(fixed2(amount)) && text.contains(share),
+            name + " reads " + fixed2(amount) + " and " + share + ", saw " + show(text));
     }
     // One summary row per type the till holds, no row twice.
     const QStringList rows = app().texts(QStringLiteral("takePaymentSummary"));
@@ -192,7 +198,7 @@ class HandOverRefundRoadsTest : public day::RoadTest {
     // The sales rows: each of the three payments of the sale, with its amount.
     for (const Paid& p : paid)
       CHECK(shownRow(QStringLiteral("takePaymentRow"), QString::number(p.amount)),
-            "the payment of " + fixed2(p.amount) + " (" + p.name + ") listed, saw " + pageText());
+            "the payment of " + fixed2(p.amount) + " (" + names[p.type] + ") listed, saw " + pageText());
 
     STEP("the cash to hand over");
     const double cash = expected[1];
@@ -319,9 +325,16 @@ class HandOverRefundRoadsTest : public day::RoadTest {
     PRESS("dialogOk");
 
     STEP("the return slip decoded");
-    WAIT_FOR(day::lastSlipWith(kitchenPrinter_, QStringLiteral("IADE - "), slips).has_value(),
-             "the return slip on the kitchen printer");
-    const Slip slip = *day::lastSlipWith(kitchenPrinter_, QStringLiteral("IADE - "), slips);
+    // (The print server also prints what was queued before it came.)
+    const auto returnSlip = [&]() -> std::optional<Slip> {
+      const std::vector<Slip> all = slipsOn(kitchenPrinter_);
+      for (std::size_t i = all.size(); i > slips; --i)
+        if (all[i - 1].has(QStringLiteral("IADE - ")) && all[i - 1].has(QStringLiteral("SEZAR SALATA")))
+          return all[i - 1];
+      return std::nullopt;
+    };
+    WAIT_FOR(returnSlip().has_value(), "the return slip of Sezar Salata on the kitchen printer");
+    const Slip slip = *returnSlip();
     const QStringList items = slip.lines.filter(QStringLiteral("SEZAR SALATA"));
     CHECK(items.size() == 1, "one row of the refunded line:\n" + slip.text());
     const QString row = items[0].simplified();

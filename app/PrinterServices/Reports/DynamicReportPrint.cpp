@@ -46,12 +46,16 @@ void cellsRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dyna
 }
 
 // A body or footer row of a horizontal table under its header: a row with
-// fewer cells than the header prints in the header's columns, its missing
-// cells empty (as the screen shows it), so that a value stands under its own
-// head and not stretched over the whole line under the first one.
+// fewer cells than the header, whose sizes do not fill the paper, prints in
+// the header's columns, its missing cells empty (as the screen shows it), so
+// that a value stands under its own head and not stretched over the whole
+// line under the first one.
 void tableRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dynamic_report_cell>& headers,
               const std::vector<dynamic_report_cell>& cells, const Style& style) {
-  if (cells.empty() || cells.size() >= headers.size()) {
+  std::int64_t sizes = 0;
+  for (const auto& c : cells) sizes += c.option.column_size;
+  // A row whose own sizes fill the paper (a note across the line) prints as sent.
+  if (cells.empty() || cells.size() >= headers.size() || sizes == 12) {
     cellsRow(out, gen, cells, style);
     return;
   }

@@ -31,8 +31,8 @@ class DynamicReportPrint {
 
   // The slip. Every printed row's cell sizes are fitted to the paper
   // (fittedWidths). A horizontal table's body or footer row with fewer
-  // cells than its header prints in the header's columns, the missing
-  // cells empty. A vertical table's header without a body row prints
+  // cells than its header, whose sizes do not add up to 12, prints in the
+  // header's columns, the missing cells empty. A vertical table's header without a body row prints
   // alone across the full width; a row without cells prints nothing.
   static escpos::Bytes slip(const std::vector<dynamic_report>& tables, escpos::PaperSize paper,
                             LocalDateTime now);
