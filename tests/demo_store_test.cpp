@@ -1163,6 +1163,16 @@ TEST_F(DemoStoreTest, ASetMenusPricedChoiceIsInTheStoredCheckTheBalanceAndTheRec
   const Json seeded = get("/api/edocument/invoice_orderitems?checks_id=7001");
   ASSERT_FALSE(seeded.empty());
   for (const Json& l : seeded) EXPECT_EQ(l["taxRate"], 10.0) << l.dump();
+  // Goods only: the separator, the cancelled water and the wasted baklava
+  // of the second open check are not sold to the register.
+  const Json second = get("/api/edocument/invoice_orderitems?checks_id=7002");
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second[0]["name"], "Kebap Menü");
+  for (const Json& l : second) {
+    EXPECT_NE(l["name"], "-----") << second.dump();
+    EXPECT_NE(l["name"], "Su") << second.dump();
+    EXPECT_NE(l["name"], "Baklava (kg)") << second.dump();
+  }
 }
 
 TEST_F(DemoStoreTest, TheBillShowsItsDiscountAndAnAccountPaymentNamesItsCustomer) {
@@ -1463,11 +1473,13 @@ TEST_F(DemoStoreTest, ASavedCountIsTheStockTheDemandPageReads) {
       if (r[idKey] == 11) return r[key].get<double>();
     return -1.0;
   };
-  // Before any count both pages read the same figures.
+  // The demand page's "Depo Stok" is the branch's own stock (warehouse 1),
+  // whichever warehouse it asks: before any count, the own count's figure.
+  const double ownCount =
+      quantityOf(post("/api/inventory/inventory_count_report", query(1)), "inventoryProductID", "quantity");
   for (const std::int64_t warehouse : {1, 2})
-    EXPECT_EQ(quantityOf(post("/api/inventory/inventory_count_report", query(warehouse)),
-                         "inventoryProductID", "quantity"),
-              quantityOf(post("/api/inventory/products", query(warehouse)), "id", "currentWarehouseQuantity"))
+    EXPECT_EQ(quantityOf(post("/api/inventory/products", query(warehouse)), "id", "currentWarehouseQuantity"),
+              ownCount)
         << "warehouse " << warehouse;
 
   for (const auto& [warehouse, counted] : {std::pair<std::int64_t, double>{1, 22.0}, {2, 230.0}}) {
@@ -1479,11 +1491,15 @@ TEST_F(DemoStoreTest, ASavedCountIsTheStockTheDemandPageReads) {
     EXPECT_EQ(quantityOf(post("/api/inventory/inventory_count_report", query(warehouse)),
                          "inventoryProductID", "quantity"),
               counted);
-    EXPECT_EQ(quantityOf(post("/api/inventory/products", query(warehouse)), "id", "currentWarehouseQuantity"),
-              counted);
   }
-  // The main warehouse's count is every warehouse's main-warehouse figure.
-  EXPECT_EQ(quantityOf(post("/api/inventory/products", query(1)), "id", "warehouseBaseUnitQuantity"), 230.0);
+  // The own count (22) is the page's "Depo Stok" when it asks the main
+  // warehouse, not the main warehouse's 230; the main warehouse's count is
+  // every warehouse's main-warehouse figure.
+  for (const std::int64_t warehouse : {1, 2}) {
+    const Json rows = post("/api/inventory/products", query(warehouse));
+    EXPECT_EQ(quantityOf(rows, "id", "currentWarehouseQuantity"), 22.0) << "warehouse " << warehouse;
+    EXPECT_EQ(quantityOf(rows, "id", "warehouseBaseUnitQuantity"), 230.0) << "warehouse " << warehouse;
+  }
 }
 
 TEST_F(DemoStoreTest, ARefundQueuesTheKitchensReturnSlip) {

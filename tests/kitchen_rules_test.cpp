@@ -111,15 +111,40 @@ TEST(KitchenRules, LinesWithoutAProductIdKeepRowsOfTheirOwn) {
   };
   std::vector<Row> rows;
   for (const auto& o : s.items) rows.push_back({o.id, o.productName, kitchen::rowCount(d, o)});
-  ASSERT_EQ(rows.size(), 4u);
-  const Row expected[] = {
-      {11, "Paket sipariş", 1.0}, {21, "Paket sipariş", 2.0}, {31, "Köfte", 3.0}, {32, "-----", 1.0}};
+  // The separator (32) divides check 3's card; it is no dish of the summary.
+  ASSERT_EQ(rows.size(), 3u);
+  const Row expected[] = {{11, "Paket sipariş", 1.0}, {21, "Paket sipariş", 2.0}, {31, "Köfte", 3.0}};
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].id, expected[i].id) << i;
     EXPECT_EQ(rows[i].name, expected[i].name) << i;
     EXPECT_DOUBLE_EQ(rows[i].count, expected[i].count) << rows[i].name;
   }
   EXPECT_EQ(s.keys, (std::vector<std::string>{"", "Ana"}));
+}
+
+TEST(KitchenRules, SeparatorsAreNoProducts) {
+  struct Case {
+    std::int64_t productID;
+    const char* name;
+    bool separator;
+  };
+  const Case cases[] = {
+      {0, "-----", true},          {0, "", true},     {0, "===========", true}, {0, " - - ", true},
+      {0, "Paket sipariş", false}, {0, "-1-", false}, {201, "-----", false},    {201, "Köfte", false},
+  };
+  for (const Case& c : cases) {
+    kitchen::OrderItem line;
+    line.productID = c.productID;
+    line.productName = c.name;
+    EXPECT_EQ(kitchen::isSeparator(line), c.separator) << c.productID << " " << c.name;
+  }
+  // A check of a separator alone gives no summary row and no box.
+  const KitchenDisplay d = rec::read<KitchenDisplay>(R"({"checks": [
+   {"id": 1, "vendorTypeID": 1, "orderItems": [
+    {"id": 11, "orderItemStatusID": 0, "user_id": 3, "checksID": 1, "productID": 0, "quantity": 1, "productName": "-----", "categoryName": ""}]}]})");
+  const kitchen::Summary s = kitchen::summarize(d);
+  EXPECT_TRUE(s.items.empty());
+  EXPECT_TRUE(s.keys.empty());
 }
 
 TEST(KitchenRules, MissingListsAndEmptyCategory) {

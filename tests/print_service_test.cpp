@@ -127,22 +127,26 @@ TEST(ReturnOrderSlip, LayoutFoldedInCapitalsOnEightyMillimetres) {
   EXPECT_EQ(texts[4], "- SALON 1 -");
   EXPECT_EQ(texts[6], "5.3.2024 09:05 - AYSE");
   EXPECT_EQ(texts[7], std::string(48, '-'));
-  // item row: quantity, unit (7 characters fit at width 2), category and name, all bold
+  // item row: quantity, unit and category with name, all bold; the unit's
+  // column widens to hold its word whole ("PORSIYON", not "PORSIYO" / "N")
   ASSERT_EQ(slip.lines[8].segments.size(), 3u);
   EXPECT_EQ(slip.lines[8].segments[0].text, "- 1.0");
-  EXPECT_EQ(slip.lines[8].segments[1].text, "PORSIYO");
+  EXPECT_EQ(slip.lines[8].segments[1].text, "PORSIYON");
   EXPECT_EQ(slip.lines[8].segments[2].text, "KEBAPLAR ADANA KEBAP");
   for (const auto& s : slip.lines[8].segments) EXPECT_TRUE(s.bold);
-  EXPECT_EQ(slip.lines[9].segments[1].text, "N");  // continuation in the same column
-  EXPECT_EQ(texts[10], "AYRAN");                   // set-menu entries; the empty one is skipped
-  EXPECT_EQ(texts[11], "SALATA");
-  EXPECT_EQ(texts[12], "* ACISIZ");
-  EXPECT_EQ(texts[13], "");
-  EXPECT_EQ(slip.lines[14].segments[0].text, "- 0.5");
-  EXPECT_EQ(slip.lines[15].segments[1].text, "N");
-  EXPECT_EQ(texts[16], "");
-  EXPECT_EQ(texts[17], "IADE");
-  EXPECT_EQ(texts.size(), 18u + 5u);  // the cut's five line feeds
+  EXPECT_EQ(texts[9], "AYRAN");  // set-menu entries; the empty one is skipped
+  EXPECT_EQ(texts[10], "SALATA");
+  EXPECT_EQ(texts[11], "* ACISIZ");
+  EXPECT_EQ(texts[12], "");
+  ASSERT_EQ(slip.lines[13].segments.size(), 3u);
+  EXPECT_EQ(slip.lines[13].segments[0].text, "- 0.5");
+  EXPECT_EQ(slip.lines[13].segments[1].text, "PORSIYON");
+  EXPECT_EQ(texts[14], "");
+  EXPECT_EQ(texts[15], "IADE");
+  EXPECT_EQ(texts.size(), 16u + 5u);  // the cut's five line feeds
+  // No word of any column is broken across lines.
+  for (const auto& l : slip.lines)
+    for (const auto& seg : l.segments) EXPECT_NE(seg.text, "N");
   EXPECT_TRUE(slip.lines[0].segments[0].bold);
   EXPECT_EQ(slip.lines[0].segments[0].height, 2);
   EXPECT_EQ(slip.lines[0].segments[0].width, 2);

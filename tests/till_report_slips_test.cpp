@@ -531,6 +531,65 @@ TEST(ReportSlipGoldens, DynamicReportRowsMustFillTheWidth) {
   EXPECT_EQ(DynamicReportPrint::paperFor(0), escpos::PaperSize::mm72);
 }
 
+TEST(ReportSlipGoldens, DynamicReportBarsAndShortRowsPrintUnderTheirOwnHeads) {
+  auto c = [](const char* text, double value, int width, int align) {
+    return rec::Json{
+        {"value_str", text}, {"value", value}, {"option", {{"column_size", width}, {"align", align}}}};
+  };
+  // The sales report's payment table: one header per payment type, one body
+  // row of one cell per header. Printed as a table it stacked "390.00" and
+  // "315.00" under "Nakit"; as bars each stands beside its own type.
+  const rec::Json bars = rec::Json::array(
+      {{{"title", "Ödeme Dağılımı"},
+        {"type", "graphic"},
+        {"headers", {c("Nakit", 0, 4, 1), c("Kredi Kartı", 0, 4, 1), c("Açık Hesap", 0, 4, 1)}},
+        {"body",
+         {{{"values", {c("390.00", 390, 4, 1)}}},
+          {{"values", {c("315.00", 315, 4, 1)}}},
+          {{"values", {c("0.00", 0, 4, 1)}}}}}},
+       // A horizontal table whose rows hold fewer cells than its head.
+       {{"title", "Kısa"},
+        {"headers", {c("Tip", 0, 6, 1), c("Adet", 0, 3, 2), c("Tutar", 0, 3, 2)}},
+        {"body", {{{"values", {c("Nakit", 0, 6, 1), c("3", 0, 3, 2)}}}}},
+        // A footer of one cell across the paper (a note) stays across it.
+        {"footer",
+         {{{"values", {c("Toplam", 0, 6, 1)}}},
+          {{"values", {c("Not: ikinci kat mutfağı bugün kapalı kaldı", 0, 12, 1)}}}}}},
+       // Bars of a sum of 0 print no "inf" or "nan".
+       {{"title", "Boş"},
+        {"type", "graphic"},
+        {"headers", {c("Nakit", 0, 4, 1)}},
+        {"body", {{{"values", {c("0.00", 0, 4, 1)}}}}}}});
+  const auto lines = linesOf(
+      DynamicReportPrint::slip(rec::readList<dynamic_report>(bars.dump()), escpos::PaperSize::mm80, kNow));
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 18);
+  EXPECT_EQ(head, (std::vector<std::string>{
+                      "",
+                      "ODEME DAGILIMI",
+                      "================================================================",
+                      "Nakit                                  %55               390.00",
+                      "Kredi Karti                            %45               315.00",
+                      "Acik Hesap                              %0                 0.00",
+                      "",
+                      "",
+                      "KISA",
+                      "================================================================",
+                      "Tip                            Adet       Tutar",
+                      "------------------------------------------------",
+                      "Nakit                             3",
+                      "------------------------------------------------",
+                      "Toplam",
+                      "Not: ikinci kat mutfagi bugun kapali kaldi",
+                      "",
+                      "BOS",
+                  }));
+  EXPECT_EQ(lines[19], "Nakit                                   %0                 0.00");
+  for (const std::string& l : lines) {
+    EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+    EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+  }
+}
+
 TEST(ReportSlipGoldens, DynamicReportColumnSizesAreFittedToThePaper) {
   struct Case {
     std::vector<std::int64_t> sent;

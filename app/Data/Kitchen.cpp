@@ -26,13 +26,22 @@ constexpr CancelSection kSections[] = {
 
 }  // namespace
 
+bool isSeparator(const OrderItem& line) {
+  if (line.productID != 0) return false;
+  return std::all_of(line.productName.begin(), line.productName.end(), [](char c) {
+    return c == '-' || c == '=' || c == '_' || c == '*' || c == '.' || c == ' ' || c == '\t';
+  });
+}
+
 Summary summarize(const KitchenDisplay& display) {
   Summary s;
   for (const Checks& c : display.checks) {
     for (const OrderItem& line : c.orderItems) {
       if (!line.pending()) continue;
-      // A line without a product (a platform order's single line, a
-      // separator) is a row of its own: nothing else is the same dish.
+      // A separator divides an order card; it is no dish to prepare.
+      if (isSeparator(line)) continue;
+      // A line without a product (a platform order's single line) is a row
+      // of its own: nothing else is the same dish.
       if (line.productID == 0) {
         s.items.push_back(line);
         continue;

@@ -29,10 +29,15 @@ inline constexpr const char* kCancelComeAndGet = "CANCEL_COMEANDGET";  // 2
 inline constexpr const char* kCancelFastSale = "CANCEL_FASTSALE";      // 3
 inline constexpr const char* kCancelPackage = "CANCEL_PACKAGE";        // 4
 
+// A separator line of an order (order entry's dividing line): no product
+// (id 0) and a name of nothing but dashes, "=", "_", "*", dots and blanks,
+// or none at all. The order cards show it; the summary does not count it.
+bool isSeparator(const OrderItem& line);
+
 struct Summary {
   // The pending lines, one per product id and service type name (the first
   // met in check and line order); a line without a product id (0) is an
-  // entry of its own.
+  // entry of its own; separators are no entry.
   std::vector<OrderItem> items;
   // The summary boxes: the cancel tags present, then the categories of
   // `items` in the order they first occur.

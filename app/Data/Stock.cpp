@@ -70,7 +70,7 @@ QCoro::Task<ApiResult> saveDemand(const InventoryDemand& demand, QObject* contex
   co_return co_await RestApi().post(demand.toJson(), kDemandSave, context);
 }
 
-dynamic_report demandSlip(const InventoryDemand& demand) {
+std::vector<dynamic_report> demandSlip(const InventoryDemand& demand, const DemandWarehouses& names) {
   auto cell = [](std::string text, std::int64_t columns, std::int64_t align, bool bold = false) {
     dynamic_report_cell c;
     c.value_str = std::move(text);
@@ -79,23 +79,41 @@ dynamic_report demandSlip(const InventoryDemand& demand) {
     c.option.bold = bold;
     return c;
   };
-  dynamic_report slip;
-  slip.title = "Depo Ürün Talebi";
-  slip.headers = {cell("Ürün", 7, 1, true), cell("Miktar", 3, 2, true), cell("Birim", 2, 1, true)};
+  auto named = [](const std::string& name, std::int64_t id) {
+    return name.empty() ? "#" + std::to_string(id) : name;
+  };
+  dynamic_report head;
+  head.title = "Depo Ürün Talebi";
+  head.table_position = "vertical";
+  head.headers = {cell("Talep Eden Depo", 5, 1, true), cell("Hedef Depo", 5, 1, true)};
+  for (const std::string& name :
+       {named(names.source, demand.sourceWarehouseID), named(names.target, demand.targetWarehouseID)}) {
+    dynamic_report_body line;
+    line.values = {cell(name, 7, 1)};
+    head.body.push_back(std::move(line));
+  }
+
+  dynamic_report items;
+  items.title = "Talep Edilen Ürünler";
+  // The quantity and its unit in one right-aligned column: two columns side
+  // by side ran "2.0" and "Koli" together ("2.0Koli").
+  items.headers = {cell("Ürün", 7, 1, true), cell("Miktar", 5, 2, true)};
   for (const InventoryAndProductList& row : demand.inventoryList) {
     const bool transaction = row.hasTransactionUnit() && row.demandTransactionUnitQuantity > 0;
     const double quantity = transaction ? row.demandTransactionUnitQuantity : row.demandBaseUnitQuantity;
     const std::string unit = (transaction ? row.transactionUnitName : row.baseUnitName).value_or("");
+    std::string amount = ordertext::shortest(quantity);
+    if (!unit.empty()) amount += " " + unit;
     dynamic_report_body line;
-    line.values = {cell(row.name, 7, 1), cell(ordertext::shortest(quantity), 3, 2), cell(unit, 2, 1)};
-    slip.body.push_back(std::move(line));
+    line.values = {cell(row.name, 7, 1), cell(std::move(amount), 5, 2)};
+    items.body.push_back(std::move(line));
   }
   if (demand.note && !demand.note->empty()) {
     dynamic_report_body note;
     note.values = {cell("Not: " + *demand.note, 12, 1)};
-    slip.footer.push_back(std::move(note));
+    items.footer.push_back(std::move(note));
   }
-  return slip;
+  return {std::move(head), std::move(items)};
 }
 
 std::string unreadableText() {

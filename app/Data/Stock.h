@@ -70,11 +70,20 @@ template <class T>
 std::string failureText(const ListAnswer<T>& a);
 std::string unreadableText();
 
-// The printed form of a saved demand: a table titled "Depo Ürün Talebi" with
-// one row per demanded product (name, quantity in the unit the row was asked
-// in, unit) and the note, if any, as its last row; the columns fill the
-// paper's twelve parts.
-dynamic_report demandSlip(const InventoryDemand& demand);
+// The warehouses a printed demand names: the branch's own, which asks, and
+// the one the goods are asked of.
+struct DemandWarehouses {
+  std::string source;
+  std::string target;
+};
+
+// The printed form of a saved demand, two tables: "Depo Ürün Talebi" naming
+// the asking ("Talep Eden Depo") and the target warehouse ("Hedef Depo"),
+// each by its name or, without one, its number; then "Talep Edilen Ürünler"
+// with one row per demanded product (name; quantity and unit, "2.0 Koli",
+// in the unit the row was asked in) and the note, if any, as its last row.
+// The columns fill the paper's twelve parts.
+std::vector<dynamic_report> demandSlip(const InventoryDemand& demand, const DemandWarehouses& names = {});
 
 // A typed quantity: the whole text as a decimal number (white space around
 // it ignored; an optional sign and exponent). `commaIsPoint` reads every

@@ -1,5 +1,6 @@
 #include "PrinterServices/ReturnOrderSlip.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Data/SlipText.h"
@@ -18,6 +19,29 @@ std::string trimmed(const std::string& s) {
   if (first == std::string::npos) return {};
   const auto last = s.find_last_not_of(" \t\r\n");
   return s.substr(first, last - first + 1);
+}
+
+// The longest word of a text, in characters (bytes of the folded text).
+std::size_t longestWord(const std::string& text) {
+  std::size_t longest = 0, run = 0;
+  for (char c : text) {
+    run = c == ' ' ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// The width (twelfths) of the service type's column: two, as wide as the
+// slip has it, or wider (at most four) until its longest word fits, so that
+// "PORSIYON" never breaks into "PORSIYO" and "N". The name's column gives
+// way. A column of w twelfths holds one character less than its share of
+// the line (the gap before the next column).
+int serviceTypeWidth(const escpos::Generator& gen, const Style& style, const std::string& text) {
+  const std::size_t word = longestWord(text);
+  const int line = gen.charsPerLine(style);
+  int width = 2;
+  while (width < 4 && word > static_cast<std::size_t>(std::max(1, width * line / 12 - 1))) ++width;
+  return width;
 }
 
 }  // namespace
@@ -60,9 +84,11 @@ escpos::Bytes returnOrderSlip(const PrintOrder& o) {
   b += gen.hr('-');
   for (const OrdersItem& item : o.orderItems) {
     const std::string name = (item.isPrintCategory ? item.fullCategoryName + " " : std::string()) + item.name;
+    const std::string serviceType = slipout::caps(item.serviceTypeName);
+    const int serviceWidth = serviceTypeWidth(gen, bold, serviceType);
     b += gen.row({{"- " + slip::shortest(item.quantity), 2, bold},
-                  {slipout::caps(item.serviceTypeName), 2, bold},
-                  {slipout::caps(name), 8, bold}});
+                  {serviceType, serviceWidth, bold},
+                  {slipout::caps(name), 10 - serviceWidth, bold}});
     for (const std::string& entry : splitList(item.setMenuProduct)) {
       if (entry.empty()) continue;
       b += gen.row({{"", 2, {}}, {slipout::caps(entry), 10, {}}});

@@ -313,7 +313,7 @@ class ApprovalsTest : public uitest::ScreenTest {
     t.caseTransactionItemTypeName = "Kira";
     t.transactionTypeName = "Gider";
     QCOMPARE(CaseTransactionRequestConfirmation::question(t),
-             QStringLiteral("Kemal Kasa 1250.00 tutarında kasadan Kira / Gider işleminin onaylıyor musnuz?"));
+             QStringLiteral("Kemal Kasa 1250.00 tutarında kasadan Kira / Gider işlemini onaylıyor musunuz?"));
   }
 
   // Opened as the push routing opens it: "evet" posts one approval and closes;

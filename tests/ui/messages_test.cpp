@@ -143,6 +143,28 @@ class MessagesTest : public uitest::ScreenTest {
     QVERIFY(office_->requestsTo("/api/message/delete").empty());
   }
 
+  // The row itself opens its message, not only its envelope; a second tap
+  // while it opens opens no second one.
+  void tappingTheRowOpensItsMessage() {
+    msgs_->addMessage("Toplantı", "Yarın 10:00'da toplantı var.", "Yönetici");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 1);
+    const QList<QWidget*> rows = uitest::visibleChildren<QWidget>(page, QStringLiteral("messageRow"));
+    QCOMPARE(rows.size(), 1);
+    auto* subject = rows[0]->findChild<QLabel*>(QStringLiteral("messageSubject"));
+    QVERIFY(subject);
+    QTest::mouseClick(subject, Qt::LeftButton);
+    QTest::mouseClick(rows[0]->findChild<QLabel*>(QStringLiteral("messageSender")), Qt::LeftButton);
+    QTRY_VERIFY(messageDialog());
+    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogTitle")),
+             QStringLiteral("Toplantı"));
+    QCOMPARE(office_->requestsTo("/api/message/read").size(), 1u);
+    messageDialog()->findChild<QPushButton*>(QStringLiteral("messageClose"))->click();
+    QTRY_COMPARE(office_->requestsTo("/api/message/GetAll").size(), 2u);
+    QTRY_COMPARE(page->openButtons().size(), 1);
+    QVERIFY(!messageDialog());
+  }
+
   // A tap outside the dialog closes it without reloading the list.
   void tapOutsideDoesNotReload() {
     msgs_->addMessage("Toplantı", "Yarın.", "Yönetici");

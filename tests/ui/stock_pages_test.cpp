@@ -317,10 +317,11 @@ class StockPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY((ayran = demandRow(page, 11)) != nullptr);
     QCOMPARE(uitest::labelText(ayran, "rowName"), QStringLiteral("AYRAN"));
     QCOMPARE(uitest::labelText(ayran, "rowStock"), QStringLiteral("Depo Stok : 24.0"));
-    QCOMPARE(uitest::labelText(ayran, "rowMainStock"), QStringLiteral("Ana Depo Stok  Koli:240.0"));
+    // The main warehouse's stock is in the base unit and says so: 240 Adet, not 240 Koli.
+    QCOMPARE(uitest::labelText(ayran, "rowMainStock"), QStringLiteral("Ana Depo Stok  Adet:240.0"));
     QCOMPARE(uitest::labelText(ayran, "rowUnit"), QStringLiteral("KOLI"));
     QWidget* rice = demandRow(page, 12);
-    QCOMPARE(uitest::labelText(rice, "rowMainStock"), QStringLiteral("Ana Depo Stok  :80.0"));
+    QCOMPARE(uitest::labelText(rice, "rowMainStock"), QStringLiteral("Ana Depo Stok  Kg:80.0"));
     QCOMPARE(uitest::labelText(rice, "rowUnit"), QStringLiteral("KG"));
 
     // Category "Temizlik" (id 1, kind 2) keeps only the detergent, not the
@@ -461,6 +462,11 @@ class StockPagesTest : public uitest::ScreenTest {
                  return all;
                }())));
       QVERIFY(has("Acil"));
+      // The slip names both warehouses and keeps a blank between the
+      // quantity and its unit.
+      QVERIFY(has("Hedef Depo") && has("Kadikoy Depo") && has("Talep Eden Depo") && has("Merkez Depo"));
+      QVERIFY(has("1.0 Koli"));
+      QVERIFY(!has("MiktarBirim") && !has("1.0Koli"));
     }
     const Json demand = stock_->demands[0];
     QCOMPARE(demand["note"], Json("Acil\nikinci satır"));

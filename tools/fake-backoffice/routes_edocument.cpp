@@ -38,6 +38,17 @@ Json receiptLine(const Json& line) {
               {"taxAmount", amount * taxRate / (100.0 + taxRate)}};
 }
 
+// What the register sells: goods only. A separator line (product type 6)
+// divides an order, and a cancelled (1) or wasted (3) line was not sold.
+bool isGoods(const Json& line) {
+  const auto num = [&](const char* key) {
+    auto it = line.find(key);
+    return it != line.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+  };
+  const std::int64_t status = num("orderItemStatusID");
+  return num("productTypeID") != 6 && status != 1 && status != 3;
+}
+
 }  // namespace
 
 EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders,
@@ -78,7 +89,7 @@ EDocumentRoutes& addEDocumentRoutes(FakeBackOffice& office, OrderRoutes* orders,
                  for (const auto& c : sale->value("check", Json::array()))
                    for (const auto& o : c.value("orders", Json::array()))
                      for (const auto& line : o.value("ordersItem", Json::array()))
-                       lines.push_back(receiptLine(line));
+                       if (isGoods(line)) lines.push_back(receiptLine(line));
                  // The service fee is a line of the receipt: the receipt's total is the check's.
                  const double fee =
                      sale->value("serviceFee", Json(0.0)).is_number() ? sale->value("serviceFee", 0.0) : 0.0;

@@ -6,7 +6,8 @@
 //                                                     null result when none is set
 //   GET  "/api/cashregister/update_receiptno"         the register's receipt numbers of a check
 //                                                     (kept in `receiptNumbers`)
-//   GET  "/api/edocument/invoice_orderitems"          checks_id: the sale's lines for the receipt
+//   GET  "/api/edocument/invoice_orderitems"          checks_id: the sale's goods for the receipt (no
+//   separator, cancelled or wasted line)
 //                                                     (name, quantity, amount with the set
 //                                                     members' priced choices, "stockCode" the
 //                                                     line's stock code or product id, "taxRate"

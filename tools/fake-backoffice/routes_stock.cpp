@@ -155,6 +155,12 @@ void StockRoutes::setStock(std::int64_t warehouseID, std::int64_t productID, dou
     }
 }
 
+std::int64_t StockRoutes::ownWarehouse(std::int64_t branchID) const {
+  for (const auto& w : warehouses)
+    if (int64Of(w, "branchID") == branchID && !w.value("isMainWarehouse", false)) return int64Of(w, "id");
+  return 0;
+}
+
 StockRoutes& addStockRoutes(FakeBackOffice& office) {
   auto* state = new StockRoutes;
   state->office = &office;
@@ -199,7 +205,22 @@ StockRoutes& addStockRoutes(FakeBackOffice& office) {
   office.route("POST", "/api/inventory/products", [state](const FakeRequest& r, const FakeSession*) {
     const Json body = r.json();
     if (!isCategoryQuery(body)) return badRequest();
-    return FakeBackOffice::ok(listOf(state->products, int64Of(body, "wareHouseID")));
+    // The rows of the warehouse asked, each with the asking branch's own
+    // stock as its "currentWarehouseQuantity" (the demand page's
+    // "Depo Stok"): what the branch holds beside what it may ask for.
+    const std::int64_t asked = int64Of(body, "wareHouseID");
+    const std::int64_t own = state->ownWarehouse(int64Of(body, "branchID"));
+    Json rows = listOf(state->products, asked);
+    if (own != 0 && own != asked) {
+      const Json ownRows = listOf(state->products, own);
+      for (Json& row : rows) {
+        double held = 0;
+        for (const Json& o : ownRows)
+          if (int64Of(o, "id") == int64Of(row, "id")) held = o.value("currentWarehouseQuantity", 0.0);
+        row["currentWarehouseQuantity"] = held;
+      }
+    }
+    return FakeBackOffice::ok(rows);
   });
   office.route("POST", "/api/inventory/inventory_count_report",
                [state](const FakeRequest& r, const FakeSession*) {

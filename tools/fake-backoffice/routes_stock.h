@@ -13,7 +13,10 @@
 //      of that status (every branch's: the branch's own one among them)
 // POST /api/inventory/categories {"branchID", "id", "categoryType", "name",
 //      "wareHouseID"}: every category
-// POST /api/inventory/products (same body): the rows of "wareHouseID"
+// POST /api/inventory/products (same body): the rows of "wareHouseID", each
+//      with the stock of the branch's own warehouse (the one of "branchID")
+//      as "currentWarehouseQuantity" and the main warehouse's as
+//      "warehouseBaseUnitQuantity"
 // POST /api/inventory/inventory_count_report (same body): the count rows of
 //      "wareHouseID"; "categoryType" other than 0 keeps the rows whose
 //      "inventoryCategoryID" is that number
@@ -58,6 +61,8 @@ struct StockRoutes {
   // rows and the demand rows of that warehouse read it, and the main
   // warehouse's is every warehouse's "Ana Depo" figure.
   void setStock(std::int64_t warehouseID, std::int64_t productID, double quantity);
+  // The branch's own warehouse (not the main one); 0 when it has none.
+  std::int64_t ownWarehouse(std::int64_t branchID) const;
 
   // The back office's shapes with every key.
   static rec::Json completeWarehouse(const rec::Json& shortForm);

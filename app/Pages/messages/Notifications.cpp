@@ -1,13 +1,16 @@
 #include "Pages/messages/Notifications.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
@@ -21,6 +24,39 @@
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+
+namespace {
+
+// A tap (press and release inside) on a row runs its action; the texts of
+// the row pass their taps on to it.
+class RowTap final : public QObject {
+ public:
+  RowTap(QWidget* row, std::function<void()> tap) : QObject(row), row_(row), tap_(std::move(tap)) {
+    row->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != row_) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+      pressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+      return pressed_;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && pressed_) {
+      pressed_ = false;
+      if (row_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) tap_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* row_;
+  std::function<void()> tap_;
+  bool pressed_ = false;
+};
+
+}  // namespace
 
 namespace {
 
@@ -187,6 +223,12 @@ std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
 }
 
 QCoro::Task<> NotificationsState::openMessage(Message message) {
+  if (opening_) co_return;
+  opening_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{opening_};
   ReadMessageParameter read;
   read.id = message.id;
   co_await RestApi().post(read.toJson(), "/api/message/read", this);
@@ -251,8 +293,13 @@ void NotificationsState::redraw() {
     open->setAutoRaise(true);
     icons::set(open, m.isRead ? Icon::MailOutline : Icon::Mail, 34, kPurple);
     const Message message = m;
-    connect(open, &QToolButton::clicked, this,
-            [this, message] { ui::spawn(this, openMessage(message), "Notifications.openMessage"); });
+    const auto openIt = [this, message] {
+      ui::spawn(this, openMessage(message), "Notifications.openMessage");
+    };
+    connect(open, &QToolButton::clicked, this, openIt);
+    // The whole row opens its message, not only its envelope.
+    new RowTap(rowWidget, openIt);
+    rowWidget->setCursor(Qt::PointingHandCursor);
     row->addWidget(open, 1);
     bodyLayout_->addWidget(rowWidget);
     auto* divider = new QFrame(body_);

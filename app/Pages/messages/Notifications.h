@@ -64,6 +64,7 @@ class NotificationsState final : public Page {
   ApiResult envelope_;
   std::vector<Message> shown_;
   bool deleting_ = false;
+  bool opening_ = false;  // a message is being opened: a second tap opens no second one
   QString loadError_;
   int request_ = 0;
   QWidget* body_ = nullptr;

@@ -39,6 +39,18 @@ QString shortest(double v) {
 double& stepped(InventoryAndProductList& row) {
   return row.hasTransactionUnit() ? row.demandTransactionUnitQuantity : row.demandBaseUnitQuantity;
 }
+// "Ana Depo Stok  " with the unit the quantity is in: the base-unit stock
+// carries the base unit's name (240 of "Adet", not of "Koli"); a row with a
+// transaction unit adds that stock too, when the back office sends it.
+QString mainStockText(const InventoryAndProductList& row) {
+  QString text = QStringLiteral("Ana Depo Stok  ") + qs(row.baseUnitName) + QStringLiteral(":") +
+                 shortest(row.warehouseBaseUnitQuantity);
+  if (row.hasTransactionUnit() && row.warehouseTransactionUnitQuantity > 0)
+    text += QStringLiteral(" / ") + qs(row.transactionUnitName) + QStringLiteral(":") +
+            shortest(row.warehouseTransactionUnitQuantity);
+  return text;
+}
+
 // The field's text: nothing for 0.
 QString fieldText(double q) {
   return q == 0 ? QString() : shortest(q);
@@ -170,6 +182,8 @@ QCoro::Task<bool> WarehouseProductDemandState::getWarehouse() {
   }
   // The demand goes to another warehouse: the branch's own is never chosen.
   const std::int64_t own = session().user().branch.warehouseID;
+  for (const Warehouse& w : answer.value)
+    if (w.id == own) ownWarehouseName_ = w.name.value_or(std::string());
   for (const Warehouse& w : answer.value) {
     if (w.id == own) continue;
     selectedWarehouse_ = w;
@@ -237,9 +251,7 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
   info->addWidget(
       stockui::plainLabel(QStringLiteral("Depo Stok : ") + shortest(row->currentWarehouseQuantity),
                           QStringLiteral("rowStock"), card));
-  info->addWidget(stockui::plainLabel(QStringLiteral("Ana Depo Stok  ") + qs(row->transactionUnitName) +
-                                          QStringLiteral(":") + shortest(row->warehouseBaseUnitQuantity),
-                                      QStringLiteral("rowMainStock"), card));
+  info->addWidget(stockui::plainLabel(mainStockText(*row), QStringLiteral("rowMainStock"), card));
   line->addLayout(info, 7);
 
   auto* stepper = new QVBoxLayout();
@@ -309,8 +321,13 @@ QCoro::Task<> WarehouseProductDemandState::send() {
     for (const auto& row : demand.inventoryList) ids.push_back(row.id);
     return ids;
   }();
-  std::optional<QVariant> saved =
-      co_await nav->push(this, new WarehouseProductDemandPrint(std::move(demand), QString()));
+  // The pop-up is made in a statement of its own: GCC 12 frees the
+  // temporaries of a co_await's full expression too early.
+  stock::DemandWarehouses names;
+  names.source = ownWarehouseName_;
+  names.target = selectedWarehouse_.name.value_or(std::string());
+  auto* popup = new WarehouseProductDemandPrint(std::move(demand), QString(), std::move(names));
+  std::optional<QVariant> saved = co_await nav->push(this, popup);
   sending_ = false;
   // A saved demand is done: its quantities are cleared, so the send icon
   // cannot post it a second time.

@@ -87,6 +87,9 @@ class WarehouseProductDemandState final : public Page {
   InventoryAndProductCategory selectedCategory_;
   std::vector<Row> productList_;
   Warehouse selectedWarehouse_;
+  // The name of the branch's own warehouse (from the warehouse list), which
+  // the printed demand names as the one asking.
+  std::string ownWarehouseName_;
   bool onlyDemanded_ = false;
   std::vector<Row> searchList_;
   QString error_;

@@ -15,8 +15,9 @@
 #include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 
-WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note)
-    : demand_(std::move(demand)) {
+WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note,
+                                                                   stock::DemandWarehouses names)
+    : demand_(std::move(demand)), names_(std::move(names)) {
   setObjectName(QStringLiteral("demandPrintPage"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -77,8 +78,7 @@ QCoro::Task<> WarehouseProductDemandPrintState::save() {
   // Saved, then printed on the user's printer, as the button says; a failed
   // print is shown by the print itself and the saved demand stays saved.
   saving_ = true;
-  std::vector<dynamic_report> slip;
-  slip.push_back(stock::demandSlip(demand_));
+  std::vector<dynamic_report> slip = stock::demandSlip(demand_, names_);
   // The slip prints to its end; the page's wait for it ends with the page.
   QCoro::Task<bool> printing = reportprint::dynamicReport(this, std::move(slip));
   co_await std::move(printing);

@@ -8,14 +8,15 @@
 // demand is saved once; a demand without rows or without a target
 // warehouse is refused with a message before anything is sent. A refusal of
 // the back office is shown and the page stays; a success shows "Kaydedildi"
-// and closes the page when that message is closed. Nothing is printed on the
-// terminal. The page answers true when the demand was saved, else nothing;
-// while the save runs, the back arrow and the system back wait for it, so a
-// demand that is being saved is never left as if it had not been.
+// and closes the page when that message is closed. A saved demand is printed
+// on the user's own printer (stock::demandSlip). The page answers true when the demand was saved, else
+// nothing; while the save runs, the back arrow and the system back wait for it, so a demand that is being
+// saved is never left as if it had not been.
 #pragma once
 
 #include <QString>
 
+#include "Data/Stock.h"
 #include "Models/Stock/InventoryAndProductList.h"
 #include "ui/Navigator.h"
 
@@ -29,7 +30,9 @@ class QPushButton;
 class WarehouseProductDemandPrintState final : public Page {
   Q_OBJECT
  public:
-  WarehouseProductDemandPrintState(InventoryDemand demand, QString note);
+  // `names` are what the printed demand names as the asking and the target
+  // warehouse (each its number when empty).
+  WarehouseProductDemandPrintState(InventoryDemand demand, QString note, stock::DemandWarehouses names = {});
 
   const InventoryDemand& demand() const { return demand_; }
   QPlainTextEdit* noteField() const { return note_; }
@@ -47,6 +50,7 @@ class WarehouseProductDemandPrintState final : public Page {
   void leave();
 
   InventoryDemand demand_;
+  stock::DemandWarehouses names_;
   QPlainTextEdit* note_ = nullptr;
   QPushButton* save_ = nullptr;
   bool saving_ = false;

@@ -82,7 +82,7 @@ CaseTransactionRequestConfirmationState::CaseTransactionRequestConfirmationState
 
 QString CaseTransactionRequestConfirmationState::question(const CaseTransaction& t) {
   return qs(t.transactionUserName + " " + till::fixed2(t.amount) + " tutarında kasadan " +
-            t.caseTransactionItemTypeName + " / " + t.transactionTypeName + " işleminin onaylıyor musnuz?");
+            t.caseTransactionItemTypeName + " / " + t.transactionTypeName + " işlemini onaylıyor musunuz?");
 }
 
 void CaseTransactionRequestConfirmationState::retranslate() {

@@ -26,7 +26,7 @@ class CaseTransactionRequestConfirmationState final : public Page {
   explicit CaseTransactionRequestConfirmationState(CaseTransaction transaction);
 
   // The question: "<transactionUserName> <amount> tutarında kasadan <item> /
-  // <type> işleminin onaylıyor musnuz?".
+  // <type> işlemini onaylıyor musunuz?".
   static QString question(const CaseTransaction& t);
   // The bottom bar: 0 "hayir" rejects, 1 "evet" approves.
   void _onItemTapped(int index);

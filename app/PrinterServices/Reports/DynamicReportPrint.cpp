@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Models/Reports/DynamicReportLayout.h"
 #include "PrinterServices/SlipOutput.h"
 #include "Session/Session.h"
 
@@ -42,6 +43,47 @@ void cellsRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dyna
   std::vector<escpos::Column> columns;
   for (const auto& c : cells) columns.push_back(cell(c, style));
   addRow(out, gen, columns);
+}
+
+// A body or footer row of a horizontal table under its header: a row with
+// fewer cells than the header, whose sizes do not fill the paper, prints in
+// the header's columns, its missing cells empty (as the screen shows it), so
+// that a value stands under its own head and not stretched over the whole
+// line under the first one.
+void tableRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dynamic_report_cell>& headers,
+              const std::vector<dynamic_report_cell>& cells, const Style& style) {
+  std::int64_t sizes = 0;
+  for (const auto& c : cells) sizes += c.option.column_size;
+  // A row whose own sizes fill the paper (a note across the line) prints as sent.
+  if (cells.empty() || cells.size() >= headers.size() || sizes == 12) {
+    cellsRow(out, gen, cells, style);
+    return;
+  }
+  std::vector<escpos::Column> columns;
+  for (std::size_t i = 0; i < headers.size(); ++i) {
+    escpos::Column head = cell(headers[i], style);
+    if (i < cells.size()) {
+      escpos::Column own = cell(cells[i], style);
+      own.width = head.width;
+      columns.push_back(std::move(own));
+    } else {
+      head.text.clear();
+      columns.push_back(std::move(head));
+    }
+  }
+  addRow(out, gen, columns);
+}
+
+// A bar table (the screen's graphic layout) on paper: one line per bar, its
+// label, its share of the sum and its amount with two decimals, as the
+// screen lists them. Header j labels body row j; printed as a table of one
+// line per header cell, every value would stand under the first label.
+void barRows(escpos::Bytes& out, escpos::Generator& gen, const dynamic_report& table) {
+  const Style plain;
+  for (const dynreport::Bar& b : dynreport::graphicBars(table))
+    out += gen.row({{slipout::fold(b.label), 6, plain},
+                    {"%" + b.percent, 2, plain.aligned(Align::right)},
+                    {b.amount, 4, plain.aligned(Align::right)}});
 }
 
 }  // namespace
@@ -115,12 +157,15 @@ escpos::Bytes DynamicReportPrint::slip(const std::vector<dynamic_report>& tables
     out += gen.text(slipout::caps(t.title),
                     Style{}.aligned(Align::center).bolded().sized(2, 2).withFont(Font::b));
     out += gen.hr('=');
-    if (!t.vertical()) {
+    if (t.type == "graphic") {
+      barRows(out, gen, t);
+      out += gen.emptyLines(1);
+    } else if (!t.vertical()) {
       cellsRow(out, gen, t.headers, headerStyle);
       out += gen.hr('-');
-      for (const auto& row : t.body) cellsRow(out, gen, row.values, plain);
+      for (const auto& row : t.body) tableRow(out, gen, t.headers, row.values, plain);
       out += gen.hr('-');
-      for (const auto& row : t.footer) cellsRow(out, gen, row.values, bold);
+      for (const auto& row : t.footer) tableRow(out, gen, t.headers, row.values, bold);
     } else {
       for (std::size_t j = 0; j < t.headers.size(); ++j) {
         std::vector<escpos::Column> columns;

@@ -1,8 +1,9 @@
 // The slip of a report that the back office defines (the dynamic report and
 // sales report pages print it): every table of the report one after the
 // other, across the page, or transposed (one printed row per header) when
-// the table asks for "vertical". On the user's own printer; the pages start
-// it without waiting and show a failed print (Pages/widgets/ReportPrinting.h).
+// the table asks for "vertical"; a bar table ("graphic") prints one line per
+// bar: its label, its share and its amount, as the screen lists them. On the user's own printer; the pages
+// start it without waiting and show a failed print (Pages/widgets/ReportPrinting.h).
 #pragma once
 
 #include <qcoro/qcorotask.h>
@@ -29,7 +30,9 @@ class DynamicReportPrint {
   static std::vector<int> fittedWidths(const std::vector<std::int64_t>& sizes);
 
   // The slip. Every printed row's cell sizes are fitted to the paper
-  // (fittedWidths). A vertical table's header without a body row prints
+  // (fittedWidths). A horizontal table's body or footer row with fewer
+  // cells than its header, whose sizes do not add up to 12, prints in the
+  // header's columns, the missing cells empty. A vertical table's header without a body row prints
   // alone across the full width; a row without cells prints nothing.
   static escpos::Bytes slip(const std::vector<dynamic_report>& tables, escpos::PaperSize paper,
                             LocalDateTime now);
