@@ -1,0 +1,170 @@
+#include "ui/list/KeyedRows.h"
+
+#include <QEvent>
+#include <QLayoutItem>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+
+namespace ui::list {
+
+namespace {
+
+// Makes the rows that came into view when the view scrolls or resizes.
+class Watcher final : public QObject {
+ public:
+  Watcher(QScrollArea* scroll, std::function<void()> shown) : shown_(std::move(shown)) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { shown_(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { shown_(); });
+    scroll->viewport()->installEventFilter(this);
+  }
+  // Rows in view are made once the list is laid out with its new rows.
+  void later() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      shown_();
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) later();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> shown_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+KeyedRowsCore::KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll) : layout_(layout), scroll_(scroll) {
+  if (scroll) watcher_ = std::make_unique<Watcher>(scroll, [this] { makeShown(); });
+}
+
+KeyedRowsCore::~KeyedRowsCore() = default;
+
+std::size_t KeyedRowsCore::madeCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.row != nullptr; }));
+}
+
+QWidget* KeyedRowsCore::rowAt(std::size_t index) const {
+  return index < slots_.size() ? slots_[index].row : nullptr;
+}
+
+QWidget* KeyedRowsCore::row(const QString& key) const {
+  for (const Slot& s : slots_)
+    if (s.key == key) return s.row;
+  return nullptr;
+}
+
+void KeyedRowsCore::drop(QWidget* w) {
+  w->hide();
+  w->setParent(nullptr);
+  w->deleteLater();
+}
+
+int KeyedRowsCore::estimate() const {
+  return madeRows_ > 0 ? static_cast<int>(madeHeights_ / madeRows_) : 32;
+}
+
+void KeyedRowsCore::makeAt(std::size_t index) {
+  Slot& s = slots_[index];
+  s.row = makeFor(index, host());
+  madeHeights_ += s.row->sizeHint().height();
+  ++madeRows_;
+  if (s.placeholder) {
+    delete layout_->replaceWidget(s.placeholder, s.row);
+    drop(s.placeholder);
+    s.placeholder = nullptr;
+  }
+  // In the parent's children where it is in the list (made last, it is last).
+  if (index + 1 < slots_.size()) s.row->stackUnder(widgetAt(index + 1));
+}
+
+QWidget* KeyedRowsCore::widgetAt(std::size_t index) const {
+  return slots_[index].row ? slots_[index].row : slots_[index].placeholder;
+}
+
+void KeyedRowsCore::order() {
+  // The parent's children follow the list's order (a row made anew or moved
+  // is put just before the one after it, from the end of the list up).
+  if (slots_.size() < 2) return;
+  const QObjectList& kids = host()->children();
+  std::unordered_map<const QObject*, double> at;
+  at.reserve(static_cast<std::size_t>(kids.size()));
+  for (qsizetype k = 0; k < kids.size(); ++k) at.emplace(kids[k], static_cast<double>(k));
+  double next = at[widgetAt(slots_.size() - 1)];
+  for (std::size_t i = slots_.size() - 1; i-- > 0;) {
+    QWidget* w = widgetAt(i);
+    double here = at[w];
+    if (here > next) {
+      w->stackUnder(widgetAt(i + 1));
+      here = next - 1e-6;
+    }
+    next = here;
+  }
+}
+
+void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+  for (QWidget* w : dropped) {
+    layout_->removeWidget(w);
+    drop(w);
+  }
+  slots_ = std::move(next);
+  QWidget* parent = host();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.row && !s.placeholder) {
+      if (!scroll_ || i < kRowsAtOnce || s.remake) {
+        s.row = makeFor(i, parent);
+        madeHeights_ += s.row->sizeHint().height();
+        ++madeRows_;
+      } else {
+        s.placeholder = new QWidget(parent);
+        s.placeholder->setFixedHeight(estimate());
+      }
+    }
+    s.remake = false;
+    QWidget* w = s.row ? s.row : s.placeholder;
+    const int at = static_cast<int>(i);
+    QLayoutItem* here = layout_->itemAt(at);
+    if (!here || here->widget() != w) {
+      layout_->removeWidget(w);
+      layout_->insertWidget(at, w);
+    }
+  }
+  order();
+  if (watcher_) static_cast<Watcher*>(watcher_.get())->later();
+}
+
+void KeyedRowsCore::makeShown() {
+  if (!scroll_ || !scroll_->widget()) return;
+  QWidget* list = host();
+  if (!list) return;
+  // What the view shows and one view's height above and below it, in the
+  // list's own coordinates.
+  const int view = scroll_->viewport()->height();
+  const int offset = list->mapTo(scroll_->widget(), QPoint(0, 0)).y();
+  const int value = scroll_->verticalScrollBar()->value() - offset;
+  const int top = value - view;
+  const int bottom = value + 2 * view;
+  // Where each row lies: one under the other, from their heights (whether or
+  // not the list was laid out yet).
+  int y = layout_->contentsMargins().top();
+  const int gap = std::max(0, layout_->spacing());
+  for (std::size_t i = 0; i < slots_.size() && y <= bottom; ++i) {
+    Slot& s = slots_[i];
+    const int h = s.row ? s.row->sizeHint().height() : s.placeholder->minimumHeight();
+    if (!s.row && y + h >= top) makeAt(i);
+    y += h + gap;
+  }
+}
+
+}  // namespace ui::list
