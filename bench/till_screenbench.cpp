@@ -30,7 +30,7 @@ using Json = rec::Json;
 
 namespace {
 
-constexpr int kUser = 5;
+int kUser = 0;  // the signed-in user of the fake back office's session
 
 void seed(TillRoutes& till, int count) {
   till.transactions.clear();
@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the fake back office did not start\n");
     return 1;
   }
+  kUser = office.session(QString::fromStdString(session().userCredentials()))->userId;
   session().setUser(AuthenticatedUser());
   session().editUser()->user.id = kUser;
   session().editUser()->user.branchID = 1;

@@ -148,7 +148,7 @@ class ListKitTest : public QObject {
     QVERIFY(f.list.rowAt(0) != nullptr);
     QVERIFY(f.list.rowAt(300) == nullptr);
     QTRY_VERIFY(f.scroll.verticalScrollBar()->maximum() > 0);
-    // The placeholders keep the list's height.
+    // The spacers keep the list's height.
     QVERIFY(f.content->height() >= 500 * 20 - 40);
 
     // Scrolled to row 300: it and its neighbours are made, the far end is not.
@@ -162,7 +162,7 @@ class ListKitTest : public QObject {
     const QStringList texts = f.shownTexts();
     QCOMPARE(texts.indexOf(QStringLiteral("Satır 300")), texts.indexOf(QStringLiteral("Satır 299")) + 1);
 
-    // A refresh keeps the made rows and the placeholders alike.
+    // A refresh keeps the made rows and the spacers alike.
     QWidget* r300 = f.list.rowAt(300);
     const int made = f.made;
     f.list.setRows(many);

@@ -324,15 +324,19 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
       auto* l = qobject_cast<QLabel*>(w);
       if (!l) return false;
       if (l->text() != now.text) l->setText(now.text);
-      l->setObjectName(cellName(now));
-      l->setAlignment(alignment(now.align));
+      if (was.name != now.name) l->setObjectName(cellName(now));
+      if (was.align != now.align) l->setAlignment(alignment(now.align));
       setBold(l, r.bold || now.bold);
       return true;
     }
     case CellKind::Resend: {
       auto* b = qobject_cast<QToolButton*>(w);
       if (!b) return false;
-      showResend(b, now);
+      if (was.state != now.state || was.text != now.text) {
+        showResend(b, now);
+      } else if (was.item != now.item) {
+        b->setProperty("row", static_cast<int>(now.item));
+      }
       if (was.item != now.item) connectCell(b, now);
       return true;
     }
@@ -340,7 +344,7 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
     case CellKind::InfoLarge: {
       auto* b = qobject_cast<QToolButton*>(w);
       if (!b) return false;
-      showInfo(b, now);
+      if (!(was == now)) showInfo(b, now);
       if (was.item != now.item) connectCell(b, now);
       return true;
     }
@@ -375,8 +379,9 @@ bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::S
     if (!refreshCell(layout->itemAt(static_cast<int>(k))->widget(), was.cells[k], now.cells[k], now))
       return false;
   if (was.look != now.look) w->setStyleSheet(background(now.look));
-  w->setObjectName(now.name);
-  if (now.transactionId) w->setProperty("transactionId", QVariant::fromValue<qlonglong>(*now.transactionId));
+  if (was.name != now.name) w->setObjectName(now.name);
+  if (now.transactionId != was.transactionId && now.transactionId)
+    w->setProperty("transactionId", QVariant::fromValue<qlonglong>(*now.transactionId));
   return true;
 }
 

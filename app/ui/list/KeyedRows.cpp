@@ -4,6 +4,7 @@
 #include <QLayoutItem>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
 
@@ -79,33 +80,34 @@ void KeyedRowsCore::makeAt(std::size_t index) {
   s.row = makeFor(index, host());
   madeHeights_ += s.row->sizeHint().height();
   ++madeRows_;
-  if (s.placeholder) {
-    delete layout_->replaceWidget(s.placeholder, s.row);
-    drop(s.placeholder);
-    s.placeholder = nullptr;
-  }
+  const int at = static_cast<int>(index);
+  delete layout_->takeAt(at);  // its spacer
+  layout_->insertWidget(at, s.row);
   // In the parent's children where it is in the list (made last, it is last).
-  if (index + 1 < slots_.size()) s.row->stackUnder(widgetAt(index + 1));
-}
-
-QWidget* KeyedRowsCore::widgetAt(std::size_t index) const {
-  return slots_[index].row ? slots_[index].row : slots_[index].placeholder;
+  for (std::size_t k = index + 1; k < slots_.size(); ++k)
+    if (slots_[k].row) {
+      s.row->stackUnder(slots_[k].row);
+      break;
+    }
 }
 
 void KeyedRowsCore::order() {
   // The parent's children follow the list's order (a row made anew or moved
-  // is put just before the one after it, from the end of the list up).
-  if (slots_.size() < 2) return;
+  // is put just before the next row, from the end of the list up).
+  std::vector<QWidget*> rows;
+  rows.reserve(slots_.size());
+  for (const Slot& s : slots_)
+    if (s.row) rows.push_back(s.row);
+  if (rows.size() < 2) return;
   const QObjectList& kids = host()->children();
   std::unordered_map<const QObject*, double> at;
   at.reserve(static_cast<std::size_t>(kids.size()));
   for (qsizetype k = 0; k < kids.size(); ++k) at.emplace(kids[k], static_cast<double>(k));
-  double next = at[widgetAt(slots_.size() - 1)];
-  for (std::size_t i = slots_.size() - 1; i-- > 0;) {
-    QWidget* w = widgetAt(i);
-    double here = at[w];
+  double next = at[rows.back()];
+  for (std::size_t i = rows.size() - 1; i-- > 0;) {
+    double here = at[rows[i]];
     if (here > next) {
-      w->stackUnder(widgetAt(i + 1));
+      rows[i]->stackUnder(rows[i + 1]);
       here = next - 1e-6;
     }
     next = here;
@@ -113,31 +115,25 @@ void KeyedRowsCore::order() {
 }
 
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
-  for (QWidget* w : dropped) {
-    layout_->removeWidget(w);
-    drop(w);
-  }
+  // The layout is laid anew from the slots: its items are cheap (the rows
+  // stay where they are among their parent's children).
+  while (QLayoutItem* item = layout_->takeAt(layout_->count() - 1)) delete item;
+  for (QWidget* w : dropped) drop(w);
   slots_ = std::move(next);
   QWidget* parent = host();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    if (!s.row && !s.placeholder) {
-      if (!scroll_ || i < kRowsAtOnce || s.remake) {
-        s.row = makeFor(i, parent);
-        madeHeights_ += s.row->sizeHint().height();
-        ++madeRows_;
-      } else {
-        s.placeholder = new QWidget(parent);
-        s.placeholder->setFixedHeight(estimate());
-      }
+    if (!s.row && (!scroll_ || i < kRowsAtOnce || s.remake)) {
+      s.row = makeFor(i, parent);
+      madeHeights_ += s.row->sizeHint().height();
+      ++madeRows_;
     }
     s.remake = false;
-    QWidget* w = s.row ? s.row : s.placeholder;
-    const int at = static_cast<int>(i);
-    QLayoutItem* here = layout_->itemAt(at);
-    if (!here || here->widget() != w) {
-      layout_->removeWidget(w);
-      layout_->insertWidget(at, w);
+    if (s.row) {
+      layout_->addWidget(s.row);
+    } else {
+      if (s.room == 0) s.room = estimate();
+      layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
     }
   }
   order();
@@ -148,20 +144,20 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
-  // What the view shows and one view's height above and below it, in the
-  // list's own coordinates.
+  // What the view shows and half a view's height above and below it, in
+  // the list's own coordinates.
   const int view = scroll_->viewport()->height();
   const int offset = list->mapTo(scroll_->widget(), QPoint(0, 0)).y();
   const int value = scroll_->verticalScrollBar()->value() - offset;
-  const int top = value - view;
-  const int bottom = value + 2 * view;
+  const int top = value - view / 2;
+  const int bottom = value + view + view / 2;
   // Where each row lies: one under the other, from their heights (whether or
   // not the list was laid out yet).
   int y = layout_->contentsMargins().top();
   const int gap = std::max(0, layout_->spacing());
   for (std::size_t i = 0; i < slots_.size() && y <= bottom; ++i) {
     Slot& s = slots_[i];
-    const int h = s.row ? s.row->sizeHint().height() : s.placeholder->minimumHeight();
+    const int h = s.row ? s.row->sizeHint().height() : s.room;
     if (!s.row && y + h >= top) makeAt(i);
     y += h + gap;
   }

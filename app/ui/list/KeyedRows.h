@@ -10,8 +10,8 @@
 //   the next turn of the event loop, so a row may end the list from its own
 //   button);
 // - given the scroll area it lies in, the list makes the first rows at once
-//   and the rest as they scroll into view (an empty placeholder of a row's
-//   height holds each one's room meanwhile).
+//   and the rest as they scroll into view (an empty spacer of a row's height
+//   holds each one's room meanwhile: no widget until it is needed).
 // Rows are the list's children in list order, so findChildren() sees them in
 // the order they are shown. The rows name themselves (the delegate's
 // objectName), so tests and the touch audit find them as before.
@@ -61,11 +61,11 @@ struct Delegate {
 };
 
 // The layout work without the row type: slots in list order, each with its
-// made row or its placeholder.
+// made row or the room it holds.
 class KeyedRowsCore {
  public:
-  // Rows made at once when the list is drawn; further ones as they scroll
-  // into view (a screen's worth and more).
+  // Rows made at once when the list is drawn (a screen's worth and more);
+  // further ones as they come within half a view of the view.
   static constexpr std::size_t kRowsAtOnce = 40;
 
   KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll);
@@ -74,20 +74,20 @@ class KeyedRowsCore {
   KeyedRowsCore& operator=(const KeyedRowsCore&) = delete;
 
   std::size_t size() const { return slots_.size(); }
-  // Rows made so far (the others hold their room with a placeholder).
+  // Rows made so far (the others hold their room with a spacer).
   std::size_t madeCount() const;
   // The row at `index` / of `key`; nullptr when not made yet (or no such row).
   QWidget* rowAt(std::size_t index) const;
   QWidget* row(const QString& key) const;
   QString keyAt(std::size_t index) const { return slots_[index].key; }
-  // Makes the rows in view and one view's height around it.
+  // Makes the rows in view and half a view's height around it.
   void makeShown();
 
  protected:
   struct Slot {
     QString key;
     QWidget* row = nullptr;
-    QWidget* placeholder = nullptr;
+    int room = 0;         // the spacer's height while no row is made
     bool remake = false;  // its row changed and goes: the new one is made at once
   };
   // The row for the data at `index` of the new (or current) list.
@@ -95,7 +95,7 @@ class KeyedRowsCore {
 
   // Puts `next` in the layout in its order: made rows for the first
   // kRowsAtOnce without one (all of them without a scroll area), a
-  // placeholder for the others; `dropped` go.
+  // spacer for the others; `dropped` go.
   void place(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
   // Takes `w` out of the list and its parent at once; deleted later.
   static void drop(QWidget* w);
@@ -104,7 +104,6 @@ class KeyedRowsCore {
 
  private:
   void makeAt(std::size_t index);
-  QWidget* widgetAt(std::size_t index) const;
   void order();
   int estimate() const;
 
@@ -135,7 +134,7 @@ class KeyedRows : public KeyedRowsCore {
     data.reserve(rows.size());
     std::vector<QWidget*> dropped;
     for (Row<T>& r : rows) {
-      Slot s{r.key, nullptr, nullptr, false};
+      Slot s{r.key, nullptr, 0, false};
       if (auto it = old.find(r.key); it != old.end() && !taken[it->second]) {
         taken[it->second] = true;
         s = now[it->second];
@@ -152,7 +151,6 @@ class KeyedRows : public KeyedRowsCore {
     for (std::size_t i = 0; i < now.size(); ++i) {
       if (taken[i]) continue;
       if (now[i].row) dropped.push_back(now[i].row);
-      if (now[i].placeholder) dropped.push_back(now[i].placeholder);
     }
     data_ = std::move(data);
     place(std::move(next), dropped);
