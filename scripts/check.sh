@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Static checks: the core library includes no Widgets header, includes run
-# one way between the layers, ids are not narrowed, and the Windows-only host
-# files compile with the mingw-w64 cross compiler.
+# one way between the layers, ids are not narrowed, the documents' paths
+# exist, the changed files have no clang-tidy finding, and the Windows-only
+# host files compile with the mingw-w64 cross compiler.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -120,6 +121,15 @@ fi
 # C++ files changed since the tree was formatted (.format-base) match the
 # checked-in .clang-format.
 bash scripts/format-check.sh
+
+# Every source path docs/ARCHITECTURE.md and CONTRIBUTING.md name exists.
+python3 scripts/doc-paths-check.py
+
+# No clang-tidy finding (.clang-tidy: bugprone and performance) in the files
+# of app/ the change touches since it left main ($TIDY_BASE or the first
+# argument of scripts/tidy-check.sh names another base); skipped when
+# clang-tidy or the build's compile commands are missing.
+bash scripts/tidy-check.sh
 
 # The Windows-only files (host: console, COM, version block, manifest; app:
 # per-user data protection) are built only for Windows; compile them here so

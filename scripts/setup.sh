@@ -37,7 +37,7 @@ if [ "$tests" -eq 1 ]; then
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     g++-mingw-w64-x86-64 mingw-w64-tools
     python3 python3-openpyxl
-    clang-format
+    clang-format clang-tidy
     nodejs
   )
   # npm drives the independent hub client of the interop test. Some nodejs

@@ -10,6 +10,7 @@
 
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
+#include "Pages/customers/CallerRows.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/widgets/ReadAnswer.h"
@@ -69,14 +70,8 @@ void CallerHistoryState::redraw() {
     texts->addWidget(number);
     texts->addWidget(subtitle);
     h->addLayout(texts, 1);
-    auto* order = new QToolButton(row);
-    order->setObjectName(QStringLiteral("callerHistoryOrder_%1").arg(index));
-    order->setAutoRaise(true);
-    order->setMinimumSize(theme::kMinTouch + 12, theme::kMinTouch + 12);
-    icons::set(order, Icon::Check, theme::kIconLarge, palette::kPrimary);
-    order->setStyleSheet(QStringLiteral("QToolButton { border:3px solid %1; border-radius:%2px; }")
-                             .arg(palette::css(palette::kPrimary))
-                             .arg((theme::kMinTouch + 12) / 2));
+    QToolButton* order = callerrows::roundButton(row, QStringLiteral("callerHistoryOrder_%1").arg(index),
+                                                 Icon::Check, palette::kPrimary, theme::kMinTouch + 12, true);
     const std::int64_t customerId = call.customerID;
     const std::string name = call.name;
     connect(order, &QToolButton::clicked, this, [this, customerId, name] {
@@ -84,10 +79,7 @@ void CallerHistoryState::redraw() {
     });
     h->addWidget(order, 0, Qt::AlignVCenter);
     rows_->addWidget(row);
-    auto* divider = new QFrame(body_);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:black;"));
-    rows_->addWidget(divider);
+    rows_->addWidget(callerrows::divider(body_));
   }
   rows_->addStretch(1);
 }

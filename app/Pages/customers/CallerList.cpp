@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "Pages/customers/CallerHistory.h"
+#include "Pages/customers/CallerRows.h"
 #include "Pages/customers/CustomerAddress.h"
 #include "Pages/customers/CustomerMetaTypes.h"
 #include "Pages/customers/EditCustomer.h"
@@ -100,13 +101,9 @@ QLabel* chipLabel(QWidget* parent, const callers::Chip& chip, const QString& nam
   return l;
 }
 
-QToolButton* roundButton(QWidget* parent, const QString& name, Icon icon, const QColor& colour) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setAutoRaise(true);
-  b->setMinimumSize(theme::kMinTouch + 8, theme::kMinTouch + 8);
-  icons::set(b, icon, theme::kIconLarge, colour);
-  return b;
+QToolButton* roundButton(QWidget* parent, const QString& name, Icon icon, const QColor& colour,
+                         bool ring = false) {
+  return callerrows::roundButton(parent, name, icon, colour, theme::kMinTouch + 8, ring);
 }
 
 }  // namespace
@@ -226,19 +223,14 @@ void CallerListState::redraw() {
     connect(addressButton, &QToolButton::clicked, this,
             [this, index] { ui::spawn(this, this->addressButton(index), "CallerList.address"); });
     h->addWidget(addressButton, 0, Qt::AlignVCenter);
-    auto* order = roundButton(row, QStringLiteral("callerOrder_%1").arg(index), Icon::Check, kDeepPurple);
-    order->setStyleSheet(QStringLiteral("QToolButton { border:3px solid %1; border-radius:%2px; }")
-                             .arg(palette::css(kDeepPurple))
-                             .arg((theme::kMinTouch + 8) / 2));
+    auto* order =
+        roundButton(row, QStringLiteral("callerOrder_%1").arg(index), Icon::Check, kDeepPurple, true);
     connect(order, &QToolButton::clicked, this,
             [this, index] { ui::spawn(this, this->orderButton(index), "CallerList.order"); });
     h->addWidget(order, 0, Qt::AlignVCenter);
     rows_->addWidget(row);
 
-    auto* divider = new QFrame(body_);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color:black;"));
-    rows_->addWidget(divider);
+    rows_->addWidget(callerrows::divider(body_));
   }
   rows_->addStretch(1);
 }

@@ -41,19 +41,6 @@ QCoro::Task<> noOrder(QWidget* from) {
 
 }  // namespace
 
-QCoro::Task<> swipe(QWidget* from, Hooks hooks, std::string key, ChecksVendor order) {
-  if (key == "kurye_degistir")
-    co_await SelectCarrierUser(from, hooks, order);
-  else if (key == "kurye_odeme")
-    co_await payment(from, hooks, order, true);
-  else if (key == "iptal")
-    co_await cancelCarrierOrder(from, hooks, order);
-  else if (key == "1_adima_don")
-    co_await returnStep1(from, hooks, order);
-  else if (key == "subeye_ata")
-    co_await DirectToBranch(from, hooks, order);
-}
-
 QCoro::Task<> payment(QWidget* from, Hooks hooks, ChecksVendor order, bool takeAway) {
   if (order.isVendorCollect) {
     co_await vendorPayment(from, hooks, order);

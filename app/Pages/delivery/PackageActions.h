@@ -4,7 +4,7 @@
 // the courier, paid by the platform, and the courier-company calls.
 //
 //   packageactions::Hooks hooks{.area = area, .getVendorOrders = [page] { page->reload(); }};
-//   co_await packageactions::swipe(this, hooks, "iptal", order);
+//   co_await packageactions::cancelCarrierOrder(this, hooks, order);
 //
 // Every request goes with the page as its context (the loading overlay
 // shows); a refusal shows its first message and reloads nothing (back to
@@ -29,10 +29,6 @@ class QWidget;
 namespace packageactions {
 
 using Hooks = wing::PackageHooks;
-
-// The swipe action of `key` ("kurye_degistir", "kurye_odeme", "iptal",
-// "1_adima_don", "subeye_ata"); other keys do nothing.
-QCoro::Task<> swipe(QWidget* from, Hooks hooks, std::string key, ChecksVendor order);
 
 // The payment of an order at the cashier page: the platform payment when the
 // platform collected it, else permission 3 first. `takeAway` (the swipe

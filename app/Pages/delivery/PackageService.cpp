@@ -637,16 +637,7 @@ QCoro::Task<> PackageServiceState::openPinPad() {
   if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  session().editUser()->user.isOpenPinPad = true;
-  {
-    // The flag goes down however the wait ends: the PIN pad answered (maybe
-    // for another user), or this page closed under it.
-    struct PinPadShown {
-      ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
-    } shown;
-    QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
-    co_await std::move(pad);
-  }
+  co_await wing::whilePinPadOpen([this] { return wing::ShellRoutes::current().openPinPad(this); });
   co_await getVendorOrdersApi();
 }
 

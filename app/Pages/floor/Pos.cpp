@@ -203,14 +203,7 @@ QCoro::Task<> PosState::openPinPad() {
 QCoro::Task<> PosState::pushPinPad() {
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  session().editUser()->user.isOpenPinPad = true;
-  // The flag goes down however the wait ends: the PIN pad answered (maybe
-  // for another user), or this page closed under it.
-  struct PinPadShown {
-    ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
-  } shown;
-  QCoro::Task<> pad = wing::ShellRoutes::current().openPinPad(this);
-  co_await std::move(pad);
+  co_await wing::whilePinPadOpen([this] { return wing::ShellRoutes::current().openPinPad(this); });
 }
 
 void PosState::onHubMessage(const hub::HubArgs& args) {

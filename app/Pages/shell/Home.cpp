@@ -424,15 +424,7 @@ QCoro::Task<> HomeState::openPinPad() {
   if (!session().user().user.isActivePinPad || session().user().user.isOpenPinPad) co_return;
   Navigator* nav = Navigator::of(this);
   if (!nav) co_return;
-  session().editUser()->user.isOpenPinPad = true;
-  {
-    // The flag goes down however the wait ends: the PIN pad answered (maybe
-    // for another user), or this page closed under it.
-    struct PinPadShown {
-      ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
-    } shown;
-    co_await nav->push(this, new PinPad());
-  }
+  co_await wing::whilePinPadOpen([this, nav]() -> QCoro::Task<> { co_await nav->push(this, new PinPad()); });
   // The PIN pad may have switched the session: rebuild the tiles for the
   // role of the user now logged in.
   redraw();

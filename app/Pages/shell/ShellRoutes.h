@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 #include "ui/RouteSlot.h"
 
 class Page;
@@ -24,6 +26,14 @@ class ShellRoutes : public ui::RouteSlot<ShellRoutes> {
   // be another user's).
   virtual QCoro::Task<> openPinPad(QWidget* from) = 0;
 };
+
+// Runs `show` (a page's wait for the PIN pad) with the session's "PIN pad
+// open" flag up; the flag goes down however the wait ends: the PIN pad
+// answered (maybe for another user), or the page under it closed. Every page
+// that shows the PIN pad shows it through this:
+//
+//   co_await wing::whilePinPadOpen([this] { return wing::ShellRoutes::current().openPinPad(this); });
+QCoro::Task<> whilePinPadOpen(std::function<QCoro::Task<>()> show);
 
 }  // namespace wing
 

@@ -5,6 +5,7 @@
 #include "Pages/shell/PinPad.h"
 #include "Pages/shell/Settings.h"
 #include "Pages/shell/UserProfile.h"
+#include "Session/Session.h"
 #include "ui/Navigator.h"
 
 template <>
@@ -26,6 +27,15 @@ Page* ShellRoutesImpl::accountSettingsPage() {
 }
 Page* ShellRoutesImpl::contactPage() {
   return new ContactState();
+}
+
+QCoro::Task<> whilePinPadOpen(std::function<QCoro::Task<>()> show) {
+  session().editUser()->user.isOpenPinPad = true;
+  struct PinPadShown {
+    ~PinPadShown() { session().editUser()->user.isOpenPinPad = false; }
+  } shown;
+  QCoro::Task<> pad = show();
+  co_await std::move(pad);
 }
 
 QCoro::Task<> ShellRoutesImpl::openPinPad(QWidget* from) {

@@ -11,8 +11,10 @@
 #include "Data/RestApi.h"
 #include "Data/SlipText.h"
 #include "Data/TillFigures.h"
+#include "Data/TillSections.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
+#include "Pages/till/TillSectionList.h"
 #include "Pages/widgets/NotAvailable.h"
 #include "Pages/widgets/ReportFilterFrame.h"
 #include "Pages/widgets/ReportPrinting.h"
@@ -23,7 +25,6 @@
 #include "style/Icons.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -36,21 +37,6 @@ double headingSize() {
 double summaryHeadingSize() {
   return (session().fontSizeSmall() > 0 ? session().fontSizeSmall() : 12) + 3;
 }
-
-// A section heading: the text in upper case (language-neutral), bold, centred.
-QLabel* heading(QWidget* parent, const char* key) {
-  QLabel* l = reportui::text(parent, QStringLiteral("caseReportHeading"), displayUpper(l10n::text(key)), true,
-                             headingSize());
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
-QLabel* summaryHeading(QWidget* parent, const char* key) {
-  return reportui::text(parent, QStringLiteral("caseReportSummaryHeading"), l10n::text(key), true,
-                        summaryHeadingSize());
-}
-
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
 }  // namespace
 
@@ -97,11 +83,19 @@ CaseReportState::CaseReportState() {
   sectionsLayout_ = new QVBoxLayout(sections_);
   sectionsLayout_->setContentsMargins(0, 0, 0, 0);
   contentColumn->addWidget(sections_);
+  tillrows::Actions actions;
+  actions.info = [this](std::size_t i) {
+    if (report_ && i < report_->payment.size()) openPayment(report_->payment[i]);
+  };
+  actions.toTop = [this] { scrollToTop(); };
+  list_ = std::make_unique<tillrows::SectionList>(sectionsLayout_, scroll_, std::move(actions));
   scroll_->setWidget(content);
   column->addWidget(scroll_, 1);
 
   retranslate();
 }
+
+CaseReportState::~CaseReportState() = default;
 
 void CaseReportState::retranslate() {
   bar_->setTitle(l10n::text("kasa_raporu") + QStringLiteral("-") + qs(session().user().user.name) +
@@ -173,172 +167,28 @@ QCoro::Task<> CaseReportState::getPayments() {
 }
 
 double CaseReportState::approvedTotal(const Reconciliations& r, std::int64_t transactionTypeID) {
-  double sum = 0;
-  for (const CaseTransaction& t : r.caseTransaction)
-    if (t.isApprove == 1 && t.transactionTypeID == transactionTypeID) sum += t.amount;
-  return sum;
+  return till::approvedTotal(r, transactionTypeID);
 }
 
 QString CaseReportState::share(double amount, double total) {
-  const double s = total != 0 ? amount * 100 / total : 0;
-  return QStringLiteral("%") + reportui::fixed2(std::isfinite(s) ? s : 0);
+  return till::reportShare(amount, total);
 }
 
 void CaseReportState::redraw() {
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
-  ui::clearLayout(sectionsLayout_, ui::Old::Later);
-  QWidget* s = sections_;
-  const auto add = [this](QWidget* w) { sectionsLayout_->addWidget(w); };
   if (!report_) {
-    add(reportui::text(s, QStringLiteral("caseReportNoData"), l10n::text("hareket_yok")));
+    till::SectionRow none;
+    none.key = QStringLiteral("noData");
+    none.name = QStringLiteral("caseReportNoData");
+    none.look = till::Look::ReportText;
+    till::Cell text;
+    text.text = l10n::text("hareket_yok");
+    none.cells = {text};
+    list_->show({none});
     return;
   }
-  const Reconciliations& r = *report_;
-
-  // 1. Till transactions.
-  add(heading(s, "kasa_hareketleri"));
-  add(reportui::divider(s));
-  {
-    std::vector<QStringList> rows;
-    for (const CaseTransaction& t : r.caseTransaction)
-      rows.push_back({qs(dateToStringWithouthHour(t.createDate)), qs(t.userName), qs(t.transactionTypeName),
-                      qs(t.caseTransactionItemTypeName), qs(t.paymentTypeName), qs(t.name), QString(),
-                      qs(money::text(t.amount, t.currencyTypeSymbol))});
-    add(reportui::table(
-        s, QStringLiteral("caseTransactionTable"),
-        {l10n::text("tarih"), l10n::text("kullanici_adi"), l10n::text("islem_tipi"),
-         l10n::text("hareket_tipi"), l10n::text("odeme_tipi"), l10n::text("aciklama"), l10n::text("durum"),
-         l10n::text("tutar")},
-        rows, [&r](int row, int c, QWidget* parent) -> QWidget* {
-          if (c == 6) {
-            const int state = r.caseTransaction[static_cast<std::size_t>(row)].isApprove;
-            if (state == till::kApproved) {
-              auto* icon = new QLabel(parent);
-              icon->setObjectName(QStringLiteral("caseTransactionApproved"));
-              icons::set(icon, Icon::Check, 20, Qt::black);
-              return icon;
-            }
-            // Not approved: counted in no figure, and the row says why.
-            QLabel* l = reportui::text(parent, QStringLiteral("caseTransactionPending"),
-                                       l10n::text(state == till::kPending ? "onay_bekliyor" : "reddedildi"));
-            return l;
-          }
-          if (c == 7) {
-            QLabel* l = reportui::text(
-                parent, QStringLiteral("caseTransactionTable_%1_7").arg(row),
-                qs(money::text(r.caseTransaction[static_cast<std::size_t>(row)].amount,
-                               r.caseTransaction[static_cast<std::size_t>(row)].currencyTypeSymbol)));
-            l->setAlignment(kRight);
-            return l;
-          }
-          return nullptr;
-        }));
-  }
-
-  // 2. Sales.
-  add(heading(s, "satis_hareketleri"));
-  add(reportui::divider(s));
-  {
-    std::vector<QStringList> rows;
-    for (const Payment& p : r.payment) {
-      QString table = qs(p.tableName.value_or(std::string()));
-      if (!p.package_delivered_username.empty())
-        table += QLatin1Char('\n') + l10n::text("paketi_teslim_eden") + QStringLiteral(": ") +
-                 qs(p.package_delivered_username);
-      const QString amount = qs(money::text(p.amount, p.currencyTypeSymbol.value_or(std::string())));
-      rows.push_back({qs(DateToString(p.paymentDate)), table, QString::number(p.checkNo),
-                      qs(p.paymentTypeName), amount, QString()});
-    }
-    add(reportui::table(s, QStringLiteral("salesTable"),
-                        {l10n::text("tarih"), l10n::text("masa"), l10n::text("belge_no"),
-                         l10n::text("odeme_tipi"), l10n::text("tutar"), QString()},
-                        rows, [this, &r](int row, int c, QWidget* parent) -> QWidget* {
-                          if (c != 5) return nullptr;
-                          const Payment p = r.payment[static_cast<std::size_t>(row)];
-                          auto* info = new QToolButton(parent);
-                          info->setObjectName(QStringLiteral("salesInfo_%1").arg(row));
-                          info->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
-                          icons::set(info, Icon::Info, 24, Qt::black);
-                          const bool opens = p.checksID >= 1 || (p.checksID == 0 && p.customerID >= 1);
-                          info->setEnabled(opens);
-                          // The button lives on the page: its tap goes with it.
-                          QObject::connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });
-                          return info;
-                        }));
-    add(reportui::divider(s));
-  }
-
-  // 3. Sales summary with each payment type's share.
-  add(summaryHeading(s, "satis_hareket_ozeti"));
-  {
-    double total = 0;
-    for (const till::Summary& x : r.summaryPayment) total += x.amount;
-    for (const till::Summary& x : r.summaryPayment) {
-      add(reportui::row(s, QStringLiteral("salesSummaryRow"),
-                        {{qs(x.paymentTypeName), 2},
-                         {share(x.amount, total), 2},
-                         {reportui::fixed2(x.amount) + QLatin1Char(' ') + qs(x.symbol), 1, kRight}}));
-      add(reportui::divider(s, QStringLiteral("#EEEEEE")));
-    }
-    if (!r.summaryPayment.empty())
-      add(reportui::row(
-          s, QStringLiteral("salesSummaryTotal"),
-          {{l10n::text("toplam"), 2}, {QStringLiteral("%100"), 2}, {reportui::fixed2(total), 1, kRight}}));
-    else
-      add(reportui::row(s, QStringLiteral("salesSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
-    add(reportui::divider(s));
-  }
-
-  // 4. Till summary with the approved money in and out.
-  add(summaryHeading(s, "kasa_hareket_ozeti"));
-  for (const till::Summary& x : r.summaryCaseTransaction) {
-    add(reportui::row(s, QStringLiteral("tillSummaryRow"),
-                      {{qs(x.paymentTypeName), 2},
-                       {qs(x.transactionTypeName), 2},
-                       {reportui::fixed2(x.amount) + QLatin1Char(' ') + qs(x.symbol), 1, kRight}}));
-    add(reportui::divider(s));
-  }
-  if (!r.summaryCaseTransaction.empty()) {
-    add(reportui::row(s, QStringLiteral("tillInTotal"),
-                      {{l10n::text("toplam_kasa_girisi"), 4},
-                       {reportui::fixed2(approvedTotal(r, 2)) + QStringLiteral(" ₺"), 1, kRight}}));
-    add(reportui::divider(s));
-    add(reportui::row(s, QStringLiteral("tillOutTotal"),
-                      {{l10n::text("toplam_kasa_cikisi"), 4},
-                       {reportui::fixed2(approvedTotal(r, 1)) + QStringLiteral(" ₺"), 1, kRight}}));
-  } else {
-    add(reportui::row(s, QStringLiteral("tillSummaryEmpty"), {{l10n::text("kayit_bulunamadi"), 1}}));
-  }
-  add(reportui::divider(s));
-
-  // 5. Guests, when there were adults or children.
-  if (r.tableAdultQuantity > 0 || r.tableChildQuantity > 0) {
-    add(reportui::row(s, QStringLiteral("guestsRow"),
-                      {{l10n::text("toplam_yetiskin"), 2},
-                       {QString::number(r.tableAdultQuantity), 1},
-                       {l10n::text("toplam_cocuk"), 2},
-                       {QString::number(r.tableChildQuantity), 1}},
-                      true));
-    add(reportui::divider(s));
-  }
-
-  // 6. Checks.
-  add(reportui::row(s, QStringLiteral("checksRow"),
-                    {{l10n::text("toplam_adisyon"), 4}, {QString::number(r.totalChecks), 1, kRight}}, true));
-  add(reportui::divider(s));
-  add(reportui::row(
-      s, QStringLiteral("deliveryChecksRow"),
-      {{l10n::text("toplam_tasidigi_adisyon"), 4}, {QString::number(r.totalDeliveryChecks), 1, kRight}},
-      true));
-
-  // 7. Back to the top.
-  auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), s);
-  top->setObjectName(QStringLiteral("caseReportToTop"));
-  top->setMinimumHeight(theme::kMinTouch);
-  top->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));
-  connect(top, &QPushButton::clicked, this, [this] { scrollToTop(); });
-  add(top);
+  list_->show(till::reportSections(*report_, {headingSize(), summaryHeadingSize(), 0}));
 }
 
 void CaseReportState::openPayment(const Payment& p) {

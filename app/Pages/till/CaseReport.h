@@ -13,6 +13,7 @@
 // "hareket_yok".
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,11 +34,15 @@ class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 class ReportFilterFrame;
+namespace tillrows {
+class SectionList;
+}
 
 class CaseReportState final : public Page {
   Q_OBJECT
  public:
   CaseReportState();
+  ~CaseReportState() override;
 
   // POST "/api/casereport/report" with the filters; shows the answer when it
   // is still the latest one.
@@ -95,5 +100,6 @@ class CaseReportState final : public Page {
   QLabel* error_ = nullptr;
   QWidget* sections_ = nullptr;
   QVBoxLayout* sectionsLayout_ = nullptr;
+  std::unique_ptr<tillrows::SectionList> list_;
 };
 using CaseReport = CaseReportState;

@@ -22,8 +22,10 @@
 #include "Data/RestApi.h"
 #include "Data/SlipText.h"
 #include "Data/TillFigures.h"
+#include "Data/TillSections.h"
 #include "Pages/till/AddCaseTransaction.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/till/TillSectionList.h"
 #include "Pages/widgets/BalanceWidgets.h"
 #include "Pages/widgets/DatePicker.h"
 #include "Pages/widgets/ScrolledBody.h"
@@ -36,22 +38,10 @@
 #include "style/Sheets.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-
-namespace {
-
-using tillrows::Cell;
-using tillrows::kBlueBar;
-using tillrows::kShade;
-using tillrows::kWhite;
-using tillrows::makeRow;
-using tillrows::titleLabel;
-
-}  // namespace
 
 MyCaseTransactionState::MyCaseTransactionState() {
   setObjectName(QStringLiteral("myCaseTransaction"));
@@ -144,6 +134,14 @@ MyCaseTransactionState::MyCaseTransactionState() {
   rowsLayout_->setContentsMargins(0, 0, 0, 0);
   rowsLayout_->setSpacing(0);
   contentColumn->addWidget(rows_);
+  tillrows::Actions actions;
+  actions.resend = [this](QToolButton* status, std::size_t i) { resend(status, i); };
+  actions.info = [this](std::size_t i) {
+    if (reconciliation_ && i < reconciliation_->payment.size())
+      openPaymentSource(reconciliation_->payment[i]);
+  };
+  actions.toTop = [this] { scrollTo(false); };
+  list_ = std::make_unique<tillrows::SectionList>(rowsLayout_, scroll_, std::move(actions));
   scroll_->setWidget(content);
   column->addWidget(scroll_, 1);
 
@@ -168,6 +166,8 @@ MyCaseTransactionState::MyCaseTransactionState() {
   placeFilters();
   redraw();
 }
+
+MyCaseTransactionState::~MyCaseTransactionState() = default;
 
 void MyCaseTransactionState::afterFirstFrame() {
   // The payment-type filter: "-" (every type), then the user's own types.
@@ -371,6 +371,20 @@ QCoro::Task<> MyCaseTransactionState::pickDate(QLineEdit* field) {
   redraw();
 }
 
+void MyCaseTransactionState::resend(QToolButton* status, std::size_t i) {
+  if (!reconciliation_ || i >= reconciliation_->caseTransaction.size()) return;
+  // One request at a time per row.
+  status->setEnabled(false);
+  QPointer<QToolButton> guard(status);
+  ui::spawn(
+      this,
+      [](MyCaseTransactionState* page, CaseTransaction t, QPointer<QToolButton> b) -> QCoro::Task<> {
+        co_await page->ReSendConfirmation(t);
+        if (b) b->setEnabled(true);
+      }(this, reconciliation_->caseTransaction[i], guard),
+      "MyCaseTransaction.resend");
+}
+
 void MyCaseTransactionState::redraw() {
   title_->setText(l10n::text("kasa_hareketleri") + QStringLiteral("-") + qs(session().user().user.name) +
                   QStringLiteral(" ") + qs(session().user().user.surname));
@@ -378,7 +392,6 @@ void MyCaseTransactionState::redraw() {
   for (int i = 0; i < sortBox_->count(); ++i)
     if (sortBox_->itemData(i).toLongLong() == sort_) sortBox_->setCurrentIndex(i);
 
-  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   error_->setText(loadError_);
   error_->setVisible(!loadError_.isEmpty());
   const bool hasData = reconciliation_.has_value();
@@ -390,172 +403,11 @@ void MyCaseTransactionState::redraw() {
   // failure the user can still change the dates and search again.
   filterBar_->setVisible(true);
   rows_->setVisible(hasData);
-  if (!hasData) return;
-
-  const Reconciliations& rc = *reconciliation_;
-  const till::Figures fig = till::figures(rc);
-  const double titleSize = session().fontSizeSmall() + 5;
-  const double sectionSize = session().fontSizeSmall() + 3;
-  const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-  const Qt::Alignment centre = Qt::AlignCenter;
-
-  // Till transactions.
-  if (!rc.caseTransaction.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillTransactionsTitle"),
-                             l10n::text("kasa_hareketleri"), titleSize,
-                             QStringLiteral("tillTransactionHeader"),
-                             {{l10n::text("tarih"), 3},
-                              {l10n::text("islem_tipi"), 2},
-                              {l10n::text("hareket_tipi"), 2},
-                              {l10n::text("odeme_tipi"), 2},
-                              {l10n::text("aciklama"), 2},
-                              {l10n::text("durum"), 1, centre},
-                              {l10n::text("tutar"), 2, right}});
-    for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
-      const CaseTransaction& ct = rc.caseTransaction[i];
-      QWidget* row = makeRow(rows_, QStringLiteral("tillTransactionRow"),
-                             {{qs(dateToStringWithouthHour(ct.createDate)), 3},
-                              {qs(ct.transactionTypeName), 2},
-                              {qs(ct.caseTransactionItemTypeName), 2},
-                              {qs(ct.paymentTypeName), 2},
-                              {qs(ct.name), 2}},
-                             false, i % 2 == 0 ? kShade : kWhite);
-      auto* layout = static_cast<QHBoxLayout*>(row->layout());
-      auto* status = new QToolButton(row);
-      status->setObjectName(QStringLiteral("tillResend"));
-      status->setProperty("row", static_cast<int>(i));
-      status->setProperty("isApprove", QVariant::fromValue<qlonglong>(ct.isApprove));
-      icons::set(status,
-                 ct.isApprove == till::kPending    ? Icon::Refresh
-                 : ct.isApprove == till::kApproved ? Icon::Check
-                                                   : Icon::Close,
-                 24, palette::kText);
-      // A movement not approved says so: it counts in no sum until its
-      // approver (at the back office or on a phone) decides.
-      if (ct.isApprove != till::kApproved) {
-        status->setText(l10n::text(ct.isApprove == till::kPending ? "onay_bekliyor" : "reddedildi"));
-        status->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        status->setStyleSheet(QStringLiteral("font-size: 8pt;"));
-      }
-      status->setAutoRaise(true);
-      connect(status, &QToolButton::clicked, this, [this, ct, status] {
-        // One request at a time per row.
-        status->setEnabled(false);
-        QPointer<QToolButton> guard(status);
-        ui::spawn(
-            this,
-            [](MyCaseTransactionState* page, CaseTransaction t, QPointer<QToolButton> b) -> QCoro::Task<> {
-              co_await page->ReSendConfirmation(t);
-              if (b) b->setEnabled(true);
-            }(this, ct, guard),
-            "MyCaseTransaction.resend");
-      });
-      layout->addWidget(status, 1, Qt::AlignCenter);
-      auto* amount = new QLabel(qs(money::text(ct.amount, ct.currencyTypeSymbol)), row);
-      amount->setObjectName(QStringLiteral("tillTransactionAmount"));
-      amount->setTextFormat(Qt::PlainText);
-      amount->setAlignment(right);
-      layout->addWidget(amount, 2);
-      rowsLayout_->addWidget(row);
-    }
-    for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(
-          tillrows::movementSummaryRow(rows_, QStringLiteral("tillTransactionSummary"), s));
+  if (!hasData) {
+    list_->show({});
+    return;
   }
-
-  // Sales.
-  if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("tillSalesTitle"),
-                             l10n::text("satis_hareketleri"), titleSize, QStringLiteral("tillSalesHeader"),
-                             {{l10n::text("tarih"), 3},
-                              {l10n::text("masa"), 1},
-                              {l10n::text("belge_no"), 1},
-                              {l10n::text("odeme_tipi"), 2},
-                              {l10n::text("tutar"), 1, right},
-                              {QString(), 1}});
-    for (std::size_t i = 0; i < rc.payment.size(); ++i) {
-      const Payment& p = rc.payment[i];
-      const std::string amount = tillrows::paymentAmount(p);
-      QWidget* row = makeRow(rows_, QStringLiteral("tillPaymentRow"),
-                             {{qs(DateToString(p.paymentDate)), 3},
-                              {qs(p.tableName.value_or("")), 1},
-                              {QString::number(p.checkNo), 1},
-                              {qs(p.paymentTypeName), 2},
-                              {qs(amount), 1, right, QStringLiteral("tillPaymentAmount")}},
-                             false, i % 2 == 0 ? kShade : kWhite);
-      auto* info = new QToolButton(row);
-      info->setObjectName(QStringLiteral("tillPaymentInfo"));
-      icons::set(info, Icon::Info, 24, palette::kText);
-      info->setAutoRaise(true);
-      const PaymentSource source = paymentSource(p);
-      info->setProperty("row", static_cast<int>(i));
-      info->setProperty("source", source == PaymentSource::Order      ? QStringLiteral("order")
-                                  : source == PaymentSource::Customer ? QStringLiteral("customer")
-                                                                      : QStringLiteral("none"));
-      info->setProperty("checksId", QVariant::fromValue<qlonglong>(p.checksID));
-      info->setProperty("customerId", QVariant::fromValue<qlonglong>(p.customerID));
-      const bool available = (source == PaymentSource::Order && orderOpener_) ||
-                             (source == PaymentSource::Customer && customerOpener_);
-      info->setEnabled(available);
-      connect(info, &QToolButton::clicked, this, [this, p] { openPaymentSource(p); });
-      static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
-      rowsLayout_->addWidget(row);
-    }
-    rowsLayout_->addWidget(
-        titleLabel(rows_, QStringLiteral("tillSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
-    for (const till::Summary& s : rc.summaryPayment) {
-      rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("tillPaymentSummary"),
-                                                         QStringLiteral("tillShare"), s, fig.total, false));
-      auto* divider = new QFrame(rows_);
-      divider->setFrameShape(QFrame::HLine);
-      divider->setFixedHeight(1);
-      divider->setStyleSheet(sheet::frameLine(sheet::kGrey200));
-      rowsLayout_->addWidget(divider);
-    }
-  }
-
-  // Totals and the reconciliation.
-  rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("tillTotalRow"), l10n::text("toplam"),
-                                            QStringLiteral("tillValue_toplam"), fig.total, false));
-  rowsLayout_->addWidget(
-      titleLabel(rows_, QStringLiteral("tillReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
-  struct Figure {
-    const char* key;
-    QString value;
-    bool bold;
-  };
-  const Figure figures[] = {
-      {"toplam_nakit_satislar", qs(till::fixed2(fig.cashSales)), false},
-      {"toplam_nakit_tahsilatlar", qs(till::fixed2(fig.cashCollections)), false},
-      {"toplam_kart_tahsilatlar", qs(till::fixed2(fig.cardCollections)), false},
-      {"toplam_eft_tahsilatlar", qs(till::fixed2(fig.eftCollections)), false},
-      {"toplam_kasa_tahsilatlar", qs(till::fixed2(fig.collections())), true},
-      {"toplam_nakit_kasa_cikislari", qs(till::fixed2(fig.cashOutflows)), false},
-      {"toplam_kart_kasa_cikislari", qs(till::fixed2(fig.cardOutflows)), false},
-      {"toplam_eft_kasa_cikislari", qs(till::fixed2(fig.eftOutflows)), false},
-      {"toplam_kasa_cikislari", qs(till::fixed2(fig.outflows())), true},
-      {"teslim_edilecek_tutar", qs(till::fixed2(fig.handOver())), false},
-      {"toplam_adisyon", QString::number(rc.totalChecks), false},
-      {"toplam_tasidigi_adisyon", QString::number(rc.totalDeliveryChecks), false},
-  };
-  for (const Figure& f : figures) {
-    QWidget* row =
-        makeRow(rows_, QStringLiteral("tillFigureRow"),
-                {{l10n::text(f.key), 2, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tillFigureLabel")},
-                 {f.value, 1, right, QStringLiteral("tillValue_%1").arg(QString::fromLatin1(f.key))}},
-                false);
-    if (f.bold) {
-      auto* l = row->findChild<QLabel*>(QStringLiteral("tillFigureLabel"));
-      QFont font = l->font();
-      font.setBold(true);
-      l->setFont(font);
-    }
-    rowsLayout_->addWidget(row);
-  }
-  auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
-  top->setObjectName(QStringLiteral("tillTop"));
-  top->setMinimumHeight(theme::kMinTouch);
-  top->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));  // as on the till report
-  connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
-  rowsLayout_->addWidget(top);
+  const double small = session().fontSizeSmall();
+  list_->show(till::movementSections(*reconciliation_, {small + 5, small + 3, 0},
+                                     {static_cast<bool>(orderOpener_), static_cast<bool>(customerOpener_)}));
 }

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,11 +40,15 @@ class QPushButton;
 class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
+namespace tillrows {
+class SectionList;
+}
 
 class MyCaseTransactionState final : public Page {
   Q_OBJECT
  public:
   MyCaseTransactionState();
+  ~MyCaseTransactionState() override;
 
   // Sends the filters to "/api/CaseTransaction/GetMyReconciliations" and
   // shows the answer (when it is still the latest one).
@@ -102,6 +107,8 @@ class MyCaseTransactionState final : public Page {
 
  private:
   void redraw();
+  // A movement's approval button: asks again, one request at a time.
+  void resend(QToolButton* status, std::size_t i);
   void placeFilters();
   void scrollTo(bool end);
   void openPaymentSource(const Payment& p);
@@ -134,6 +141,7 @@ class MyCaseTransactionState final : public Page {
   QPushButton* search_ = nullptr;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  std::unique_ptr<tillrows::SectionList> list_;
   QPushButton* print_ = nullptr;
   QPushButton* close_ = nullptr;
 };

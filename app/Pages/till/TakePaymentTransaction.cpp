@@ -16,11 +16,13 @@
 #include "Data/RestApi.h"
 #include "Data/SlipText.h"
 #include "Data/TillFigures.h"
+#include "Data/TillSections.h"
 #include "Pages/customers/CustomersRoutes.h"
 #include "Pages/order/OrderRoutes.h"
 #include "Pages/till/ChooseReconalizationUser.h"
 #include "Pages/till/ReconciliationsUserCodeSend.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/till/TillSectionList.h"
 #include "Pages/widgets/NotAvailable.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
@@ -30,24 +32,10 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
-
-namespace {
-
-using tillrows::Cell;
-using tillrows::kBlueBar;
-using tillrows::kShade;
-using tillrows::kWhite;
-using tillrows::makeRow;
-using tillrows::titleLabel;
-
-const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-}  // namespace
 
 TakePaymentTransactionState::TakePaymentTransactionState() {
   setObjectName(QStringLiteral("takePaymentTransaction"));
@@ -82,8 +70,17 @@ TakePaymentTransactionState::TakePaymentTransactionState() {
   rows_ = list.rows;
   rowsLayout_ = list.layout;
   column->addWidget(scroll_, 1);
+  tillrows::Actions actions;
+  actions.info = [this](std::size_t i) {
+    if (reconciliation_ && i < reconciliation_->payment.size()) openPayment(reconciliation_->payment[i]);
+  };
+  actions.toTop = [this] { scrollTo(false); };
+  actions.toEnd = [this] { scrollTo(true); };
+  list_ = std::make_unique<tillrows::SectionList>(rowsLayout_, scroll_, std::move(actions));
   redraw();
 }
+
+TakePaymentTransactionState::~TakePaymentTransactionState() = default;
 
 QCoro::Task<> TakePaymentTransactionState::userSecimi() {
   Navigator* nav = Navigator::of(this);
@@ -236,133 +233,17 @@ void TakePaymentTransactionState::redraw() {
   take_->setText(l10n::text("hesabi_kapat"));
   user_->setText(l10n::text("kullanici_sec"));
 
-  ui::clearLayout(rowsLayout_, ui::Old::Detached);
   if (!reconciliation_) {
-    auto* none = new QLabel(l10n::text("hareket_yok"), rows_);
-    none->setObjectName(QStringLiteral("takeNoData"));
-    tillrows::styleNoData(none, session().fontSizeSmall() + 3);
-    rowsLayout_->addWidget(none);
+    list_->show({till::noData(QStringLiteral("takeNoData"), session().fontSizeSmall() + 3)});
     return;
   }
   const Reconciliations& rc = *reconciliation_;
-  const till::Figures fig = till::figures(rc);
-  const double titleSize = session().fontSizeSmall() + 5;
-  const double sectionSize = session().fontSizeSmall() + 3;
+  const double small = session().fontSizeSmall();
+  std::vector<till::SectionRow> rows = till::handOverSections(rc, {small + 5, small + 3, small + 7});
 
-  // Head: whose till, and a jump to the summary.
-  auto* head = new QWidget(rows_);
-  head->setObjectName(QStringLiteral("takeHead"));
-  auto* headRow = new QHBoxLayout(head);
-  auto* name =
-      titleLabel(head, QStringLiteral("takeUserName"), qs(rc.userName), session().fontSizeSmall() + 7);
-  auto* toSummary = new QPushButton(QStringLiteral("Hesap Özeti"), head);
-  toSummary->setObjectName(QStringLiteral("takeToSummary"));
-  toSummary->setMinimumHeight(theme::kMinTouch);
-  toSummary->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));
-  connect(toSummary, &QPushButton::clicked, this, [this] { scrollTo(true); });
-  headRow->addWidget(name, 1);
-  headRow->addWidget(toSummary, 1);
-  rowsLayout_->addWidget(head);
-
-  // Till transactions: only the approved ones are listed.
-  if (!rc.caseTransaction.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeTransactionsTitle"),
-                             l10n::text("kasa_hareketleri"), titleSize,
-                             QStringLiteral("takeTransactionHeader"),
-                             {{l10n::text("tarih"), 3},
-                              {l10n::text("islem_tipi"), 2},
-                              {l10n::text("hareket_tipi"), 2},
-                              {l10n::text("odeme_tipi"), 2},
-                              {l10n::text("aciklama"), 2},
-                              {l10n::text("tutar"), 2, kRight}});
-    for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
-      const CaseTransaction& ct = rc.caseTransaction[i];
-      if (ct.isApprove != till::kApproved) continue;
-      QWidget* row = makeRow(rows_, QStringLiteral("takeTransactionRow"),
-                             {{qs(dateToStringWithouthHour(ct.createDate)), 3},
-                              {qs(ct.transactionTypeName), 2},
-                              {qs(ct.caseTransactionItemTypeName), 2},
-                              {qs(ct.paymentTypeName), 2},
-                              {qs(ct.name), 2},
-                              {qs(money::text(ct.amount, ct.currencyTypeSymbol)), 2, kRight,
-                               QStringLiteral("takeTransactionAmount")}},
-                             false, i % 2 == 0 ? kShade : kWhite);
-      row->setProperty("transactionId", QVariant::fromValue<qlonglong>(ct.id));
-      rowsLayout_->addWidget(row);
-    }
-    for (const till::Summary& s : rc.summaryCaseTransaction)
-      rowsLayout_->addWidget(
-          tillrows::movementSummaryRow(rows_, QStringLiteral("takeTransactionSummary"), s));
-  }
-
-  // Sales, their summary and the reconciliation.
-  if (!rc.payment.empty()) {
-    tillrows::addSectionHead(rowsLayout_, rows_, QStringLiteral("takeSalesTitle"),
-                             l10n::text("satis_hareketleri"), titleSize, QStringLiteral("takeSalesHeader"),
-                             {{l10n::text("odeme_tipi"), 2},
-                              {l10n::text("tarih"), 3},
-                              {l10n::text("belge_no"), 1},
-                              {l10n::text("masa"), 1},
-                              {l10n::text("tutar"), 1, kRight},
-                              {QString(), 1}});
-    for (std::size_t i = 0; i < rc.payment.size(); ++i) {
-      const Payment& p = rc.payment[i];
-      const std::string amount = tillrows::paymentAmount(p);
-      QWidget* row = makeRow(rows_, QStringLiteral("takePaymentRow"),
-                             {{qs(p.paymentTypeName), 2},
-                              {qs(DateToString(p.paymentDate)), 3},
-                              {QString::number(p.checkNo), 1},
-                              {qs(p.tableName.value_or("")), 1},
-                              {qs(amount), 1, kRight, QStringLiteral("takePaymentAmount")}},
-                             false, i % 2 == 0 ? kShade : kWhite);
-      auto* info = new QToolButton(row);
-      info->setObjectName(QStringLiteral("takePaymentInfo"));
-      icons::set(info, Icon::Info, theme::kIcon, palette::kBlue);
-      info->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
-      info->setAutoRaise(true);
-      info->setEnabled(p.checksID > 0 || (p.checksID == 0 && p.customerID > 0));
-      connect(info, &QToolButton::clicked, this, [this, p] { openPayment(p); });
-      static_cast<QHBoxLayout*>(row->layout())->addWidget(info, 1, Qt::AlignCenter);
-      rowsLayout_->addWidget(row);
-    }
-    for (const till::Summary& s : rc.summaryPayment)
-      rowsLayout_->addWidget(tillrows::paymentSummaryRow(rows_, QStringLiteral("takePaymentSummary"),
-                                                         QStringLiteral("takeShare"), s, fig.total, true));
-    rowsLayout_->addWidget(tillrows::totalRow(rows_, QStringLiteral("takeTotalRow"), l10n::text("toplam"),
-                                              QStringLiteral("takeValue_toplam"), fig.total, true));
-    rowsLayout_->addWidget(
-        titleLabel(rows_, QStringLiteral("takeSummaryTitle"), l10n::text("hareket_ozeti"), sectionSize));
-    rowsLayout_->addWidget(
-        titleLabel(rows_, QStringLiteral("takeReconciliationTitle"), l10n::text("mutabakat"), sectionSize));
-    struct Figure {
-      const char* key;
-      QString value;
-    };
-    // Cash figures count cash only, as on the till movements page.
-    const Figure figures[] = {
-        {"toplam_nakit_satislar", qs(till::fixed2(fig.cashSales))},
-        {"toplam_nakit_tahsilatlar", qs(till::fixed2(fig.cashCollections))},
-        {"toplam_nakit_kasa_cikislari", qs(till::fixed2(fig.cashOutflows))},
-        {"teslim_edilecek_tutar", qs(till::fixed2(fig.handOver()))},
-        {"toplam_adisyon", QString::number(rc.totalChecks)},
-    };
-    for (const Figure& f : figures)
-      rowsLayout_->addWidget(
-          makeRow(rows_, QStringLiteral("takeFigureRow"),
-                  {{l10n::text(f.key), 2},
-                   {f.value, 1, kRight, QStringLiteral("takeValue_%1").arg(QString::fromLatin1(f.key))}},
-                  false));
-  }
-
-  rowsLayout_->addWidget(makeRow(rows_, QStringLiteral("takeDeliveryRow"),
-                                 {{l10n::text("toplam_tasidigi_adisyon"), 2},
-                                  {QString::number(rc.totalDeliveryChecks), 1, kRight,
-                                   QStringLiteral("takeValue_toplam_tasidigi_adisyon")}},
-                                 false));
-  auto* top = new QPushButton(QStringLiteral("BAŞA DÖN"), rows_);
-  top->setObjectName(QStringLiteral("takeTop"));
-  top->setMinimumHeight(theme::kMinTouch);
-  top->setStyleSheet(theme::filledButton(QColor(0x67, 0x3A, 0xB7)));  // as on the till report
-  connect(top, &QPushButton::clicked, this, [this] { scrollTo(false); });
-  rowsLayout_->addWidget(top);
+  rows.push_back(till::valueRow(QStringLiteral("takeDeliveryRow"), l10n::text("toplam_tasidigi_adisyon"),
+                                QString::number(rc.totalDeliveryChecks),
+                                QStringLiteral("takeValue_toplam_tasidigi_adisyon")));
+  rows.push_back(till::topButton(QStringLiteral("takeTop")));
+  list_->show(std::move(rows));
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #ifndef Q_MOC_RUN
@@ -28,11 +29,15 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+namespace tillrows {
+class SectionList;
+}
 
 class TakePaymentTransactionState final : public Page {
   Q_OBJECT
  public:
   TakePaymentTransactionState();
+  ~TakePaymentTransactionState() override;
 
   // The user choice: the picker, then the chosen user's reconciliation.
   QCoro::Task<> userSecimi();
@@ -74,5 +79,6 @@ class TakePaymentTransactionState final : public Page {
   QScrollArea* scroll_ = nullptr;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  std::unique_ptr<tillrows::SectionList> list_;
 };
 using MyTakePaymentTransaction = TakePaymentTransactionState;

@@ -1,0 +1,166 @@
+#include "ui/list/KeyedRows.h"
+
+#include <QEvent>
+#include <QLayoutItem>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
+#include <QTimer>
+#include <algorithm>
+
+namespace ui::list {
+
+namespace {
+
+// Makes the rows that came into view when the view scrolls or resizes.
+class Watcher final : public QObject {
+ public:
+  Watcher(QScrollArea* scroll, std::function<void()> shown) : shown_(std::move(shown)) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { shown_(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { shown_(); });
+    scroll->viewport()->installEventFilter(this);
+  }
+  // Rows in view are made once the list is laid out with its new rows.
+  void later() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      shown_();
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Resize) later();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void()> shown_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+KeyedRowsCore::KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll) : layout_(layout), scroll_(scroll) {
+  if (scroll) watcher_ = std::make_unique<Watcher>(scroll, [this] { makeShown(); });
+}
+
+KeyedRowsCore::~KeyedRowsCore() = default;
+
+std::size_t KeyedRowsCore::madeCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.row != nullptr; }));
+}
+
+QWidget* KeyedRowsCore::rowAt(std::size_t index) const {
+  return index < slots_.size() ? slots_[index].row : nullptr;
+}
+
+QWidget* KeyedRowsCore::row(const QString& key) const {
+  for (const Slot& s : slots_)
+    if (s.key == key) return s.row;
+  return nullptr;
+}
+
+void KeyedRowsCore::drop(QWidget* w) {
+  w->hide();
+  w->setParent(nullptr);
+  w->deleteLater();
+}
+
+int KeyedRowsCore::estimate() const {
+  return madeRows_ > 0 ? static_cast<int>(madeHeights_ / madeRows_) : 32;
+}
+
+void KeyedRowsCore::makeAt(std::size_t index) {
+  Slot& s = slots_[index];
+  s.row = makeFor(index, host());
+  madeHeights_ += s.row->sizeHint().height();
+  ++madeRows_;
+  const int at = static_cast<int>(index);
+  delete layout_->takeAt(at);  // its spacer
+  layout_->insertWidget(at, s.row);
+  // In the parent's children where it is in the list (made last, it is last).
+  for (std::size_t k = index + 1; k < slots_.size(); ++k)
+    if (slots_[k].row) {
+      s.row->stackUnder(slots_[k].row);
+      break;
+    }
+}
+
+void KeyedRowsCore::order() {
+  // The parent's children follow the list's order (a row made anew or moved
+  // is put just before the next row, from the end of the list up).
+  std::vector<QWidget*> rows;
+  rows.reserve(slots_.size());
+  for (const Slot& s : slots_)
+    if (s.row) rows.push_back(s.row);
+  if (rows.size() < 2) return;
+  const QObjectList& kids = host()->children();
+  std::unordered_map<const QObject*, double> at;
+  at.reserve(static_cast<std::size_t>(kids.size()));
+  for (qsizetype k = 0; k < kids.size(); ++k) at.emplace(kids[k], static_cast<double>(k));
+  double next = at[rows.back()];
+  for (std::size_t i = rows.size() - 1; i-- > 0;) {
+    double here = at[rows[i]];
+    if (here > next) {
+      rows[i]->stackUnder(rows[i + 1]);
+      here = next - 1e-6;
+    }
+    next = here;
+  }
+}
+
+void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+  // The layout is laid anew from the slots: its items are cheap (the rows
+  // stay where they are among their parent's children).
+  while (QLayoutItem* item = layout_->takeAt(layout_->count() - 1)) delete item;
+  for (QWidget* w : dropped) drop(w);
+  slots_ = std::move(next);
+  QWidget* parent = host();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Slot& s = slots_[i];
+    if (!s.row && (!scroll_ || i < kRowsAtOnce || s.remake)) {
+      s.row = makeFor(i, parent);
+      madeHeights_ += s.row->sizeHint().height();
+      ++madeRows_;
+    }
+    s.remake = false;
+    if (s.row) {
+      layout_->addWidget(s.row);
+    } else {
+      if (s.room == 0) s.room = estimate();
+      layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    }
+  }
+  order();
+  if (watcher_) static_cast<Watcher*>(watcher_.get())->later();
+}
+
+void KeyedRowsCore::makeShown() {
+  if (!scroll_ || !scroll_->widget()) return;
+  QWidget* list = host();
+  if (!list) return;
+  // What the view shows and half a view's height above and below it, in
+  // the list's own coordinates.
+  const int view = scroll_->viewport()->height();
+  const int offset = list->mapTo(scroll_->widget(), QPoint(0, 0)).y();
+  const int value = scroll_->verticalScrollBar()->value() - offset;
+  const int top = value - view / 2;
+  const int bottom = value + view + view / 2;
+  // Where each row lies: one under the other, from their heights (whether or
+  // not the list was laid out yet).
+  int y = layout_->contentsMargins().top();
+  const int gap = std::max(0, layout_->spacing());
+  for (std::size_t i = 0; i < slots_.size() && y <= bottom; ++i) {
+    Slot& s = slots_[i];
+    const int h = s.row ? s.row->sizeHint().height() : s.room;
+    if (!s.row && y + h >= top) makeAt(i);
+    y += h + gap;
+  }
+}
+
+}  // namespace ui::list

@@ -1,0 +1,172 @@
+// A list that keeps its rows by key. The page hands it its rows as data, each
+// with a key (unique in the list: an order's id, "payment:12", "figure:total");
+// the list draws the difference:
+// - a row whose key and data are unchanged is kept (the same widget, not
+//   touched);
+// - a row whose data changed is refreshed in place when the delegate can
+//   (`refresh`), else made anew in its place;
+// - a new key gets a new row in its place, an old key's row goes (out of its
+//   parent at once, so a search by name finds only the rows shown; deleted on
+//   the next turn of the event loop, so a row may end the list from its own
+//   button);
+// - given the scroll area it lies in, the list makes the first rows at once
+//   and the rest as they scroll into view (an empty spacer of a row's height
+//   holds each one's room meanwhile: no widget until it is needed).
+// Rows are the list's children in list order, so findChildren() sees them in
+// the order they are shown. The rows name themselves (the delegate's
+// objectName), so tests and the touch audit find them as before.
+//
+//   struct Line { QString text; bool operator==(const Line&) const = default; };
+//   ui::list::KeyedRows<Line> list(rowsLayout, scrollArea, {
+//       .make = [](const Line& l, QWidget* parent) { return new QLabel(l.text, parent); },
+//       .refresh = [](QWidget* w, const Line&, const Line& now) {
+//         static_cast<QLabel*>(w)->setText(now.text);
+//         return true;  // refreshed in place
+//       }});
+//   list.setRows({{"a", {"first"}}, {"b", {"second"}}});   // draws two rows
+//   list.setRows({{"b", {"second"}}, {"c", {"third"}}});   // keeps b, adds c, drops a
+//
+// The layout belongs to the list (give it an empty one: its items are the
+// rows). A page with a head and a list keeps them in two layouts.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class QScrollArea;
+
+namespace ui::list {
+
+// One row: its key and what it shows. `T` compares with ==.
+template <class T>
+struct Row {
+  QString key;
+  T data;
+};
+
+// What the list needs of its rows: the row made for data, and (optional) the
+// refresh of a row in place for new data (true when done; false makes it anew).
+template <class T>
+struct Delegate {
+  std::function<QWidget*(const T& data, QWidget* parent)> make;
+  std::function<bool(QWidget* row, const T& was, const T& now)> refresh;
+};
+
+// The layout work without the row type: slots in list order, each with its
+// made row or the room it holds.
+class KeyedRowsCore {
+ public:
+  // Rows made at once when the list is drawn (a screen's worth and more);
+  // further ones as they come within half a view of the view.
+  static constexpr std::size_t kRowsAtOnce = 40;
+
+  KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll);
+  virtual ~KeyedRowsCore();
+  KeyedRowsCore(const KeyedRowsCore&) = delete;
+  KeyedRowsCore& operator=(const KeyedRowsCore&) = delete;
+
+  std::size_t size() const { return slots_.size(); }
+  // Rows made so far (the others hold their room with a spacer).
+  std::size_t madeCount() const;
+  // The row at `index` / of `key`; nullptr when not made yet (or no such row).
+  QWidget* rowAt(std::size_t index) const;
+  QWidget* row(const QString& key) const;
+  QString keyAt(std::size_t index) const { return slots_[index].key; }
+  // Makes the rows in view and half a view's height around it.
+  void makeShown();
+
+ protected:
+  struct Slot {
+    QString key;
+    QWidget* row = nullptr;
+    int room = 0;         // the spacer's height while no row is made
+    bool remake = false;  // its row changed and goes: the new one is made at once
+  };
+  // The row for the data at `index` of the new (or current) list.
+  virtual QWidget* makeFor(std::size_t index, QWidget* parent) = 0;
+
+  // Puts `next` in the layout in its order: made rows for the first
+  // kRowsAtOnce without one (all of them without a scroll area), a
+  // spacer for the others; `dropped` go.
+  void place(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
+  // Takes `w` out of the list and its parent at once; deleted later.
+  static void drop(QWidget* w);
+  QWidget* host() const { return layout_->parentWidget(); }
+  const std::vector<Slot>& slotsNow() const { return slots_; }
+
+ private:
+  void makeAt(std::size_t index);
+  void order();
+  int estimate() const;
+
+  QVBoxLayout* layout_;
+  QPointer<QScrollArea> scroll_;
+  std::vector<Slot> slots_;
+  std::unique_ptr<QObject> watcher_;
+  long long madeHeights_ = 0;
+  long long madeRows_ = 0;
+};
+
+template <class T>
+class KeyedRows : public KeyedRowsCore {
+ public:
+  KeyedRows(QVBoxLayout* layout, QScrollArea* scroll, Delegate<T> delegate)
+      : KeyedRowsCore(layout, scroll), delegate_(std::move(delegate)) {}
+
+  // Shows `rows` in their order (see the head of this file).
+  void setRows(std::vector<Row<T>> rows) {
+    std::unordered_map<QString, std::size_t> old;
+    const std::vector<Slot>& now = slotsNow();
+    old.reserve(now.size());
+    for (std::size_t i = 0; i < now.size(); ++i) old.emplace(now[i].key, i);
+    std::vector<bool> taken(now.size(), false);
+    std::vector<Slot> next;
+    next.reserve(rows.size());
+    std::vector<T> data;
+    data.reserve(rows.size());
+    std::vector<QWidget*> dropped;
+    for (Row<T>& r : rows) {
+      Slot s{r.key, nullptr, 0, false};
+      if (auto it = old.find(r.key); it != old.end() && !taken[it->second]) {
+        taken[it->second] = true;
+        s = now[it->second];
+        const T& was = data_[it->second];
+        if (s.row && !(was == r.data) && !(delegate_.refresh && delegate_.refresh(s.row, was, r.data))) {
+          dropped.push_back(s.row);  // made anew in its place
+          s.row = nullptr;
+          s.remake = true;
+        }
+      }
+      next.push_back(s);
+      data.push_back(std::move(r.data));
+    }
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (taken[i]) continue;
+      if (now[i].row) dropped.push_back(now[i].row);
+    }
+    data_ = std::move(data);
+    place(std::move(next), dropped);
+  }
+
+  // The data of the row at `index` (as last given).
+  const T& dataAt(std::size_t index) const { return data_[index]; }
+
+ protected:
+  QWidget* makeFor(std::size_t index, QWidget* parent) override {
+    return delegate_.make(data_[index], parent);
+  }
+
+ private:
+  Delegate<T> delegate_;
+  std::vector<T> data_;
+};
+
+}  // namespace ui::list

@@ -1,0 +1,192 @@
+// The keyed-rows list: rows kept by key across a refresh (the same widgets),
+// a changed row refreshed in place (or made anew when the delegate cannot),
+// a removed key's row gone at once, the rows in list order among their
+// parent's children, and rows made as they scroll into view.
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "ui/list/KeyedRows.h"
+
+namespace {
+
+struct Line {
+  QString text;
+  bool tall = false;  // a tall line cannot be refreshed in place
+  bool operator==(const Line&) const = default;
+};
+
+using Rows = std::vector<ui::list::Row<Line>>;
+
+Rows lines(std::initializer_list<std::pair<const char*, const char*>> items) {
+  Rows out;
+  for (const auto& [key, text] : items) out.push_back({QString::fromLatin1(key), {QString::fromUtf8(text)}});
+  return out;
+}
+
+// A list of labels in a scroll area of 300 x 200; counts what its delegate did.
+struct Fixture {
+  QScrollArea scroll;
+  QWidget* content = new QWidget;
+  QVBoxLayout* column = new QVBoxLayout(content);
+  int made = 0;
+  int refreshed = 0;
+  ui::list::KeyedRows<Line> list;
+
+  explicit Fixture(bool scrolled = true)
+      : list(column, scrolled ? &scroll : nullptr,
+             {[this](const Line& l, QWidget* parent) {
+                ++made;
+                auto* label = new QLabel(l.text, parent);
+                label->setObjectName(QStringLiteral("line"));
+                label->setFixedHeight(l.tall ? 60 : 20);
+                return label;
+              },
+              [this](QWidget* row, const Line& was, const Line& now) {
+                if (was.tall != now.tall) return false;
+                ++refreshed;
+                static_cast<QLabel*>(row)->setText(now.text);
+                return true;
+              }}) {
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setAlignment(Qt::AlignTop);
+    scroll.setWidgetResizable(true);
+    scroll.setWidget(content);
+    scroll.resize(300, 200);
+  }
+
+  QStringList shownTexts() const {
+    QStringList out;
+    for (QLabel* l : content->findChildren<QLabel*>(QStringLiteral("line"))) out << l->text();
+    return out;
+  }
+};
+
+}  // namespace
+
+class ListKitTest : public QObject {
+  Q_OBJECT
+ private Q_SLOTS:
+  void rowsKeptByKeyAcrossARefresh() {
+    Fixture f;
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek"}, {"c", "Çay"}}));
+    QCOMPARE(f.made, 3);
+    QPointer<QWidget> a = f.list.row("a"), b = f.list.row("b"), c = f.list.row("c");
+    QVERIFY(a && b && c);
+
+    // The same rows again, and then in another order with one more.
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek"}, {"c", "Çay"}}));
+    QCOMPARE(f.made, 3);
+    QCOMPARE(f.refreshed, 0);
+    f.list.setRows(lines({{"c", "Çay"}, {"d", "Dürüm"}, {"a", "Ayran"}, {"b", "Börek"}}));
+    QCOMPARE(f.made, 4);
+    QCOMPARE(f.list.row("a"), a.data());
+    QCOMPARE(f.list.row("b"), b.data());
+    QCOMPARE(f.list.row("c"), c.data());
+    QCOMPARE(f.list.rowAt(0), c.data());
+    QCOMPARE(f.column->itemAt(2)->widget(), a.data());
+    // A search by name sees the rows in the order they are shown.
+    QCOMPARE(f.shownTexts(), QStringList({"Çay", "Dürüm", "Ayran", "Börek"}));
+  }
+
+  void aChangedRowIsRefreshedInPlace() {
+    Fixture f;
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek"}, {"c", "Çay"}}));
+    QWidget* b = f.list.row("b");
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek (2)"}, {"c", "Çay"}}));
+    QCOMPARE(f.refreshed, 1);
+    QCOMPARE(f.made, 3);
+    QCOMPARE(f.list.row("b"), b);
+    QCOMPARE(static_cast<QLabel*>(b)->text(), QStringLiteral("Börek (2)"));
+    QCOMPARE(f.list.dataAt(1).text, QStringLiteral("Börek (2)"));
+
+    // A change the delegate cannot make in place: a new row in the same place.
+    QPointer<QWidget> old = b;
+    Rows tall = lines({{"a", "Ayran"}, {"b", "Börek (3)"}, {"c", "Çay"}});
+    tall[1].data.tall = true;
+    f.list.setRows(tall);
+    QCOMPARE(f.made, 4);
+    QWidget* now = f.list.row("b");
+    QVERIFY(now && now != old.data());
+    QCOMPARE(f.column->indexOf(now), 1);
+    QVERIFY(!old || old->parent() == nullptr);
+    QCOMPARE(f.shownTexts(), QStringList({"Ayran", "Börek (3)", "Çay"}));
+  }
+
+  void aRemovedKeysRowIsGone() {
+    Fixture f;
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek"}, {"c", "Çay"}}));
+    QPointer<QWidget> b = f.list.row("b");
+    f.list.setRows(lines({{"a", "Ayran"}, {"c", "Çay"}}));
+    QCOMPARE(f.list.size(), std::size_t(2));
+    QVERIFY(f.list.row("b") == nullptr);
+    // Out of the list at once, deleted on the next turn of the loop.
+    QCOMPARE(f.column->count(), 2);
+    QVERIFY(b && b->parent() == nullptr);
+    QCOMPARE(f.shownTexts(), QStringList({"Ayran", "Çay"}));
+    QTRY_VERIFY(b.isNull());
+
+    // Every row gone.
+    f.list.setRows({});
+    QCOMPARE(f.column->count(), 0);
+    QVERIFY(f.shownTexts().isEmpty());
+  }
+
+  void rowsAreMadeAsTheyScrollIntoView() {
+    Fixture f;
+    f.scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+    Rows many;
+    for (int i = 0; i < 500; ++i) many.push_back({QString::number(i), {QStringLiteral("Satır %1").arg(i)}});
+    f.list.setRows(many);
+    // A screen's worth and more at once, the rest hold their room.
+    QCOMPARE(f.list.madeCount(), ui::list::KeyedRowsCore::kRowsAtOnce);
+    QVERIFY(f.list.rowAt(0) != nullptr);
+    QVERIFY(f.list.rowAt(300) == nullptr);
+    QTRY_VERIFY(f.scroll.verticalScrollBar()->maximum() > 0);
+    // The spacers keep the list's height.
+    QVERIFY(f.content->height() >= 500 * 20 - 40);
+
+    // Scrolled to row 300: it and its neighbours are made, the far end is not.
+    f.scroll.verticalScrollBar()->setValue(300 * 20);
+    QTRY_VERIFY(f.list.rowAt(300) != nullptr);
+    QVERIFY(f.list.rowAt(299) != nullptr);
+    QVERIFY(f.list.rowAt(499) == nullptr);
+    QVERIFY(f.list.madeCount() < 200);
+    QCOMPARE(static_cast<QLabel*>(f.list.rowAt(300))->text(), QStringLiteral("Satır 300"));
+    // A row made later still lies in its place among the parent's children.
+    const QStringList texts = f.shownTexts();
+    QCOMPARE(texts.indexOf(QStringLiteral("Satır 300")), texts.indexOf(QStringLiteral("Satır 299")) + 1);
+
+    // A refresh keeps the made rows and the spacers alike.
+    QWidget* r300 = f.list.rowAt(300);
+    const int made = f.made;
+    f.list.setRows(many);
+    QCOMPARE(f.list.rowAt(300), r300);
+    QCOMPARE(f.made, made);
+  }
+
+  void withoutAScrollAreaEveryRowIsMade() {
+    Fixture f(false);
+    Rows many;
+    for (int i = 0; i < 100; ++i) many.push_back({QString::number(i), {QString::number(i)}});
+    f.list.setRows(many);
+    QCOMPARE(f.list.madeCount(), std::size_t(100));
+  }
+
+  void aRepeatedKeyGetsARowOfItsOwn() {
+    Fixture f;
+    f.list.setRows(lines({{"a", "Ayran"}, {"a", "Ayran"}}));
+    QCOMPARE(f.list.size(), std::size_t(2));
+    QVERIFY(f.list.rowAt(0) && f.list.rowAt(1) && f.list.rowAt(0) != f.list.rowAt(1));
+    f.list.setRows(lines({{"a", "Ayran"}}));
+    QCOMPARE(f.column->count(), 1);
+  }
+};
+
+QTEST_MAIN(ListKitTest)
+#include "list_kit_test.moc"
