@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Data/Cashier.h"
+#include "Data/CashierPayment.h"
 #include "Models/Balance.h"
 #include "Models/CashierParameter.h"
 #include "Models/Payment/Payment.h"
@@ -136,6 +137,27 @@ TEST(CashierRules, SetLineBillsItsPricedChoices) {
   plain.cookTypeName = "Az";  // no cooking chosen (id 0): not shown
   EXPECT_TRUE(Cashier::lineDetails(plain, "Pişirme").empty());
   EXPECT_DOUBLE_EQ(Cashier::lineTotal(plain), 30);
+}
+
+// A relayed request pays the lines its requester chose; a relayed discount
+// names only the lines chosen on the page that records it.
+TEST(CashierRules, ARelayedDiscountNamesOnlyThisPagesLines) {
+  TableInfo relayed;
+  relayed.checksId = 7;
+  relayed.paymentOrderItemKey = "K9[1.0],";
+  Balance shown;
+  shown.checks.id = 7;
+  shown.ordersItem = {line("K1", 30, 1, 1), line("K2", 20, 1, 0)};
+  PaymentTypes cash;
+  cash.paymentTypeID = Cashier::kCash;
+  PaymentTypes discount;
+  discount.paymentTypeID = Cashier::kDiscount;
+  EXPECT_EQ(Cashier::paymentRequest(relayed, shown, 30, cash, "", 2).orderItemKey, "K9[1.0],");
+  EXPECT_EQ(Cashier::paymentRequest(relayed, shown, 30, discount, "", 2).orderItemKey, "K1[1.0],");
+  EXPECT_EQ(Cashier::paymentRequest(relayed, shown, 5, discount, "", 2).orderItemKey, "");
+  EXPECT_FALSE(
+      Cashier::payParameter(Cashier::paymentRequest(relayed, shown, 5, discount, "", 2), RoadOutcome{}, 1, 9)
+          .orderItemKey.has_value());
 }
 
 TEST(CashierRules, AmountsTypedOrMade) {

@@ -276,6 +276,31 @@ class BridgeRoadTest : public CashierScreenTest {
     QCOMPARE(reloads[0].queryValue("paymentIndex"), QStringLiteral("0"));  // no payment yet
   }
 
+  // The same, the register reloading a transaction of 0: no payment; the
+  // cashier is told so and nothing is recorded.
+  void cardTimeoutReloadOfNothingRecordsNothing() {
+    const std::int64_t id = sale(4, rec::Json::array({lineJson("Köfte", 1, 150)}));
+    bridge_->idle = false;
+    bridge_->script("/api/service/CashRegisterPaymentItem", 200,
+                    FakeBridge::invalid(QStringLiteral("[61443] İşlem zaman aşımı")));
+    bridge_->script("/api/service/CashRegisterReloadTransaction", 200,
+                    FakeBridge::ok(rec::Json{{"payment_index", 3}, {"amount", 0.0}}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = openShowing(id, QStringLiteral("150.00"), &result, &done);
+    QVERIFY(page);
+    page->setAmountText(QStringLiteral("100"));
+    QVERIFY(payWith(page, QStringLiteral("paymentType_1")));  // Kredi Kartı
+    QVERIFY(answer("dialogYes"));                             // "completed on the register?": yes
+    QTRY_VERIFY(uitest::topDialog(nav_.get()) &&
+                uitest::topDialog(nav_.get())->findChild<QPushButton*>(QStringLiteral("dialogOk")));
+    QCOMPARE(uitest::closeMessage(nav_.get()),
+             AppLocalizations::of(QStringLiteral("yeniden_yukleme_odeme_degil")));
+    QTRY_VERIFY(!page->paymentRunning());
+    QVERIFY(pays().empty());
+    QVERIFY(!done);
+  }
+
   // The page closes while the register's "completed?" question is open: the
   // question closes with it, the road asks the register nothing more and
   // leaves the check marked for its next payment; nothing is recorded.

@@ -361,6 +361,36 @@ class CashierActionsTest : public CashierScreenTest {
     QCOMPARE(pay["cashregister_index"].get<int>(), 3);
   }
 
+  // A recall whose transaction the register reports at 0 or less is no
+  // payment: the cashier is told so, no type is asked and nothing is posted
+  // (a 0 in cash would close the check).
+  void receiptRecallOfNothingRecordsNothing_data() {
+    QTest::addColumn<double>("reloaded");
+    QTest::newRow("0") << 0.0;
+    QTest::newRow("-5") << -5.0;
+  }
+  void receiptRecallOfNothingRecordsNothing() {
+    QFETCH(double, reloaded);
+    FakeBridge bridge;
+    QVERIFY(useWiredRegister(bridge));
+    bridge.script(QStringLiteral("/api/service/CashRegisterReloadTransaction"), 200,
+                  FakeBridge::ok(rec::Json{{"payment_index", 0}, {"amount", reloaded}}));
+    const std::int64_t id = sale(rec::Json::array({lineJson("Köfte", 1, 100)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("100.00"));
+    button(page, QStringLiteral("action_fis_cagir"))->click();
+    QCOMPARE(dialogText(), AppLocalizations::of(QStringLiteral("yeniden_yukleme_odeme_degil")));
+    uitest::closeMessage(nav_.get());
+    QCOMPARE(bridge.requestsTo(QStringLiteral("/api/service/CashRegisterReloadTransaction")).size(),
+             std::size_t(1));
+    QVERIFY(nav_->top() && nav_->top()->objectName() != QLatin1String("choosePaymentType"));
+    QVERIFY(bodies("/api/Cashier/pay").empty());
+    QCOMPARE(page->amountText(), QStringLiteral("100.00"));
+    QVERIFY(!done);
+  }
+
   // A terminal register held by another user: the cancel and the recall are
   // relayed through the back office to the holder with this user's id; on the
   // holder's own terminal they run there.
