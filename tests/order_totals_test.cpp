@@ -233,6 +233,41 @@ TEST(CheckList, TheChosenCookingShowsUnderTheLine) {
   }
 }
 
+// The demo office bills a cancelled or wasted line at nothing, as its cancel
+// and waste actions leave such a line; what hangs under it still counts.
+TEST(OrderTotals, TheDemoOfficeBillsNoCancelledOrWastedLine) {
+  const rec::Json sale = rec::Json::parse(R"({"serviceFee": 5.0, "check": [{"orders": [{"ordersItem": [
+      {"amount": 100.0},
+      {"amount": 15.0, "orderItemStatusID": 1},
+      {"amount": 12.5, "orderItemStatusID": 3, "ordersItems": [{"amount": 2.0}]},
+      {"amount": 0.0, "orderItemStatusID": 2}
+  ]}]}]})");
+  EXPECT_DOUBLE_EQ(OrderRoutes::saleTotal(sale), 100.0 + 2.0 + 5.0);
+  // The demo's first open sale (table 105) holds a cancelled and a wasted
+  // line: they carry no amount, so the Order page's sum and the office's agree.
+  std::ifstream seed(std::string(FAKE_BACKOFFICE_SEED_DIR) + "/orders.json");
+  ASSERT_TRUE(seed.good());
+  std::stringstream text;
+  text << seed.rdbuf();
+  const rec::Json sales = rec::Json::parse(text.str())["sales"];
+  int marked = 0;
+  for (const rec::Json& s : sales)
+    for (const rec::Json& c : s["check"])
+      for (const rec::Json& o : c["orders"])
+        for (const rec::Json& l : o["ordersItem"]) {
+          const int status = l.value("orderItemStatusID", 0);
+          if (status != 1 && status != 3) continue;
+          ++marked;
+          EXPECT_EQ(l.value("amount", -1.0), 0.0) << l.dump();
+        }
+  EXPECT_EQ(marked, 2);
+  OrderRoutes filler;
+  for (const rec::Json& s : sales) {
+    const Checks read = rec::read<Checks>(filler.completeSale(s).dump());
+    EXPECT_DOUBLE_EQ(OrderTotal(read), OrderRoutes::saleTotal(filler.completeSale(s)));
+  }
+}
+
 TEST(OrderFlow, DecisionAfterLoad) {
   Checks none;
   EXPECT_EQ(decideAfterLoad(none, true), OrderNext::PaxSheet);

@@ -124,6 +124,10 @@ class ProductPanelTest : public uitest::ScreenTest {
              qPrintable(QStringLiteral("panel ends at %1, bar at %2")
                             .arg(panelBottom)
                             .arg(bar->mapTo(page_, QPoint()).y())));
+    // Beside the panel one line takes the room of its row, not a quarter of
+    // the screen.
+    QTRY_VERIFY(page_->lines()->height() < 600 / 4);
+    QVERIFY(page_->lines()->height() >= page_->lines()->row(0)->sizeHint().height());
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     QVERIFY(scroll->verticalScrollBar()->value() > 0);
     QVERIFY(press(10));  // another line of it: the panel shows the new line

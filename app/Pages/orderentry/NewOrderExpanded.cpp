@@ -188,10 +188,12 @@ void NewOrderExpandedState::placeLines() {
 std::vector<LineRow> NewOrderExpandedState::buildRows() {
   const int h = window() ? window()->height() : height();
   placeLines();
-  // Beside the panel the lines take a quarter of the height (three rows, the
-  // rest scrolls), so that the panel keeps room for its sections below them.
-  const int linesHeight = linesBeside() ? h / 4 : static_cast<int>(h / 2.5);
-  lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, linesHeight));
+  // Above the products the lines take a fixed share of the height; beside
+  // the panel the height follows their rows once they are drawn (redrawOwn).
+  if (isSearchMode)
+    lines_->setFixedHeight(0);
+  else if (!linesBeside())
+    lines_->setFixedHeight(std::max(80, static_cast<int>(h / 2.5)));
   if (isSearchMode) return {};
   return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
                   selection_.lineIndex, selectedCategoryID);
