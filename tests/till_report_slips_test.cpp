@@ -7,6 +7,7 @@
 #include <memory>
 #include <numeric>
 
+#include "Data/Stock.h"
 #include "EscPosReader.h"
 #include "FakePrinter.h"
 #include "FakeServerFixture.h"
@@ -588,6 +589,48 @@ TEST(ReportSlipGoldens, DynamicReportBarsAndShortRowsPrintUnderTheirOwnHeads) {
     EXPECT_EQ(l.find("inf"), std::string::npos) << l;
     EXPECT_EQ(l.find("nan"), std::string::npos) << l;
   }
+}
+
+TEST(ReportSlipGoldens, DemandSlipNamesBothWarehousesAndKeepsQuantityAndUnitApart) {
+  InventoryDemand d;
+  InventoryAndProductList ayran;
+  ayran.name = "Ayran";
+  ayran.transactionUnitName = "Koli";
+  ayran.baseUnitName = "Adet";
+  ayran.demandTransactionUnitQuantity = 2;
+  InventoryAndProductList rice;
+  rice.name = "Pirinç";
+  rice.baseUnitName = "Kg";
+  rice.demandBaseUnitQuantity = 12.5;
+  d.inventoryList = {ayran, rice};
+  d.note = "Acil";
+  d.sourceWarehouseID = 1;
+  d.targetWarehouseID = 2;
+  const auto lines = linesOf(DynamicReportPrint::slip(stock::demandSlip(d, {"Merkez Depo", "Ana Depo"}),
+                                                      escpos::PaperSize::mm80, kNow));
+  const std::vector<std::string> head(lines.begin(), lines.begin() + 16);
+  EXPECT_EQ(head, (std::vector<std::string>{
+                      "",
+                      "DEPO URUN TALEBI",
+                      "================================================================",
+                      "Talep Eden Depo     Merkez Depo",
+                      "Hedef Depo          Ana Depo",
+                      "",
+                      "",
+                      "TALEP EDILEN URUNLER",
+                      "================================================================",
+                      "Urun                                     Miktar",
+                      "------------------------------------------------",
+                      "Ayran                                  2.0 Koli",
+                      "Pirinc                                   12.5 Kg",
+                      "------------------------------------------------",
+                      "Not: Acil",
+                      "",
+                  }));
+  // Without names the warehouses are named by their numbers.
+  const auto numbered =
+      linesOf(DynamicReportPrint::slip(stock::demandSlip(d), escpos::PaperSize::mm80, kNow));
+  EXPECT_NE(std::find(numbered.begin(), numbered.end(), "Hedef Depo          #2"), numbered.end());
 }
 
 TEST(ReportSlipGoldens, DynamicReportColumnSizesAreFittedToThePaper) {
