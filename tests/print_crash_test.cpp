@@ -172,10 +172,11 @@ struct Station {
   // Printers that read every slip and keep the connection open, so that the
   // station spends the whole settle second on each slip, in place of the
   // three that close when the data ends.
-  void holdConnectionsOpen() {
-    for (auto& h : holding) {
-      h = std::make_unique<RecordingPrinter>(RecordingPrinter::Mode::keepOpen);
-      ok = ok && h->ok();
+  // `second` is what slip 2's printer does instead.
+  void holdConnectionsOpen(RecordingPrinter::Mode second = RecordingPrinter::Mode::keepOpen) {
+    for (int i = 0; i < 3; ++i) {
+      holding[i] = std::make_unique<RecordingPrinter>(i == 1 ? second : RecordingPrinter::Mode::keepOpen);
+      ok = ok && holding[i]->ok();
     }
   }
   std::string address(int i) const {
@@ -239,6 +240,15 @@ TEST(PrintCrash, KilledAtEachStepNoSlipPrintsTwiceButTheOneInFlight) {
        [](Station& s) { return s.journalHolds("order 0 printer 1") && s.connections(2) == 0; },
        {},
        -1},
+      // Slip 2's printer took it into its window and reset: the journal let
+      // go of it again, so the restarted station prints it.
+      {"after slip 2's printer reset with the slip in its window",
+       [](Station& s) { s.holdConnectionsOpen(RecordingPrinter::Mode::resetUnread); },
+       [](Station& s) {
+         return s.holding[1]->finished() == 1 && s.journalHolds("order 0 printer 0") &&
+                !s.journalHolds("order 0 printer 1");
+       },
+       [](Station& s) { s.holding[1]->setMode(RecordingPrinter::Mode::closeAtEnd); }, -1},
       {"after the last slip, before the confirmation was answered",
        [](Station& s) {
          FakeReply hold;

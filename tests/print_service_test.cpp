@@ -1048,3 +1048,41 @@ TEST_F(PrintServiceTest, AConfirmationLeftUnansweredIsPostedAgainOnlyWhileTheJob
   EXPECT_TRUE(service->unconfirmed().empty());
   EXPECT_EQ(slipsOn(printerA) + slipsOn(printerB), 2u);
 }
+
+namespace {
+
+// Delivers one slip through the process's print queue; `ok` tells how it went.
+QCoro::Task<void> deliverInto(escpos::PrinterTarget target, escpos::Bytes bytes, std::shared_ptr<bool> ok) {
+  const escpos::DeliveryOutcome out = co_await printerManager.deliver(std::move(target), std::move(bytes),
+                                                                      escpos::CloseRule::afterBothSucceed);
+  *ok = out.ok();
+}
+
+}  // namespace
+
+TEST_F(PrintServiceTest, ASlipToAPrinterThatKeepsItsSideOpenHoldsNoSlipToAnotherPrinter) {
+  // The open printer's slip spends the whole settle time; the other
+  // printer's slip, handed in after it, does not wait for it.
+  printerManager.tcp().setSettleTime(std::chrono::seconds(2));
+  RecordingPrinter holding(RecordingPrinter::Mode::keepOpen);
+  RecordingPrinter closing(RecordingPrinter::Mode::closeAtEnd);
+  ASSERT_TRUE(holding.ok() && closing.ok());
+  const escpos::Bytes slip = returnOrderSlip(rec::read<PrintOrder>(returnOrder("x:1").dump()));
+  auto slow = std::make_shared<bool>(false);
+  auto fast = std::make_shared<bool>(false);
+  const StartedTask first = begin(deliverInto(
+      *slipout::networkTarget("127.0.0.1:" + std::to_string(holding.port()), std::chrono::seconds(5)), slip,
+      slow));
+  const StartedTask second = begin(deliverInto(
+      *slipout::networkTarget("127.0.0.1:" + std::to_string(closing.port()), std::chrono::seconds(5)), slip,
+      fast));
+  ASSERT_TRUE(pumpUntil([&] { return second.done(); })) << "the closing printer's slip answered";
+  EXPECT_TRUE(*fast);
+  EXPECT_EQ(closing.wholeSlips(), 1u);
+  EXPECT_FALSE(first.done()) << "the open printer's slip is still in its settle time";
+  ASSERT_TRUE(pumpUntil([&] { return first.done(); }))
+      << "the open printer's slip answered at the window's end";
+  EXPECT_TRUE(*slow) << "nothing heard within the window: delivered";
+  EXPECT_EQ(holding.wholeSlips(), 1u);
+  EXPECT_FALSE(holding.connections()[0].closed) << "the printer kept its side open";
+}

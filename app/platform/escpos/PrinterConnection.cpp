@@ -189,7 +189,7 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
     QObject::connect(wait->notifier, &QSocketNotifier::activated, mine, [check] { (*check)(true); });
   };
   *check = [this, gen, wait, target, canTell, watch, sock, finish, poll, onDelivered, end, startWindow,
-            takeOver](bool inSignal) {
+            takeOver, mine, check = std::weak_ptr<std::function<void(bool)>>(check)](bool inSignal) {
     if (wait->ending) return;
     if (!wait->own && generation_ != gen) {
       // Closed meanwhile by someone else: what was acknowledged before counts.
@@ -204,8 +204,18 @@ QCoro::Task<bool> TcpPrinterConnection::send(Bytes bytes, std::function<void()> 
       wait->handedOn = true;
       // Where the socket already saw the printer end the connection, it has
       // read how (a reset it read leaves nothing to read again): the
-      // connection's state tells it then.
-      if (finish && canTell && !wait->broken) takeOver();
+      // connection's state tells it then. The socket is let go of from the
+      // event loop, never inside one of its own signals.
+      if (finish && canTell && !wait->broken) {
+        QMetaObject::invokeMethod(
+            mine,
+            [wait, takeOver, self = check.lock()] {
+              if (wait->ending || wait->own || !self || !*self) return;
+              if (!wait->broken) takeOver();
+              (*self)(true);
+            },
+            Qt::QueuedConnection);
+      }
       if (!canTell) startWindow();  // nothing to ask: the window counts from here
     }
     SendQueueWatch* w = wait->own ? wait->own.get() : watch;
