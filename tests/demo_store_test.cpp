@@ -889,6 +889,8 @@ TEST_F(DemoStoreTest, ASecondStationRelaysItsTerminalStepsToTheHolder) {
   EXPECT_TRUE(terminal.isPavoRegister());
   EXPECT_FALSE(terminal.holdsRegister());
   EXPECT_EQ(relay.cashRegister.id, holder.cashRegister.id);
+  EXPECT_EQ(relay.user.cash_Register_ID, holder.user.cash_Register_ID);
+  EXPECT_GT(relay.user.cash_Register_ID, 0);
   EXPECT_EQ(relay.cashRegister.userGuid, holder.user.guid);
   EXPECT_NE(relay.user.guid, holder.user.guid);
   EXPECT_FALSE(relay.user.isActivePinPad);

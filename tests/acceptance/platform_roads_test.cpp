@@ -5,8 +5,9 @@
 // administrator accepts the other; every pop-up of both orders is gone on
 // both stations, the kitchen display shows the accepted order among its
 // cards and the rejected one among its cancelled package orders, and the
-// package list names the rejection's reason by its text. Every step is driven
-// through the real widgets; a failure names the road and the step.
+// package list names the rejection's reason by its text.
+// Every step is driven through the real widgets; a failure names the road
+// and the step.
 #include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

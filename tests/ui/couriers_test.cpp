@@ -480,6 +480,7 @@ class CouriersTest : public uitest::ScreenTest {
                     FakeBackOffice::invalid(QStringLiteral("Sipariş zaten yanıtlanmış"), 200));
     session().setPackageReminder({"YS-77"});
     auto* popUp = new NewPackageOrderDetail(120, detailOf(onlineOrder()));
+    QPointer<NewPackageOrderDetail> shown(popUp);
     std::optional<QVariant> answer;
     bool done = false;
     uitest::awaitInto(nav_->push(popUp), &answer, &done);
@@ -499,7 +500,7 @@ class CouriersTest : public uitest::ScreenTest {
     QTRY_VERIFY(done);
     QCOMPARE(answer->toLongLong(), 77);
     QVERIFY(!reasons || reasons->isClosed());
-    QVERIFY(!popUp->counting());
+    QVERIFY(!shown || !shown->counting());
     QVERIFY(session().packageReminder().empty());
     QCOMPARE(count("/api/order/OrderConfirmation"), std::size_t(1));  // nothing sent again
   }

@@ -389,6 +389,12 @@ class PackageListTest : public uitest::ScreenTest {
     QTest::mouseClick(row(pos, 8001)->findChild<QPushButton*>("swipe_iptal"), Qt::LeftButton);
     VendorCancelReasons* reasons = nullptr;
     QTRY_VERIFY((reasons = qobject_cast<VendorCancelReasons*>(nav_->top())));
+    // 70 % of the window each way, centred on it.
+    const QSize window = reasons->window()->size();
+    QTRY_COMPARE(reasons->size(), QSize(window.width() * 7 / 10, window.height() * 7 / 10));
+    const QRect at(reasons->mapTo(reasons->window(), QPoint(0, 0)), reasons->size());
+    QVERIFY(std::abs(at.center().x() - window.width() / 2) <= 1 &&
+            std::abs(at.center().y() - window.height() / 2) <= 1);
     QCOMPARE(QString::fromStdString(packages_->bodies["/api/Carrier/VendorOrderCancelReasons"].back().dump()),
              QStringLiteral(R"({"langID":1,"vendorID":2,"orderStep":1,"checksID":8001})"));
 

@@ -578,8 +578,11 @@ QCoro::Task<> NewPackageOrderDetailState::endAnswered(bool confirmed, QString of
   busy_ = true;
   if (item0_) item0_->setEnabled(false);
   if (item1_) item1_->setEnabled(false);
+  // The text is made before the wait (no temporary lives across it).
   const QString what = answeredText(confirmed);
-  co_await notice(officeText.isEmpty() || officeText == what ? what : officeText + QLatin1Char('\n') + what);
+  QString text = what;
+  if (!officeText.isEmpty() && officeText != what) text = officeText + QLatin1Char('\n') + what;
+  co_await notice(std::move(text));
   closeWith(true);
 }
 

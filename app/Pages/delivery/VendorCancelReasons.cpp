@@ -71,10 +71,10 @@ VendorCancelReasons::VendorCancelReasons(ChecksVendor order,
   column->addWidget(scroll, 1);
 }
 
-void VendorCancelReasons::showEvent(QShowEvent* e) {
-  Page::showEvent(e);
+QSize VendorCancelReasons::sizeHint() const {
   // 70 % of the window each way.
-  if (QWidget* w = window()) resize(w->width() * 7 / 10, w->height() * 7 / 10);
+  if (const QWidget* w = window(); w && w != this) return {w->width() * 7 / 10, w->height() * 7 / 10};
+  return Page::sizeHint();
 }
 
 QCoro::Task<> VendorCancelReasons::choose(couriers::VendorOrderCancelCategory category,

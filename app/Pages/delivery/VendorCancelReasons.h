@@ -30,7 +30,8 @@ class VendorCancelReasons final : public Page {
                        couriers::VendorOrderCancelReasons reason);
 
  protected:
-  void showEvent(QShowEvent* e) override;
+  // 70 % of the window each way; the navigator centres it.
+  QSize sizeHint() const override;
 
  private:
   ChecksVendor order_;
