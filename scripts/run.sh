@@ -76,7 +76,7 @@ if [ -z "${KESTRUN_API_URL:-}" ] && [ -x "$BIN/fake-backoffice" ]; then
   echo "printed slips as text: $SLIPS; the peers' logs: $LOGS"
   echo "ring a call: bash scripts/ring.sh 05321234567"
   echo "log in with company code 1, user admin, password 1234 (PIN pad: 0000, 1111 or 2222)"
-  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222; the payment terminal: user garson1 / 1111 (a table's \"Hesap Al\" or a quick sale)"
+  echo "the register's road: user kasa / 1234; the scale: user garson2 / 2222; the payment terminal: user garson1 / 1111 (a table's \"Hesap Al\" or a quick sale), relayed to it from a second station: user garson3 / 3333"
   echo "every road of the demo, its user and what ends it: README.md, \"The demo restaurant\""
 fi
 
