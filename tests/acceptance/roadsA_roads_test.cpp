@@ -204,7 +204,7 @@ class RoadsATest : public day::RoadTest {
     STEP("accepted");
     const std::size_t answers = office().requestsTo("/api/order/OrderConfirmation").size();
     QTest::mouseClick(popUp->findChild<QToolButton*>(QStringLiteral("orderConfirm")), Qt::LeftButton);
-    WAIT_FOR(dialogText().contains(QStringLiteral("siparişinizi onaylıyormusunuz")),
+    WAIT_FOR(dialogText().contains(QStringLiteral("siparişinizi onaylıyor musunuz?")),
              "the question to confirm, saw " + dialogText());
     PRESS("dialogYes");
     WAIT_FOR(dialogText().contains(QStringLiteral("Siparişiniz Onaylanmıştır")),

@@ -370,9 +370,9 @@ void NewPackageOrderDetailState::onItemTapped(int index) {
 
 QCoro::Task<> NewPackageOrderDetailState::ask(bool confirm) {
   const Checks& order = orderDetail.checksVendor;
-  const QString head = QStringLiteral("Yeni ") + qs(order.vendorName) + QStringLiteral(" den gelen ") +
+  const QString head = QStringLiteral("Yeni ") + qs(order.vendorName) + QStringLiteral(" üzerinden gelen ") +
                        customerName(orderDetail);
-  const QString question = confirm ? head + QStringLiteral(" siparişinizi onaylıyormusunuz")
+  const QString question = confirm ? head + QStringLiteral(" siparişinizi onaylıyor musunuz?")
                                    : head + QStringLiteral(" siparişinizi ret ediyorsunuz emin misiniz?");
   busy_ = true;
   QCoro::Task<bool> asking = Dialogs::YesNoDialog(question, this);
