@@ -267,6 +267,14 @@ QCoro::Task<std::optional<bool>> FiscalBridgeRoad::clearOtherReceipt(const Payme
   // What the register took for it is settled first: the office is read
   // before the journal posts anything; a refusal is told, no answer stops.
   bool deviceHolds = false;
+  // Another station's entry of that check is that station's to settle:
+  // nothing is posted or ended for it from here.
+  for (const JournalEntry& foreign : journal.foreignEntries())
+    if (foreign.checkId == other) {
+      const payments::Settled told = co_await payments::settle(foreign, context, prompts);
+      co_await info(prompts, otherId + kOtherReceiptOpen + told.text);
+      co_return false;
+    }
   // (An opening that was not confirmed holds no payment: the receipt is read
   // below and voided when nothing is on it.)
   if (std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
