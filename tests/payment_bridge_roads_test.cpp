@@ -252,6 +252,29 @@ TEST_F(BridgeRoadsTest, AReceiptWithoutAPaymentLineIsVoidedForTheNextCheck) {
   EXPECT_DOUBLE_EQ(officeAmount(a), 0.0);
 }
 
+// Another check's receipt whose opening went unanswered holds no payment:
+// it is voided for the next check, not left in its way.
+TEST_F(BridgeRoadsTest, AnUnconfirmedOpeningOfAnotherCheckIsVoidedForTheNext) {
+  const std::int64_t a = sale(30);
+  const std::int64_t b = sale(20);
+  JournalEntry e;
+  e.road = PaymentJournal::kBridge;
+  e.checkId = a;
+  e.amount = 30;
+  e.paymentTypeId = Cashier::kCash;
+  e.state = JournalEntry::State::Sent;
+  e.opening = true;
+  ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+  ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+  bridge.idle = false;
+  ASSERT_TRUE(pay(b, 20).recorded) << prompts.all();
+  ASSERT_EQ(bridge.requestsTo(kVoid).size(), 1u) << bridge.log().join(", ").toStdString();
+  EXPECT_EQ(bridge.requestsTo(kVoid)[0].queryValue(QStringLiteral("order_id")), QString::number(a));
+  EXPECT_FALSE(PaymentJournal::instance().entry(a, PaymentJournal::kBridge));
+  EXPECT_DOUBLE_EQ(officeAmount(b), 20.0);
+  EXPECT_EQ(officePayments(a), 0u);
+}
+
 // The office refuses the record of a payment the register took: the entry
 // settles as refused (kept, never posted again), the cashier reads in
 // Turkish what the device holds and what the office said, and the next check
@@ -380,6 +403,34 @@ TEST_F(BridgeRoadsTest, AnotherStationsEntryIsKeptAsideAndNeverPosted) {
   ASSERT_TRUE(pay(a, 100).recorded) << prompts.all();
   EXPECT_EQ(officePayments(a), 1u);
   EXPECT_EQ(PaymentJournal::instance().foreignEntries().size(), 1u);
+}
+
+// The register holds the receipt of another user's check that user's journal
+// entry names: nothing is posted, closed or voided for it from here; the
+// cashier is told whose it is.
+TEST_F(BridgeRoadsTest, AnotherStationsOpenReceiptIsLeftToThatStation) {
+  const std::int64_t a = sale(30);
+  const std::int64_t b = sale(20);
+  JournalEntry e;
+  e.road = PaymentJournal::kBridge;
+  e.checkId = a;
+  e.amount = 30;
+  e.paymentTypeId = Cashier::kCash;
+  e.state = JournalEntry::State::Taken;
+  e.receiptIndex = 1;
+  e.station = JournalStation{1, session().apiBaseUrl(), 5, 7};
+  e.body =
+      Json{{"checksID", a}, {"amount", 30.0}, {"paymentTypeID", Cashier::kCash}, {"cashregister_index", 1}};
+  ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+  ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+  bridge.idle = false;
+  bridge.lines.push_back(TransactionReload{1, 30.0});
+  EXPECT_FALSE(pay(b, 20).outcome);
+  EXPECT_TRUE(prompts.told("başka bir istasyona")) << prompts.all();
+  EXPECT_EQ(officePayments(a), 0u) << "another station's payment was posted";
+  EXPECT_TRUE(bridge.requestsTo(kClose).empty());
+  EXPECT_TRUE(bridge.requestsTo(kVoid).empty());
+  EXPECT_TRUE(bridge.requestsTo(kPaymentItem).empty());
 }
 
 // A journal cut short, garbage, or with one unreadable entry stops every

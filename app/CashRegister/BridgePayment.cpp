@@ -268,6 +268,14 @@ QCoro::Task<std::optional<bool>> FiscalBridgeRoad::clearOtherReceipt(const Payme
   // What the register took for it is settled first: the office is read
   // before the journal posts anything; a refusal is told, no answer stops.
   bool deviceHolds = false;
+  // Another station's entry of that check is that station's to settle:
+  // nothing is posted or ended for it from here.
+  for (const JournalEntry& foreign : journal.foreignEntries())
+    if (foreign.checkId == other) {
+      const payments::Settled told = co_await payments::settle(foreign, context, prompts);
+      co_await info(prompts, otherId + kOtherReceiptOpen + told.text);
+      co_return false;
+    }
   // (An opening that was not confirmed holds no payment: the receipt is read
   // below and voided when nothing is on it.)
   if (std::optional<JournalEntry> otherEntry = journal.entry(other, PaymentJournal::kBridge);
@@ -400,6 +408,175 @@ QCoro::Task<std::optional<bool>> FiscalBridgeRoad::endOtherReceipt(std::int64_t 
   journal.setOpenReceipt(0, "other-ended");
   co_await info(prompts, otherId + (close ? kOtherReceiptClosed : kOtherReceiptVoided));
   if (prompts.gone()) co_return std::nullopt;
+  co_return true;
+}
+
+// Steps 4-8: a new receipt for the check, its numbers stored and its goods
+// on it; false when the road stops (told why).
+QCoro::Task<bool> FiscalBridgeRoad::openCheckReceipt(const PaymentRequest& request,
+                                                     const PaymentContext& context, Prompts& prompts) {
+  const CashRegister& reg = context.cashRegister;
+  const Branch& branch = context.branch;
+  const Balance& shown = request.shown;
+  const std::int64_t checkKey = request.checkId;
+  const std::string orderId = std::to_string(checkKey);
+  PaymentJournal& journal = PaymentJournal::instance();
+  // 4. The customer.
+  std::int64_t customerOfCheck = shown.checks.customerID;
+  GetCustomerParameter who;
+  who.id = customerOfCheck;
+  ApiResult found = co_await RestApi().post(who.toJson(), "/api/Customer/getcustomer", prompts.context());
+  if (!found.ok()) {
+    co_await info(prompts, found.firstMessage());
+    co_return false;
+  }
+  Customers customer;
+  bool customerRead = !found.result && customerOfCheck == 0;  // no customer on the check
+  if (found.result) {
+    try {
+      customer = rec::read<Customers>(*found.result);
+      customerRead = true;
+    } catch (const std::exception& e) {
+      qDebug().noquote() << "bridge road: customer unreadable:" << e.what();
+    }
+  }
+  if (!customerRead) {
+    co_await info(prompts, kNoCustomer);
+    co_return false;
+  }
+  std::string taxNumber = customer.taxNumber;
+  if (taxNumber.empty()) taxNumber = kAnonymousTaxNumber;
+  if (taxNumber == kAnonymousTaxNumber) customerOfCheck = 0;
+
+  // 5. The header and its e-document decision.
+  cash_register_Header h = header(request, reg.providerID);
+  const double total = shown.totalAmount;
+  DocumentChoice doc;
+  if (branch.eInvoive_EDocumentProviderSettingID != 0) {
+    if (total > branch.eInvoiceAmountLimit || customer.id >= 1) {
+      ApiResult tax = co_await RestApi().get(fiscal_paths::searchTax(checkKey, taxNumber), prompts.context());
+      if (!tax.ok()) {
+        co_await info(prompts, tax.firstMessage());
+        co_return false;
+      }
+      if (tax.result) {
+        search_taxnumber answer;
+        std::string unreadable;
+        try {
+          answer = rec::read<search_taxnumber>(*tax.result);
+        } catch (const std::exception& e) {
+          unreadable = e.what();
+        }
+        if (!unreadable.empty()) {
+          co_await info(prompts, unreadable);
+          co_return false;
+        }
+        doc.docType = answer.headerDocType();
+        doc.docSerial = answer.last_serial;
+        doc.tckvkn = taxNumber;
+      }
+    }
+  } else if (total >= branch.eInvoiceAmountLimit || customerOfCheck > 0) {
+    const std::optional<std::string> invoiceNo = co_await prompts.text(kAskInvoiceNo, std::string());
+    if (prompts.gone() || !invoiceNo || invoiceNo->empty()) co_return false;
+    doc.docType = cash_register_Header::kTypedInvoice;
+    doc.docSerial = *invoiceNo;
+    const std::optional<std::string> tax = co_await prompts.text(kAskTaxNo, taxNumber);
+    if (prompts.gone() || !tax) co_return false;
+    doc.tckvkn = tax->empty() ? std::string(kAnonymousTaxNumber) : *tax;
+  }
+  h.docType = doc.docType;
+  h.docSerial = doc.docSerial;
+  h.tckvkn = doc.tckvkn;
+
+  // 6. Open the receipt and store its numbers. The journal names the
+  // receipt's check before the header goes out.
+  if (!journal.together("receipt-opening", [&] {
+        return markUnsettled(request, true, "receipt-opening") &&
+               journal.setOpenReceipt(checkKey, "receipt-opening");
+      })) {
+    co_await warning(prompts, kJournalUnwritable);
+    co_return false;
+  }
+  ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!opened.ok()) {
+    if (opened.unanswered) {
+      co_await info(prompts, std::string(kStateUnknown) + " (" + failureText(opened) + ")");
+    } else {
+      settle(checkKey);  // the register refused: no receipt was opened
+      journal.setOpenReceipt(0, "refused");
+      co_await info(prompts, opened.firstMessage());
+    }
+    co_return false;
+  }
+  const std::optional<cashregister_sale_info> sale = cash_register_api::saleInfo(opened);
+  if (!sale) {
+    // a receipt was opened, its numbers are unknown: the entry stays
+    co_await info(prompts, kNoAnswer);
+    co_return false;
+  }
+  // The register holds an open receipt from here on: these calls run to
+  // their end, so that a gone page still leaves the check marked.
+  co_await RestApi().outlivingContext().get(fiscal_paths::updateReceiptNo(checkKey, *sale),
+                                            prompts.context());
+  if (prompts.gone()) co_return false;
+
+  // 7. The receipt lines.
+  ApiResult listed =
+      co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checkKey), prompts.context());
+  if (prompts.gone()) co_return false;
+  if (!listed.ok()) {
+    co_await info(prompts, listed.firstMessage());
+    co_return false;
+  }
+  std::vector<invoice_line> lines;
+  std::string unreadable;
+  try {
+    lines = rec::readList<invoice_line>(listed.result.value_or(""));
+  } catch (const std::exception& e) {
+    unreadable = e.what();
+  }
+  if (!unreadable.empty()) {
+    co_await info(prompts, unreadable);
+    co_return false;
+  }
+  cash_register_api::ReceiptItems items = cash_register_api::receiptItems(lines, orderId);
+
+  // 8. The lines on the receipt; a receipt without them is voided.
+  std::string failure;
+  double goods = 0;
+  if (!items.ok()) {
+    failure = items.error;
+  } else {
+    for (const cash_register_Items& i : items.items) goods += i.price * static_cast<double>(i.quantity);
+    ApiResult added =
+        co_await cash_register_api().CashRegisterProductItem(std::move(items.items), prompts.context());
+    if (prompts.gone()) co_return false;
+    if (!added.ok()) failure = added.firstMessage();
+  }
+  if (failure.empty()) {
+    JournalReceipt r = journal.receipt();
+    r.checkId = checkKey;
+    r.linesSent = true;
+    r.total = goods;
+    r.closed = false;
+    journal.setReceipt(r, "lines-sent");
+  }
+  if (!failure.empty()) {
+    co_await warning(prompts, failure);
+    if (prompts.gone()) co_return false;
+    ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, prompts.context());
+    if (prompts.gone()) co_return false;
+    if (!voided.ok()) {
+      // the receipt may still be open with or without its lines: the entry stays
+      co_await warning(prompts, failure + kVoidFailed);
+    } else {
+      settle(checkKey);
+      journal.setOpenReceipt(0, "voided");
+    }
+    co_return false;
+  }
   co_return true;
 }
 
@@ -544,165 +721,21 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
   }
 
   if (newReceipt) {
-    // 4. The customer.
-    std::int64_t customerOfCheck = shown.checks.customerID;
-    GetCustomerParameter who;
-    who.id = customerOfCheck;
-    ApiResult found = co_await RestApi().post(who.toJson(), "/api/Customer/getcustomer", prompts.context());
-    if (!found.ok()) {
-      co_await info(prompts, found.firstMessage());
-      co_return std::nullopt;
-    }
-    Customers customer;
-    bool customerRead = !found.result && customerOfCheck == 0;  // no customer on the check
-    if (found.result) {
-      try {
-        customer = rec::read<Customers>(*found.result);
-        customerRead = true;
-      } catch (const std::exception& e) {
-        qDebug().noquote() << "bridge road: customer unreadable:" << e.what();
-      }
-    }
-    if (!customerRead) {
-      co_await info(prompts, kNoCustomer);
-      co_return std::nullopt;
-    }
-    std::string taxNumber = customer.taxNumber;
-    if (taxNumber.empty()) taxNumber = kAnonymousTaxNumber;
-    if (taxNumber == kAnonymousTaxNumber) customerOfCheck = 0;
-
-    // 5. The header and its e-document decision.
-    cash_register_Header h = header(request, reg.providerID);
-    const double total = shown.totalAmount;
-    DocumentChoice doc;
-    if (branch.eInvoive_EDocumentProviderSettingID != 0) {
-      if (total > branch.eInvoiceAmountLimit || customer.id >= 1) {
-        ApiResult tax =
-            co_await RestApi().get(fiscal_paths::searchTax(checkKey, taxNumber), prompts.context());
-        if (!tax.ok()) {
-          co_await info(prompts, tax.firstMessage());
-          co_return std::nullopt;
-        }
-        if (tax.result) {
-          search_taxnumber answer;
-          std::string unreadable;
-          try {
-            answer = rec::read<search_taxnumber>(*tax.result);
-          } catch (const std::exception& e) {
-            unreadable = e.what();
-          }
-          if (!unreadable.empty()) {
-            co_await info(prompts, unreadable);
-            co_return std::nullopt;
-          }
-          doc.docType = answer.headerDocType();
-          doc.docSerial = answer.last_serial;
-          doc.tckvkn = taxNumber;
-        }
-      }
-    } else if (total >= branch.eInvoiceAmountLimit || customerOfCheck > 0) {
-      const std::optional<std::string> invoiceNo = co_await prompts.text(kAskInvoiceNo, std::string());
-      if (prompts.gone() || !invoiceNo || invoiceNo->empty()) co_return std::nullopt;
-      doc.docType = cash_register_Header::kTypedInvoice;
-      doc.docSerial = *invoiceNo;
-      const std::optional<std::string> tax = co_await prompts.text(kAskTaxNo, taxNumber);
-      if (prompts.gone() || !tax) co_return std::nullopt;
-      doc.tckvkn = tax->empty() ? std::string(kAnonymousTaxNumber) : *tax;
-    }
-    h.docType = doc.docType;
-    h.docSerial = doc.docSerial;
-    h.tckvkn = doc.tckvkn;
-
-    // 6. Open the receipt and store its numbers. The journal names the
-    // receipt's check before the header goes out.
-    if (!journal.together("receipt-opening", [&] {
-          return markUnsettled(request, true, "receipt-opening") &&
-                 journal.setOpenReceipt(checkKey, "receipt-opening");
-        })) {
-      co_await warning(prompts, kJournalUnwritable);
-      co_return std::nullopt;
-    }
-    ApiResult opened = co_await cash_register_api().CashRegisterHeader(h, prompts.context());
-    if (prompts.gone()) co_return leftUnsettled(request, true);
-    if (!opened.ok()) {
-      if (opened.unanswered) {
-        co_await info(prompts, std::string(kStateUnknown) + " (" + failureText(opened) + ")");
-      } else {
-        settle(checkKey);  // the register refused: no receipt was opened
-        journal.setOpenReceipt(0, "refused");
-        co_await info(prompts, opened.firstMessage());
-      }
-      co_return std::nullopt;
-    }
-    const std::optional<cashregister_sale_info> sale = cash_register_api::saleInfo(opened);
-    if (!sale) {
-      // a receipt was opened, its numbers are unknown: the entry stays
-      co_await info(prompts, kNoAnswer);
-      co_return std::nullopt;
-    }
-    // The register holds an open receipt from here on: these calls run to
-    // their end, so that a gone page still leaves the check marked.
-    co_await RestApi().outlivingContext().get(fiscal_paths::updateReceiptNo(checkKey, *sale),
-                                              prompts.context());
-    if (prompts.gone()) co_return leftUnsettled(request, true);
-
-    // 7. The receipt lines.
-    ApiResult listed = co_await RestApi().outlivingContext().get(fiscal_paths::invoiceOrderItems(checkKey),
-                                                                 prompts.context());
-    if (prompts.gone()) co_return leftUnsettled(request, true);
-    if (!listed.ok()) {
-      co_await info(prompts, listed.firstMessage());
-      co_return std::nullopt;
-    }
-    std::vector<invoice_line> lines;
-    std::string unreadable;
-    try {
-      lines = rec::readList<invoice_line>(listed.result.value_or(""));
-    } catch (const std::exception& e) {
-      unreadable = e.what();
-    }
-    if (!unreadable.empty()) {
-      co_await info(prompts, unreadable);
-      co_return std::nullopt;
-    }
-    cash_register_api::ReceiptItems items = cash_register_api::receiptItems(lines, orderId);
-
-    // 8. The lines on the receipt; a receipt without them is voided.
-    std::string failure;
-    double goods = 0;
-    if (!items.ok()) {
-      failure = items.error;
-    } else {
-      for (const cash_register_Items& i : items.items) goods += i.price * static_cast<double>(i.quantity);
-      ApiResult added =
-          co_await cash_register_api().CashRegisterProductItem(std::move(items.items), prompts.context());
-      if (prompts.gone()) co_return leftUnsettled(request, true);
-      if (!added.ok()) failure = added.firstMessage();
-    }
-    if (failure.empty()) {
-      JournalReceipt r = journal.receipt();
-      r.checkId = checkKey;
-      r.linesSent = true;
-      r.total = goods;
-      r.closed = false;
-      journal.setReceipt(r, "lines-sent");
-    }
-    if (!failure.empty()) {
-      co_await warning(prompts, failure);
-      if (prompts.gone()) co_return leftUnsettled(request, true);
-      ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, prompts.context());
-      if (prompts.gone()) co_return leftUnsettled(request, true);
-      if (!voided.ok()) {
-        // the receipt may still be open with or without its lines: the entry stays
-        co_await warning(prompts, failure + kVoidFailed);
-      } else {
-        settle(checkKey);
-        journal.setOpenReceipt(0, "voided");
-      }
-      co_return std::nullopt;
-    }
+    const bool opened = co_await openCheckReceipt(request, context, prompts);
+    if (!opened) co_return std::nullopt;
   }
 
+  co_return co_await payLine(request, prompts);
+}
+
+// Steps 9-10: the payment line, journalled before it goes out, and its
+// answer.
+QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::payLine(const PaymentRequest& request,
+                                                                  Prompts& prompts) {
+  const PaymentTypes& type = request.type;
+  const std::int64_t checkKey = request.checkId;
+  const std::string orderId = std::to_string(checkKey);
+  PaymentJournal& journal = PaymentJournal::instance();
   // 9. The payment line, journalled before it goes out.
   if (!journal.together("line-sent", [&] {
         return markUnsettled(request, false, "line-sent") &&

@@ -7,7 +7,14 @@
 //      other payment type: the payment is only recorded;
 //   2. a check whose receipt was started on another register is refused;
 //   3. the idle status decides: a register without an open receipt gets a new
-//      one (steps 4-8), otherwise the payment line goes on the open one;
+//      one (steps 4-8), otherwise the payment line goes on the open one. The
+//      open receipt belongs to one check (the journal's receipt value): one
+//      of another check is settled first (the journal entry by the one rule
+//      of PaymentSettling), closed when that check is paid in full, voided
+//      when no payment line is on it, and otherwise left open for its check
+//      while this payment is refused, naming that check and what it owes;
+//      a journal that could not be read stops the road until the start
+//      settled it;
 //   4. the check's customer (its tax number, or the anonymous "11111111111");
 //   5. the receipt header and its e-document decision (tax-number search of a
 //      branch with an e-invoice provider, or the invoice and tax numbers typed
@@ -93,6 +100,12 @@ class FiscalBridgeRoad final : public BridgeRoad {
   // asker went.
   static QCoro::Task<std::optional<bool>> clearOtherReceipt(const PaymentRequest& request,
                                                             const PaymentContext& context, Prompts& prompts);
+  // Steps 4-8: opens the check's receipt with its goods; false when the
+  // road stopped (it told the user why).
+  static QCoro::Task<bool> openCheckReceipt(const PaymentRequest& request, const PaymentContext& context,
+                                            Prompts& prompts);
+  // Steps 9-10: the payment line and its answer.
+  static QCoro::Task<std::optional<RoadOutcome>> payLine(const PaymentRequest& request, Prompts& prompts);
   // Closes (or voids) another check's receipt; as clearOtherReceipt.
   static QCoro::Task<std::optional<bool>> endOtherReceipt(std::int64_t other, bool close, Prompts& prompts);
   // The check's balance read again and the transaction after its last

@@ -86,7 +86,13 @@ QCoro::Task<void> closeLeftReceipt(const PaymentContext& context, StartSummary& 
 
 std::vector<std::string> StartSummary::lines() const {
   std::vector<std::string> out;
-  if (damaged)
+  // Settled: the damaged file is kept and payments go on; not settled:
+  // device steps still stop.
+  if (damaged && !blocked && !keptAs.empty())
+    out.push_back(AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi_saklandi"))
+                      .arg(QString::fromStdString(keptAs))
+                      .toStdString());
+  else if (damaged)
     out.push_back(AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi"))
                       .arg(QString::fromStdString(keptAs.empty() ? std::string("-") : keptAs))
                       .toStdString());

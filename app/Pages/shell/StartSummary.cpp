@@ -2,10 +2,13 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Data/Cashier.h"
 #include "Session/Session.h"
@@ -20,13 +23,15 @@ QString qs(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-QLabel* line(const QString& text, const QString& name, bool bold = false) {
+// The title at the dialogs' size, the lines a little smaller so that a few
+// checks fit without scrolling.
+QLabel* line(const QString& text, const QString& name, bool bold = false, double scale = 0.7) {
   auto* l = new QLabel(text);
   l->setObjectName(name);
   l->setTextFormat(Qt::PlainText);
   l->setWordWrap(true);
   QFont f = l->font();
-  f.setPointSizeF(session().fontSizeDialog());
+  f.setPointSizeF(session().fontSizeDialog() * scale);
   f.setBold(bold);
   l->setFont(f);
   l->setStyleSheet(sheet::text(Qt::black));
@@ -63,7 +68,7 @@ StartSummaryPage::StartSummaryPage(const payments::StartSummary& summary) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(20, 20, 20, 20);
   column->addWidget(line(AppLocalizations::of(QStringLiteral("acilis_odeme_ozeti")),
-                         QStringLiteral("startSummaryTitle"), true));
+                         QStringLiteral("startSummaryTitle"), true, 1.0));
 
   auto* body = new QWidget();
   auto* rows = new QVBoxLayout(body);
@@ -72,7 +77,7 @@ StartSummaryPage::StartSummaryPage(const payments::StartSummary& summary) {
   auto general = [&](const std::string& text) {
     rows->addWidget(line(qs(text), QStringLiteral("startSummaryNote_%1").arg(i++)));
   };
-  if (summary.damaged) general(summary.lines().front());
+  if (summary.damaged) general(summary.lines().front());  // the journal's line comes first
   if (summary.unknownReceipt)
     general(
         "Yazar kasada günlükte adı geçmeyen açık bir fiş var; sonraki ödemeden önce fişteki ödemeler "
@@ -103,7 +108,12 @@ StartSummaryPage::StartSummaryPage(const payments::StartSummary& summary) {
   scroll->setWidget(body);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setMinimumSize(560, 200);
+  body->setObjectName(QStringLiteral("startSummaryBody"));
+  body->setStyleSheet(QStringLiteral("QWidget#startSummaryBody { background: white; }"));
+  const QSize screen = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->availableGeometry().size()
+                           : QSize(1024, 600);
+  scroll->setMinimumSize(std::min(760, screen.width() - 120), std::min(360, screen.height() - 220));
   column->addWidget(scroll, 1);
   QPushButton* ok = Dialogs::button(AppLocalizations::of(QStringLiteral("tamam")),
                                     Dialogs::ButtonKind::Confirm, QStringLiteral("startSummaryOk"));
