@@ -167,8 +167,9 @@ class PlatformRoadsTest : public day::RoadTest {
     auto* popUp = dynamic_cast<NewPackageOrderDetail*>(app().top());
     CHECK(popUp->orderDetail.checksVendor.id == accepted, "the pop-up on top is the first order's");
     PRESS("orderConfirm");
-    WAIT_FOR(app().texts(QStringLiteral("dialogText")).join(' ').contains(QStringLiteral("onaylıyor musunuz?")),
-             "the question to confirm, on " + app().topName());
+    WAIT_FOR(
+        app().texts(QStringLiteral("dialogText")).join(' ').contains(QStringLiteral("onaylıyor musunuz?")),
+        "the question to confirm, on " + app().topName());
     PRESS("dialogYes");
     WAIT_FOR(app().texts(QStringLiteral("dialogText")).join(' ').contains(QStringLiteral("Onaylanmıştır")),
              "the confirmation said, on " + app().topName());
