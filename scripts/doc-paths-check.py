@@ -12,11 +12,7 @@ import sys
 DOCS = ["docs/ARCHITECTURE.md", "CONTRIBUTING.md"]
 # Named by the payment lines of ARCHITECTURE.md, which the payment work
 # rewrites: reported, not failed, until it lands (then take them off).
-LEFT_TO_PAYMENTS = {
-    "docs/ARCHITECTURE.md: cashier/BridgeRoad",
-    "docs/ARCHITECTURE.md: cashier/PavoTerminalRoad",
-    "docs/ARCHITECTURE.md: cashier/EDocumentPopups",
-}
+LEFT_TO_PAYMENTS: set[str] = set()
 # Build outputs and examples a document names, not sources.
 NOT_SOURCES = re.compile(r"^(data/|build|out/)")
 
