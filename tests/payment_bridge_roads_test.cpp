@@ -14,6 +14,7 @@
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
 #include "CashRegister/PaymentSettling.h"
+#include "CashRegister/RegisterUse.h"
 #include "CashRegister/StartReconciliation.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
@@ -525,4 +526,28 @@ TEST_F(BridgeRoadsTest, UnknownEntryKeysAreKept) {
   EXPECT_DOUBLE_EQ(e->amount, 6.0);
   ASSERT_TRUE(e->extra.contains("discountRef"));
   EXPECT_EQ(e->extra["discountRef"].value("ref", std::string()), "D-1");
+}
+
+// A payment working the register holds the e-bill back until it let go of the
+// register (its receipt closed); a hold that outlasts the limit lets the bill
+// print go ahead as before.
+TEST(RegisterUseTest, TheBillPrintWaitsForThePaymentOnTheRegister) {
+  using kestrun::test::pumpUntil;
+  auto waitFree = [](std::chrono::milliseconds limit) -> QCoro::Task<bool> {
+    co_await RegisterUse::instance().untilFree(limit);
+    co_return true;
+  };
+  auto held = std::make_unique<RegisterUse::Hold>();
+  EXPECT_TRUE(RegisterUse::instance().busy());
+  auto waiting = kestrun::test::start(waitFree(std::chrono::seconds(10)));
+  pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  EXPECT_FALSE(waiting.done()) << "the bill print went ahead while a payment held the register";
+  held.reset();
+  EXPECT_TRUE(pumpUntil([&] { return waiting.done(); }, std::chrono::seconds(5)))
+      << "the bill print still waits after the payment let go of the register";
+
+  RegisterUse::Hold stuck;
+  auto late = kestrun::test::start(waitFree(std::chrono::milliseconds(30)));
+  EXPECT_TRUE(pumpUntil([&] { return late.done(); }, std::chrono::seconds(5)))
+      << "the bill print waited past its limit";
 }

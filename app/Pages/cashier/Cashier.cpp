@@ -28,6 +28,7 @@
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/PaymentJournal.h"
 #include "CashRegister/PaymentRecording.h"
+#include "CashRegister/RegisterUse.h"
 #include "CashRegister/TerminalPayment.h"
 #include "CashRegister/cash_register_api.h"
 #include "Data/CashierActions.h"
@@ -501,6 +502,11 @@ QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerNa
   if (customer) request.customerId = *customer;
   PagePrompts asker = prompts();
   std::optional<RoadOutcome> outcome;
+  // The register is this payment's from its first step to the receipt's
+  // close (below, after the record): an e-bill waits for it.
+  std::optional<RegisterUse::Hold> registerHeld;
+  if (Cashier::roadFor(session().user().cashRegister, type.paymentTypeID) == Cashier::Road::Bridge)
+    registerHeld.emplace();
   switch (Cashier::roadFor(session().user().cashRegister, type.paymentTypeID)) {
     case Cashier::Road::RecordOnly:
       outcome = RoadOutcome{};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "CashRegister/RegisterUse.h"
 #include "CashRegister/cash_register_api.h"
 #include "PrinterServices/SlipOutput.h"
 #include "PrinterServices/ebill/EDocumentSlip.h"
@@ -27,6 +28,9 @@ QCoro::Task<void> eBillPrint::print(JobPrinting& printing) {
       co_return;
     }
     case EDocument::kBridge: {
+      // A payment working the register goes first: its receipt is closed
+      // before the register is handed the e-bill.
+      co_await RegisterUse::instance().untilFree(RestApi::externalTimeout());
       const ApiResult answer = co_await cash_register_api().billprint(doc.toJson());
       if (answer.valid.empty())
         printing.handedOver("e-bill");
