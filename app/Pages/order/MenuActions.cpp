@@ -54,9 +54,10 @@ QString refusal(const ApiResult& r) {
   return m.empty() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(m);
 }
 
-QCoro::Task<> show(OrderContext page, QString text, DialogIcon icon) {
-  if (gone(page)) co_return;
-  co_await Dialogs::messageDialog(std::move(text), icon, page.owner);
+// A message over the page. Entries call it after their entry check: every
+// wait before it was the page's own, so the page is open.
+QCoro::Task<> show(Page* page, QString text, DialogIcon icon) {
+  co_await Dialogs::messageDialog(std::move(text), icon, page);
 }
 
 // Marks the page while one entry runs.
@@ -83,12 +84,12 @@ QCoro::Task<> unlockReceipt(OrderContext page) {
   body.tableID = page.tableInfo->tableId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   // The bill takes new orders again.
   page.tableInfo->tableStatusID = 2;
-  co_await show(page, l10n::text("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
+  co_await show(page.owner, l10n::text("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
 }
 
 QCoro::Task<> deleteTable(OrderContext page) {
@@ -101,7 +102,7 @@ QCoro::Task<> deleteTable(OrderContext page) {
   body.checksID = *page.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableName", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
   page.owner->back();
@@ -121,7 +122,7 @@ QCoro::Task<> cancelServiceFee(OrderContext page) {
   body.tableID = page.tableInfo->tableId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/updateservicefee_cancel", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
   page.owner->back();
@@ -135,11 +136,11 @@ QCoro::Task<> bringBack(OrderContext page) {
   ApiResult r = co_await RestApi().put(
       std::nullopt, "/api/order/bring_back_order/" + std::to_string(*page.checksId), page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   const QString text = QString::fromStdString(r.resultString().value_or(r.result.value_or(std::string())));
-  co_await show(page, text, DialogIcon::Info);
+  co_await show(page.owner, text, DialogIcon::Info);
   page.leave();
 }
 
@@ -148,12 +149,12 @@ QCoro::Task<> packageDetail(OrderContext page) {
   body.checksID = *page.checksId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", page.owner);
   if (!r.ok() || !r.result) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   std::optional<VendorOrderDetail> detail = readOrWarn<VendorOrderDetail>(*r.result, "package detail");
   if (!detail) {
-    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_await show(page.owner, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
   }
   QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(page.owner, std::move(*detail));
@@ -175,7 +176,7 @@ QCoro::Task<> changePaymentRequestType(OrderContext page) {
   ApiResult r =
       co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   page.owner->back();
@@ -250,17 +251,17 @@ QCoro::Task<> choiceAction(OrderContext page, QString choice) {
     co_await printLabels(page);
   } else if (choice == PosMenu::MusteriSec()) {
     if (permitted(Permission::NoCustomerChange))
-      co_await show(page, QString::fromUtf8(kNoCustomerChangeText), DialogIcon::Info);
+      co_await show(page.owner, QString::fromUtf8(kNoCustomerChangeText), DialogIcon::Info);
     else
       co_await openCustomerSelect(page);
   } else if (choice == PosMenu::AdresiDegistir()) {
     if (permitted(Permission::NoAddressChange))
-      co_await show(page, QString::fromUtf8(kNoAddressChangeText), DialogIcon::Info);
+      co_await show(page.owner, QString::fromUtf8(kNoAddressChangeText), DialogIcon::Info);
     else
       co_await openCustomerSelect(page);
   } else if (choice == PosMenu::FaturaBilgisi()) {
     if (permitted(Permission::NoAddressChange))
-      co_await show(page, QString::fromUtf8(kNoInvoiceChangeText), DialogIcon::Info);
+      co_await show(page.owner, QString::fromUtf8(kNoInvoiceChangeText), DialogIcon::Info);
     else if (page.checks->customerID != 0)
       co_await openEditCustomer(page, page.checks->customerID);
     else
@@ -280,7 +281,7 @@ QCoro::Task<> changetable(OrderContext page) {
   for (const Tables& area : session().tables())
     if (area.vendorType == VendorType::Restaurant) restaurantArea = true;
   if (!restaurantArea) {
-    co_await show(page, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
+    co_await show(page.owner, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
     co_return;
   }
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
@@ -295,7 +296,7 @@ QCoro::Task<> changetable(OrderContext page) {
       co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.owner);
   // The follow-up of the change.
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   // Leaves the old table as the back arrow does (releasing it).
@@ -310,7 +311,7 @@ QCoro::Task<> hizli_satisi_masaya_tasi(OrderContext page) {
   std::optional<Tables> chosen = co_await std::move(pick);
   if (!chosen) co_return;
   if (page.tableInfo->checksId == 0) {
-    co_await show(page, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
+    co_await show(page.owner, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
     co_return;
   }
   const std::string path = "/api/order/movetotable?checks_id=" + std::to_string(page.tableInfo->checksId) +
@@ -318,7 +319,7 @@ QCoro::Task<> hizli_satisi_masaya_tasi(OrderContext page) {
   ApiResult r = co_await RestApi().get(path, page.owner);
   if (!r.ok()) {
     // The quick sale stays where it was; so does the page's table.
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
   page.tableInfo->tableId = chosen->id;
@@ -363,7 +364,7 @@ QCoro::Task<> openCustomerSelect(OrderContext page) {
   const ChangeCustomerParameter body = changeCustomerBody(page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   page.tableInfo->customerID = chosen.id;
@@ -383,7 +384,7 @@ QCoro::Task<> selectInvoiceCustomer(OrderContext page, std::int64_t customerId) 
   const ChangeCustomerParameter body = changeCustomerBody(page, chosen);
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   page.tableInfo->customerID = chosen.id;
@@ -398,12 +399,12 @@ QCoro::Task<> openEditCustomer(OrderContext page, std::int64_t customerId) {
   body.id = customerId;
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/getcustomer", page.owner);
   if (!r.ok() || !r.result) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   std::optional<Customers> customer = readOrWarn<Customers>(*r.result, "customer");
   if (!customer) {
-    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_await show(page.owner, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
   }
   customer->customerMode = CustomerMode::Edit;
@@ -420,7 +421,7 @@ QCoro::Task<> invoice_note(OrderContext page, QString current) {
   body.note = text.toStdString();
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/invoice/update_invoice_note", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   page.checks->invoiceNote = body.note;
@@ -431,7 +432,7 @@ QCoro::Task<> musteri_bilgilerini_kaldir(OrderContext page) {
   ApiResult r = co_await RestApi().get(
       "/api/customer/delete_checks_customer?checks_id=" + std::to_string(*page.checksId), page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   co_await page.reload();
