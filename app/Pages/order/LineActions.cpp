@@ -64,7 +64,8 @@ bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID) {
   return vendor == 1 && item.orderItemStatusID == 0 && item.parentID == 0;
 }
 
-std::vector<LineAction> getIconSlideAction(OrderContext page, const OrdersItem& item, std::int64_t vendorID) {
+std::vector<LineAction> getIconSlideAction(const OrderContext& page, const OrdersItem& item,
+                                           std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
       {l10n::text("ikram"), QColor(QStringLiteral("#FF9800")),
@@ -76,7 +77,7 @@ std::vector<LineAction> getIconSlideAction(OrderContext page, const OrdersItem& 
   };
 }
 
-std::vector<LineAction> getIconSlideActionSecondary(OrderContext page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideActionSecondary(const OrderContext& page, const OrdersItem& item,
                                                     std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
@@ -101,7 +102,7 @@ bool accepted(const ApiResult& r) {
 
 QString refusalText(const ApiResult& r, bool localized) {
   if (r.valid.empty() || r.firstMessage().empty()) return QString::fromUtf8(RestApi::kErrorText);
-  const QString value = QString::fromStdString(r.firstMessage());
+  QString value = QString::fromStdString(r.firstMessage());
   if (!localized) return value;
   // A key of the language files shows its text; any other message as it came.
   const QString text = AppLocalizations::of(value);
@@ -192,7 +193,7 @@ QCoro::Task<> moveOrderItem(OrderContext page, OrdersItem item) {
       page.owner, page.tableInfo->tableId, false, l10n::text("masa_secimi").toStdString());
   const std::optional<Tables> picked = co_await std::move(pick);
   if (!picked) co_return;
-  const Tables chosen = *picked;
+  const Tables& chosen = *picked;
   if (chosen.id <= 0 || chosen.id == page.tableInfo->tableId) co_return;
   OrderItemTransferParamater body;
   body.orderItemID = item.id;

@@ -35,9 +35,10 @@ namespace orderpage {
 bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID);
 
 // The start-side buttons: treat, waste, price.
-std::vector<LineAction> getIconSlideAction(OrderContext page, const OrdersItem& item, std::int64_t vendorID);
+std::vector<LineAction> getIconSlideAction(const OrderContext& page, const OrdersItem& item,
+                                           std::int64_t vendorID);
 // The end-side buttons: move, refund, repeat.
-std::vector<LineAction> getIconSlideActionSecondary(OrderContext page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideActionSecondary(const OrderContext& page, const OrdersItem& item,
                                                     std::int64_t vendorID);
 
 // The line as the refund pop-up gets it: a copy carrying, after its own

@@ -50,7 +50,7 @@ bool gone(const OrderContext& page) {
 
 // The answer's first message, or the general failure text when it has none.
 QString refusal(const ApiResult& r) {
-  const std::string m = r.firstMessage();
+  const std::string& m = r.firstMessage();
   return m.empty() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(m);
 }
 
