@@ -73,14 +73,19 @@ std::int64_t ProductPage::linePriceTag() const {
 // ---- arithmetic -------------------------------------------------------------
 
 void ProductPage::CalculateProductSubAmount(Products& p, std::int64_t priceTagID) const {
+  productAmounts(p, priceTagID, true);
+}
+
+void ProductPage::productAmounts(Products& p, std::int64_t priceTagID, bool withTagGroups) {
   Product helper;
   p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
   for (const auto& extra : p.extraProduct)
     if (extra.selected)
       p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
-  for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID);
+  for (auto& sub : p.subProduct) productAmounts(sub, priceTagID, withTagGroups);
+  if (!withTagGroups) return;
   for (auto& group : p.productTagGroup)
-    for (auto& tagged : group.product) CalculateProductSubAmount(tagged, priceTagID);
+    for (auto& tagged : group.product) productAmounts(tagged, priceTagID, withTagGroups);
 }
 
 double ProductPage::UpdateProductSubAmount(const Products& p) {
@@ -99,18 +104,22 @@ void ProductPage::CalculatePrice() {
 }
 
 void ProductPage::fillTempOrderProduct(const Products& computed) {
-  if (&computed == &product) return;
-  product.Index = computed.Index;
-  product.addExtraProductID = computed.addExtraProductID;
-  product.addLabelProductID = computed.addLabelProductID;
-  product.additionalProductID = computed.additionalProductID;
-  product.additionalProducts = computed.additionalProducts;
-  product.amount = computed.amount;
-  product.labelProduct = computed.labelProduct;
-  product.extraProduct = computed.extraProduct;
-  product.subProduct = computed.subProduct;
-  product.quantity = computed.quantity;
-  product.note = computed.note;
+  copyComputedParts(computed, product);
+}
+
+void ProductPage::copyComputedParts(const Products& computed, Products& target) {
+  if (&computed == &target) return;
+  target.Index = computed.Index;
+  target.addExtraProductID = computed.addExtraProductID;
+  target.addLabelProductID = computed.addLabelProductID;
+  target.additionalProductID = computed.additionalProductID;
+  target.additionalProducts = computed.additionalProducts;
+  target.amount = computed.amount;
+  target.labelProduct = computed.labelProduct;
+  target.extraProduct = computed.extraProduct;
+  target.subProduct = computed.subProduct;
+  target.quantity = computed.quantity;
+  target.note = computed.note;
 }
 
 void ProductPage::refreshQuantityText() {
@@ -119,14 +128,18 @@ void ProductPage::refreshQuantityText() {
 
 void ProductPage::SetQuantity(bool weighed) {
   if (product.quantity == 0 && !weighed) product.quantity = 1;
-  const bool setMenu = product.productTypeID == ProductTypes::SetMenu;
-  const bool additional = product.productTypeID == ProductTypes::AdditionalProducts;
-  for (auto& sub : product.subProduct)
-    if ((setMenu && sub.selected) || additional) sub.quantity = product.quantity;
-  for (auto& extra : product.extraProduct)
-    if (extra.selected) extra.quantity = product.quantity;
+  spreadQuantity(product);
   refreshQuantityText();
   CalculatePrice();
+}
+
+void ProductPage::spreadQuantity(Products& p) {
+  const bool setMenu = p.productTypeID == ProductTypes::SetMenu;
+  const bool additional = p.productTypeID == ProductTypes::AdditionalProducts;
+  for (auto& sub : p.subProduct)
+    if ((setMenu && sub.selected) || additional) sub.quantity = p.quantity;
+  for (auto& extra : p.extraProduct)
+    if (extra.selected) extra.quantity = p.quantity;
 }
 
 void ProductPage::CalculatePriceTempOrder(int index) {

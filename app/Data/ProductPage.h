@@ -76,6 +76,17 @@ class ProductPage {
   void SetQuantity(bool weighed = false);
   // Recalculates the working product and then the product of the order's line.
   void CalculatePriceTempOrder(int index);
+  // The same rules on any product, shared with the wide screen's panel
+  // (Data/ProductPanel.h):
+  // a product's own amount for the tag and the same for every sub-product in
+  // place, and for the tag-group products too when `withTagGroups`;
+  static void productAmounts(Products& p, std::int64_t priceTagID, bool withTagGroups);
+  // the computed parts of `computed` copied into `target` (nothing when they
+  // are one product);
+  static void copyComputedParts(const Products& computed, Products& target);
+  // selected set members (every sub-product of an additional product) and
+  // selected extras take the product's quantity.
+  static void spreadQuantity(Products& p);
   // The total of the app bar, and its text with two decimals.
   double total() const;
   std::string totalText() const;

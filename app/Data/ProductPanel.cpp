@@ -6,15 +6,10 @@
 namespace productpanel {
 
 void CalculateProductSubAmount(Products& p, std::int64_t priceTagID) {
-  Product helper;
-  p.amount = p.isCalculatePrice ? helper.getProductItemSelectedProductPrice(p, priceTagID) * p.quantity : 0;
-  for (const auto& extra : p.extraProduct)
-    if (extra.selected)
-      p.amount += helper.getProductItemSelectedExtraProductPrice(extra, priceTagID) * p.quantity;
   // Each product keeps its own share only, as the order's total and the
   // product page count it: a share folded into its parent would be counted
-  // twice by the total.
-  for (auto& sub : p.subProduct) CalculateProductSubAmount(sub, priceTagID);
+  // twice by the total. Tag groups are not priced here.
+  ProductPage::productAmounts(p, priceTagID, false);
 }
 
 double UpdateProductSubAmount(const Products& p) {
@@ -28,18 +23,7 @@ double lineTotal(const Products& lineProduct) {
 }
 
 void fillTempOrderProduct(const Products& computed, Products& target) {
-  if (&computed == &target) return;
-  target.Index = computed.Index;
-  target.addExtraProductID = computed.addExtraProductID;
-  target.addLabelProductID = computed.addLabelProductID;
-  target.additionalProductID = computed.additionalProductID;
-  target.additionalProducts = computed.additionalProducts;
-  target.amount = computed.amount;
-  target.labelProduct = computed.labelProduct;
-  target.extraProduct = computed.extraProduct;
-  target.subProduct = computed.subProduct;
-  target.quantity = computed.quantity;
-  target.note = computed.note;
+  ProductPage::copyComputedParts(computed, target);
 }
 
 ProductPanel::ProductPanel(Order& l, Products& selected, const TableInfo& context, Fields fields)
@@ -54,12 +38,7 @@ void ProductPanel::CalculatePrice() {
 
 void ProductPanel::SetQuantityDetail() {
   if (product.quantity == 0) product.quantity = 1;
-  const bool setMenu = product.productTypeID == ProductTypes::SetMenu;
-  const bool additional = product.productTypeID == ProductTypes::AdditionalProducts;
-  for (auto& sub : product.subProduct)
-    if ((setMenu && sub.selected) || additional) sub.quantity = product.quantity;
-  for (auto& extra : product.extraProduct)
-    if (extra.selected) extra.quantity = product.quantity;
+  ProductPage::spreadQuantity(product);
   if (fields_.quantity)
     *fields_.quantity =
         line.product.isRequestQuantityChange ? std::string() : Product::realText(product.quantity);

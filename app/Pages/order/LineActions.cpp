@@ -12,7 +12,6 @@
 #include "Models/Tables.h"
 #include "Pages/floor/FloorRoutes.h"
 #include "Pages/order/NewTempTable.h"
-#include "Pages/order/Order.h"
 #include "Pages/order/PriceDialog.h"
 #include "Pages/order/Refund.h"
 #include "Pages/order/TableMarge.h"
@@ -52,8 +51,8 @@ bool contains(const std::vector<OrdersItem>& lines, std::int64_t id) {
 }
 
 // Called after a pop-up the page opened (it ends with the page).
-QCoro::Task<> reloadWhenTrue(OrderState* page, std::optional<QVariant> v) {
-  if (v && v->toBool()) co_await page->getChecks();
+QCoro::Task<> reloadWhenTrue(OrderContext page, std::optional<QVariant> v) {
+  if (v && v->toBool()) co_await page.reload();
 }
 
 }  // namespace
@@ -65,29 +64,29 @@ bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID) {
   return vendor == 1 && item.orderItemStatusID == 0 && item.parentID == 0;
 }
 
-std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideAction(const OrderContext& page, const OrdersItem& item,
                                            std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
       {l10n::text("ikram"), QColor(QStringLiteral("#FF9800")),
-       [page, item] { ui::spawn(page, treat(page, item), "Order.treat"); }},
+       [page, item] { ui::spawn(page.owner, treat(page, item), "Order.treat"); }},
       {l10n::text("zayi"), QColor(QStringLiteral("#2196F3")),
-       [page, item] { ui::spawn(page, wantage(page, item), "Order.wantage"); }},
+       [page, item] { ui::spawn(page.owner, wantage(page, item), "Order.wantage"); }},
       {l10n::text("fiyat"), QColor(QStringLiteral("#4CAF50")),
-       [page, item] { ui::spawn(page, changePrice(page, item), "Order.changePrice"); }},
+       [page, item] { ui::spawn(page.owner, changePrice(page, item), "Order.changePrice"); }},
   };
 }
 
-std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideActionSecondary(const OrderContext& page, const OrdersItem& item,
                                                     std::int64_t vendorID) {
   if (!offersSwipeActions(item, vendorID)) return {};
   return {
       {l10n::text("tasi"), QColor(QStringLiteral("#4CAF50")),
-       [page, item] { ui::spawn(page, moveOrderItem(page, item), "Order.moveOrderItem"); }},
+       [page, item] { ui::spawn(page.owner, moveOrderItem(page, item), "Order.moveOrderItem"); }},
       {l10n::text("iade"), QColor(QStringLiteral("#F44336")),
-       [page, item] { ui::spawn(page, refund(page, item), "Order.refund"); }},
+       [page, item] { ui::spawn(page.owner, refund(page, item), "Order.refund"); }},
       {l10n::text("tekrarla"), QColor(QStringLiteral("#FF5722")),
-       [page, item] { ui::spawn(page, repeat(page, item), "Order.repeat"); }},
+       [page, item] { ui::spawn(page.owner, repeat(page, item), "Order.repeat"); }},
   };
 }
 
@@ -103,7 +102,7 @@ bool accepted(const ApiResult& r) {
 
 QString refusalText(const ApiResult& r, bool localized) {
   if (r.valid.empty() || r.firstMessage().empty()) return QString::fromUtf8(RestApi::kErrorText);
-  const QString value = QString::fromStdString(r.firstMessage());
+  QString value = QString::fromStdString(r.firstMessage());
   if (!localized) return value;
   // A key of the language files shows its text; any other message as it came.
   const QString text = AppLocalizations::of(value);
@@ -154,118 +153,120 @@ OrdersItem refundCopy(const Checks& checks, const OrdersItem& line) {
 
 // ------------------------------------------------------------------ actions
 
-QCoro::Task<> treat(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
+QCoro::Task<> treat(OrderContext page, OrdersItem item) {
+  if (!page.live() || !page.navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(page, new PopUp::Treat(fullCopy(item), page->tableInfo));
+      co_await page.navigator()->push(page.owner, new PopUp::Treat(fullCopy(item), *page.tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
-QCoro::Task<> wantage(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
+QCoro::Task<> wantage(OrderContext page, OrdersItem item) {
+  if (!page.live() || !page.navigator()) co_return;
   std::optional<QVariant> v =
-      co_await page->navigator()->push(page, new PopUp::Wantage(fullCopy(item), page->tableInfo));
+      co_await page.navigator()->push(page.owner, new PopUp::Wantage(fullCopy(item), *page.tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
-QCoro::Task<> refund(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
+QCoro::Task<> refund(OrderContext page, OrdersItem item) {
+  if (!page.live() || !page.navigator()) co_return;
   // The page's own line carries its nested sub-lines; the card's may not.
   const OrdersItem* own = nullptr;
-  for (const Check& c : page->checks.check)
+  for (const Check& c : page.checks->check)
     for (const Orders& o : c.orders)
       for (const OrdersItem& l : o.ordersItem)
         if (l.id == item.id) own = &l;
-  OrdersItem copy = refundCopy(page->checks, own ? *own : item);
+  OrdersItem copy = refundCopy(*page.checks, own ? *own : item);
   std::optional<QVariant> v =
-      co_await page->navigator()->push(page, new PopUp::Refund(std::move(copy), page->tableInfo));
+      co_await page.navigator()->push(page.owner, new PopUp::Refund(std::move(copy), *page.tableInfo));
   co_await reloadWhenTrue(page, v);
 }
 
-QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
+QCoro::Task<> changePrice(OrderContext page, OrdersItem item) {
+  if (!page.live() || !page.navigator()) co_return;
   // A fresh dialog: empty note and price every time.
-  co_await page->navigator()->push(page, new PriceDialog(page, std::move(item)));
+  co_await page.navigator()->push(page.owner, new PriceDialog(page, std::move(item)));
 }
 
-QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
+QCoro::Task<> moveOrderItem(OrderContext page, OrdersItem item) {
+  if (!page.live() || !page.navigator()) co_return;
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
-      page.data(), page->tableInfo.tableId, false, l10n::text("masa_secimi").toStdString());
+      page.owner, page.tableInfo->tableId, false, l10n::text("masa_secimi").toStdString());
   const std::optional<Tables> picked = co_await std::move(pick);
   if (!picked) co_return;
-  const Tables chosen = *picked;
-  if (chosen.id <= 0 || chosen.id == page->tableInfo.tableId) co_return;
+  const Tables& chosen = *picked;
+  if (chosen.id <= 0 || chosen.id == page.tableInfo->tableId) co_return;
   OrderItemTransferParamater body;
   body.orderItemID = item.id;
   body.toTableID = chosen.id;
-  body.checksID = page->checks.id;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/productTransferToTable", page.data());
+  body.checksID = page.checks->id;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/productTransferToTable", page.owner);
   if (!r.ok()) {
     co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Warning,
-                                    page.data());
+                                    page.owner);
     co_return;
   }
   co_await Dialogs::messageDialog(l10n::text("urun_secilen_masaya_tasinmistir"), DialogIcon::Info,
-                                  page.data());
+                                  page.owner);
   // Leaving releases the table once (the page's own closing step).
-  page->back();
+  page.owner->back();
 }
 
-QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item) {
-  if (!page || page->isClosed()) co_return;
-  if (page->checks.closeDate || page->tableInfo.tableStatusID == 6) {
-    co_await Dialogs::messageDialog(l10n::text("adisyon_kilidi_ac"), DialogIcon::Info, page.data());
+QCoro::Task<> repeat(OrderContext page, OrdersItem item) {
+  if (!page.live()) co_return;
+  if (page.checks->closeDate || page.tableInfo->tableStatusID == 6) {
+    co_await Dialogs::messageDialog(l10n::text("adisyon_kilidi_ac"), DialogIcon::Info, page.owner);
     co_return;
   }
-  co_await page->new_order(std::move(item));
+  co_await page.newOrder(std::move(item));
 }
 
-QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId,
-                        std::int64_t tableId, std::int64_t itemId, std::string name) {
-  if (!page || page->isClosed()) co_return;
+QCoro::Task<> fireUpSet(OrderContext page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
+                        std::int64_t itemId, std::string name) {
+  if (!page.live()) co_return;
   const bool yes = co_await Dialogs::YesNoDialog(
       QString::fromStdString(name) + QStringLiteral("\n") + l10n::text("urun_marslanacak_onayliyormusunuz"),
-      page.data());
+      page.owner);
   if (!yes) co_return;
-  ApiResult r = co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set",
-                                        page.data());
+  ApiResult r =
+      co_await RestApi().post(fireUpBody(itemId, ordersId, checksId, tableId), "/api/fireup/set", page.owner);
   if (!r.ok()) {
-    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, page.data());
+    co_await Dialogs::messageDialog(QString::fromStdString(r.firstMessage()), DialogIcon::Info, page.owner);
     co_return;
   }
-  co_await page->getChecks();
+  co_await page.reload();
 }
 
 // ------------------------------------------------------------------ table actions
 
-QCoro::Task<> renameTable(QPointer<OrderState> page) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
-  std::optional<QVariant> v = co_await page->navigator()->push(
-      page, new PopUp::NewTempTable(page->tableInfo.tableParentId, page->tableInfo.tableId));
+QCoro::Task<> renameTable(OrderContext page) {
+  if (!page.live() || !page.navigator()) co_return;
+  std::optional<QVariant> v = co_await page.navigator()->push(
+      page.owner, new PopUp::NewTempTable(page.tableInfo->tableParentId, page.tableInfo->tableId));
   if (!v || !v->canConvert<Tables>()) co_return;
-  page->tableInfo.tableName = v->value<Tables>().name;
-  page->redraw();
+  page.tableInfo->tableName = v->value<Tables>().name;
+  page.redraw();
 }
 
-QCoro::Task<> mergeTable(QPointer<OrderState> page) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
-  page->tableInfo.checksId = page->checksId;
-  std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::TableMarge(page->tableInfo));
+QCoro::Task<> mergeTable(OrderContext page) {
+  if (!page.live() || !page.navigator()) co_return;
+  page.tableInfo->checksId = *page.checksId;
+  std::optional<QVariant> v =
+      co_await page.navigator()->push(page.owner, new PopUp::TableMarge(*page.tableInfo));
   if (!v) co_return;
   // The sale went to the other table: leave, releasing this one once.
-  page->back();
+  page.owner->back();
 }
 
-QCoro::Task<> refundAll(QPointer<OrderState> page) {
-  if (!page || page->isClosed() || !page->navigator()) co_return;
-  page->tableInfo.checksId = page->checks.id;
-  std::optional<QVariant> v = co_await page->navigator()->push(page, new PopUp::RefundAll(page->tableInfo));
+QCoro::Task<> refundAll(OrderContext page) {
+  if (!page.live() || !page.navigator()) co_return;
+  page.tableInfo->checksId = page.checks->id;
+  std::optional<QVariant> v =
+      co_await page.navigator()->push(page.owner, new PopUp::RefundAll(*page.tableInfo));
   if (v && v->toBool()) {
-    page->finish(true);  // the page's closing step releases a table
+    page.owner->finish(true);  // the page's closing step releases a table
     co_return;
   }
-  co_await page->getChecks();
+  co_await page.reload();
 }
 
 }  // namespace orderpage

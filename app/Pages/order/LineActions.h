@@ -13,7 +13,6 @@
 // move or merge closes the Order page, which releases a table once.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -26,8 +25,8 @@
 #include "Models/ApiResult.h"
 #include "Models/Checks.h"
 #include "Pages/order/LineAction.h"
+#include "Pages/order/OrderContext.h"
 
-class OrderState;
 class QWidget;
 
 namespace orderpage {
@@ -36,10 +35,10 @@ namespace orderpage {
 bool offersSwipeActions(const OrdersItem& item, std::int64_t vendorID);
 
 // The start-side buttons: treat, waste, price.
-std::vector<LineAction> getIconSlideAction(QPointer<OrderState> page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideAction(const OrderContext& page, const OrdersItem& item,
                                            std::int64_t vendorID);
 // The end-side buttons: move, refund, repeat.
-std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, const OrdersItem& item,
+std::vector<LineAction> getIconSlideActionSecondary(const OrderContext& page, const OrdersItem& item,
                                                     std::int64_t vendorID);
 
 // The line as the refund pop-up gets it: a copy carrying, after its own
@@ -49,26 +48,26 @@ std::vector<LineAction> getIconSlideActionSecondary(QPointer<OrderState> page, c
 OrdersItem refundCopy(const Checks& checks, const OrdersItem& line);
 
 // The actions. Each completes when its pop-up or request has ended.
-QCoro::Task<> treat(QPointer<OrderState> page, OrdersItem item);
-QCoro::Task<> wantage(QPointer<OrderState> page, OrdersItem item);
-QCoro::Task<> refund(QPointer<OrderState> page, OrdersItem item);
-QCoro::Task<> changePrice(QPointer<OrderState> page, OrdersItem item);
-QCoro::Task<> moveOrderItem(QPointer<OrderState> page, OrdersItem item);
+QCoro::Task<> treat(OrderContext page, OrdersItem item);
+QCoro::Task<> wantage(OrderContext page, OrdersItem item);
+QCoro::Task<> refund(OrderContext page, OrdersItem item);
+QCoro::Task<> changePrice(OrderContext page, OrdersItem item);
+QCoro::Task<> moveOrderItem(OrderContext page, OrdersItem item);
 // Order entry repeating the line; a locked or closed bill is refused as the
 // page's "yeni_siparis" refuses it.
-QCoro::Task<> repeat(QPointer<OrderState> page, OrdersItem item);
+QCoro::Task<> repeat(OrderContext page, OrdersItem item);
 // The timer button of a held line: confirms and releases it in the kitchen.
-QCoro::Task<> fireUpSet(QPointer<OrderState> page, std::int64_t checksId, std::int64_t ordersId,
-                        std::int64_t tableId, std::int64_t itemId, std::string name);
+QCoro::Task<> fireUpSet(OrderContext page, std::int64_t checksId, std::int64_t ordersId, std::int64_t tableId,
+                        std::int64_t itemId, std::string name);
 
 // Table actions of the Order page's menu.
 // "masa_adi_degistir": renames the table; the page shows the new name.
-QCoro::Task<> renameTable(QPointer<OrderState> page);
+QCoro::Task<> renameTable(OrderContext page);
 // "masa_birlestir": merges the sale into another table's; the page closes.
-QCoro::Task<> mergeTable(QPointer<OrderState> page);
+QCoro::Task<> mergeTable(OrderContext page);
 // "tum_urunleri_iade_et" after its confirmation: refunds every line; the
 // page closes with true after a refund and reloads otherwise.
-QCoro::Task<> refundAll(QPointer<OrderState> page);
+QCoro::Task<> refundAll(OrderContext page);
 
 // ---- shared by the pop-ups of these actions
 

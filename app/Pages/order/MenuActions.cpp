@@ -44,157 +44,158 @@ bool permitted(int number) {
   return PermissionControl().isPermission(session().user().userRole, number);
 }
 
-bool gone(const QPointer<OrderState>& page) {
-  return !page || page->isClosed();
+bool gone(const OrderContext& page) {
+  return !page.live();
 }
 
 // The answer's first message, or the general failure text when it has none.
 QString refusal(const ApiResult& r) {
-  const std::string m = r.firstMessage();
+  const std::string& m = r.firstMessage();
   return m.empty() ? QString::fromUtf8(RestApi::kErrorText) : QString::fromStdString(m);
 }
 
-QCoro::Task<> show(QPointer<OrderState> page, QString text, DialogIcon icon) {
-  if (gone(page)) co_return;
-  co_await Dialogs::messageDialog(std::move(text), icon, page.data());
+// A message over the page. Entries call it after their entry check: every
+// wait before it was the page's own, so the page is open.
+QCoro::Task<> show(Page* page, QString text, DialogIcon icon) {
+  co_await Dialogs::messageDialog(std::move(text), icon, page);
 }
 
 // Marks the page while one entry runs.
 class Busy {
  public:
-  explicit Busy(QPointer<OrderState> page) : page_(std::move(page)) {
+  explicit Busy(QPointer<Page> page) : page_(std::move(page)) {
     if (page_) page_->setProperty(kKey, true);
   }
   ~Busy() {
     if (page_) page_->setProperty(kKey, false);
   }
-  static bool on(const OrderState& page) { return page.property(kKey).toBool(); }
+  static bool on(const QObject& page) { return page.property(kKey).toBool(); }
 
  private:
   static constexpr const char* kKey = "orderMenuEntryRunning";
-  QPointer<OrderState> page_;
+  QPointer<Page> page_;
 };
 
 // ------------------------------------------------------------------ entries
 
-QCoro::Task<> unlockReceipt(QPointer<OrderState> page) {
+QCoro::Task<> unlockReceipt(OrderContext page) {
   UnlockReceiptParameter body;
   body.langID = session().user().user.languageID;
-  body.tableID = page->tableInfo.tableId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.data());
+  body.tableID = page.tableInfo->tableId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/UnlockReceipt", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   // The bill takes new orders again.
-  page->tableInfo.tableStatusID = 2;
-  co_await show(page, l10n::text("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
+  page.tableInfo->tableStatusID = 2;
+  co_await show(page.owner, l10n::text("adisyon_kilidi_kaldirildi"), DialogIcon::Info);
 }
 
-QCoro::Task<> deleteTable(QPointer<OrderState> page) {
-  if (page->checkId <= 0) co_return;
-  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kDeleteTableQuestion), page.data());
+QCoro::Task<> deleteTable(OrderContext page) {
+  if (*page.checkId <= 0) co_return;
+  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kDeleteTableQuestion), page.owner);
   if (!yes) co_return;
   ChangeTempTableParameter body;
   body.name = "";
-  body.tableID = page->tableInfo.tableId;
-  body.checksID = page->checksId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableName", page.data());
+  body.tableID = page.tableInfo->tableId;
+  body.checksID = *page.checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/RemoveTableName", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
-  page->back();
+  page.owner->back();
 }
 
-QCoro::Task<> refundEverything(QPointer<OrderState> page) {
-  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kRefundAllQuestion), page.data());
+QCoro::Task<> refundEverything(OrderContext page) {
+  const bool yes = co_await Dialogs::YesNoDialog(QString::fromUtf8(kRefundAllQuestion), page.owner);
   if (!yes) co_return;
   co_await refundAll(page);
 }
 
-QCoro::Task<> cancelServiceFee(QPointer<OrderState> page) {
-  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), page.data());
+QCoro::Task<> cancelServiceFee(OrderContext page) {
+  const bool yes = co_await Dialogs::YesNoDialog(l10n::text("servis_fee_kaldir_emin_misiniz"), page.owner);
   if (!yes) co_return;
   UpdateServiceFeeParameter body;
-  body.checksID = page->checksId;
-  body.tableID = page->tableInfo.tableId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/updateservicefee_cancel", page.data());
+  body.checksID = *page.checksId;
+  body.tableID = page.tableInfo->tableId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/table/updateservicefee_cancel", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
-  page->back();
+  page.owner->back();
 }
 
-QCoro::Task<> printEDocument(QPointer<OrderState> page, const char* path) {
-  co_await RestApi().get(std::string(path) + std::to_string(page->checksId), page.data());
+QCoro::Task<> printEDocument(OrderContext page, const char* path) {
+  co_await RestApi().get(std::string(path) + std::to_string(*page.checksId), page.owner);
 }
 
-QCoro::Task<> bringBack(QPointer<OrderState> page) {
+QCoro::Task<> bringBack(OrderContext page) {
   ApiResult r = co_await RestApi().put(
-      std::nullopt, "/api/order/bring_back_order/" + std::to_string(page->checksId), page.data());
+      std::nullopt, "/api/order/bring_back_order/" + std::to_string(*page.checksId), page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   const QString text = QString::fromStdString(r.resultString().value_or(r.result.value_or(std::string())));
-  co_await show(page, text, DialogIcon::Info);
-  page->actionBack();
+  co_await show(page.owner, text, DialogIcon::Info);
+  page.leave();
 }
 
-QCoro::Task<> packageDetail(QPointer<OrderState> page) {
+QCoro::Task<> packageDetail(OrderContext page) {
   VendorOrderDetailParameter body;
-  body.checksID = page->checksId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", page.data());
+  body.checksID = *page.checksId;
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/GetVendorOrderDetail", page.owner);
   if (!r.ok() || !r.result) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   std::optional<VendorOrderDetail> detail = readOrWarn<VendorOrderDetail>(*r.result, "package detail");
   if (!detail) {
-    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_await show(page.owner, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
   }
-  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(page.data(), std::move(*detail));
+  QCoro::Task<> open = wing::DeliveryRoutes::current().openPackageDetail(page.owner, std::move(*detail));
   co_await std::move(open);
 }
 
-QCoro::Task<> changePaymentRequestType(QPointer<OrderState> page) {
+QCoro::Task<> changePaymentRequestType(OrderContext page) {
   DeliveryNoteParameter parameter;
-  parameter.paymentRequestTypeID = page->checks.paymentRequestTypeID;
-  parameter.note = page->checks.paymentNote;
-  parameter.scheduledDeliveryTime = page->checks.scheduledDeliveryTime;
-  parameter.checksID = page->checks.id;
+  parameter.paymentRequestTypeID = page.checks->paymentRequestTypeID;
+  parameter.note = page.checks->paymentNote;
+  parameter.scheduledDeliveryTime = page.checks->scheduledDeliveryTime;
+  parameter.checksID = page.checks->id;
   parameter.title = "";
   parameter.discount_amount = 0;
   QCoro::Task<std::optional<DeliveryNoteParameter>> note =
-      wing::DeliveryRoutes::current().deliveryNote(page.data(), std::move(parameter), page->checks.amount);
+      wing::DeliveryRoutes::current().deliveryNote(page.owner, std::move(parameter), page.checks->amount);
   std::optional<DeliveryNoteParameter> edited = co_await std::move(note);
   if (!edited) co_return;
   ApiResult r =
-      co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.data());
+      co_await RestApi().post(edited->toJson(), "/api/cashier/UpdatePaymentRequestTypeID", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
-  page->back();
+  page.owner->back();
 }
 
-QCoro::Task<> changeOrderType(QPointer<OrderState> page) {
-  Navigator* nav = page->navigator();
+QCoro::Task<> changeOrderType(OrderContext page) {
+  Navigator* nav = page.navigator();
   if (!nav) co_return;
   changeordertypeParameter parameter;
-  parameter.vendorType = page->checks.vendorTypeID;
-  parameter.checksID = page->checksId;
-  co_await nav->push(page, new PopUp::ChangeOrderType(parameter));
-  page->back();
+  parameter.vendorType = page.checks->vendorTypeID;
+  parameter.checksID = *page.checksId;
+  co_await nav->push(page.owner, new PopUp::ChangeOrderType(parameter));
+  page.owner->back();
 }
 
-QCoro::Task<> printLabels(QPointer<OrderState> page) {
-  QPointer<OrderState> context = page;
+QCoro::Task<> printLabels(OrderContext page) {
+  QPointer<Page> context = page.owner;
   co_await Utulity::print_order_label(
-      std::to_string(page->checksId), page.data(),
+      std::to_string(*page.checksId), page.owner,
       [context](std::string path) { return RestApi().get(std::move(path), context.data()); },
       [](QObject* where, const std::string& text) {
         auto* widget = qobject_cast<QWidget*>(where);
@@ -215,9 +216,9 @@ QStringList menuChoices(const OrderState& page) {
   return full ? PosMenu::choices() : PosMenu::choicesCustomer();
 }
 
-QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
-  if (gone(page) || Busy::on(*page)) co_return;
-  Busy busy(page);
+QCoro::Task<> choiceAction(OrderContext page, QString choice) {
+  if (gone(page) || Busy::on(*page.owner)) co_return;
+  Busy busy(page.owner);
   if (choice == PosMenu::AdisyonKilidi()) {
     co_await unlockReceipt(page);
   } else if (choice == PosMenu::MasaDegistir()) {
@@ -229,7 +230,7 @@ QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
   } else if (choice == PosMenu::MasaSil()) {
     co_await deleteTable(page);
   } else if (choice == PosMenu::KisiSayisiSec()) {
-    page->kisisayisiguncelle(false);
+    page.paxSheet(false);
   } else if (choice == PosMenu::TumUrunleriIadeEt()) {
     co_await refundEverything(page);
   } else if (choice == PosMenu::ServisBedeliSifirla()) {
@@ -250,23 +251,23 @@ QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
     co_await printLabels(page);
   } else if (choice == PosMenu::MusteriSec()) {
     if (permitted(Permission::NoCustomerChange))
-      co_await show(page, QString::fromUtf8(kNoCustomerChangeText), DialogIcon::Info);
+      co_await show(page.owner, QString::fromUtf8(kNoCustomerChangeText), DialogIcon::Info);
     else
       co_await openCustomerSelect(page);
   } else if (choice == PosMenu::AdresiDegistir()) {
     if (permitted(Permission::NoAddressChange))
-      co_await show(page, QString::fromUtf8(kNoAddressChangeText), DialogIcon::Info);
+      co_await show(page.owner, QString::fromUtf8(kNoAddressChangeText), DialogIcon::Info);
     else
       co_await openCustomerSelect(page);
   } else if (choice == PosMenu::FaturaBilgisi()) {
     if (permitted(Permission::NoAddressChange))
-      co_await show(page, QString::fromUtf8(kNoInvoiceChangeText), DialogIcon::Info);
-    else if (page->checks.customerID != 0)
-      co_await openEditCustomer(page, page->checks.customerID);
+      co_await show(page.owner, QString::fromUtf8(kNoInvoiceChangeText), DialogIcon::Info);
+    else if (page.checks->customerID != 0)
+      co_await openEditCustomer(page, page.checks->customerID);
     else
       co_await selectInvoiceCustomer(page, 0);
   } else if (choice == PosMenu::FaturaNotu()) {
-    co_await invoice_note(page, QString::fromStdString(page->checks.invoiceNote));
+    co_await invoice_note(page, QString::fromStdString(page.checks->invoiceNote));
   } else if (choice == PosMenu::MusteriBilgisiniKaldir()) {
     co_await musteri_bilgilerini_kaldir(page);
   }
@@ -274,57 +275,57 @@ QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice) {
 
 // ------------------------------------------------------------------ tables
 
-QCoro::Task<> changetable(QPointer<OrderState> page) {
+QCoro::Task<> changetable(OrderContext page) {
   if (gone(page)) co_return;
   bool restaurantArea = false;
   for (const Tables& area : session().tables())
     if (area.vendorType == VendorType::Restaurant) restaurantArea = true;
   if (!restaurantArea) {
-    co_await show(page, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
+    co_await show(page.owner, l10n::text("bos_masa_bulanamadi"), DialogIcon::Warning);
     co_return;
   }
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
-      page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+      page.owner, page.tableInfo->tableId, true, page.tableInfo->tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (!chosen || chosen->id <= 0) co_return;
   ChangeTableParameter body;
-  body.fromTableID = page->tableInfo.tableId;
+  body.fromTableID = page.tableInfo->tableId;
   body.toTableID = chosen->id;
-  body.checksID = page->tableInfo.checksId;
+  body.checksID = page.tableInfo->checksId;
   ApiResult r =
-      co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.data());
+      co_await RestApi().post(body.toJson(session().user().user), "/api/table/changetable", page.owner);
   // The follow-up of the change.
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   // Leaves the old table as the back arrow does (releasing it).
-  page->actionBack();
+  page.leave();
 }
 
-QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page) {
-  if (gone(page) || Busy::on(*page)) co_return;
-  Busy busy(page);
+QCoro::Task<> hizli_satisi_masaya_tasi(OrderContext page) {
+  if (gone(page) || Busy::on(*page.owner)) co_return;
+  Busy busy(page.owner);
   QCoro::Task<std::optional<Tables>> pick = wing::FloorRoutes::current().chooseTable(
-      page.data(), page->tableInfo.tableId, true, page->tableInfo.tableName);
+      page.owner, page.tableInfo->tableId, true, page.tableInfo->tableName);
   std::optional<Tables> chosen = co_await std::move(pick);
   if (!chosen) co_return;
-  if (page->tableInfo.checksId == 0) {
-    co_await show(page, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
+  if (page.tableInfo->checksId == 0) {
+    co_await show(page.owner, QString::fromUtf8(kNoProductText), DialogIcon::Warning);
     co_return;
   }
-  const std::string path = "/api/order/movetotable?checks_id=" + std::to_string(page->tableInfo.checksId) +
+  const std::string path = "/api/order/movetotable?checks_id=" + std::to_string(page.tableInfo->checksId) +
                            "&table_id=" + std::to_string(chosen->id);
-  ApiResult r = co_await RestApi().get(path, page.data());
+  ApiResult r = co_await RestApi().get(path, page.owner);
   if (!r.ok()) {
     // The quick sale stays where it was; so does the page's table.
-    co_await show(page, refusal(r), DialogIcon::Warning);
+    co_await show(page.owner, refusal(r), DialogIcon::Warning);
     co_return;
   }
-  page->tableInfo.tableId = chosen->id;
-  page->tableInfo.tableName = chosen->name;
-  page->redraw();
-  page->finish(0);
+  page.tableInfo->tableId = chosen->id;
+  page.tableInfo->tableName = chosen->name;
+  page.redraw();
+  page.owner->finish(0);
 }
 
 // ------------------------------------------------------------------ customers
@@ -343,10 +344,10 @@ Customers selectQuery(std::int64_t customerId, std::int64_t addressId, bool open
   return query;
 }
 
-ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Customers& chosen) {
+ChangeCustomerParameter changeCustomerBody(const OrderContext& page, const Customers& chosen) {
   ChangeCustomerParameter body;
-  body.checksID = page.checks.id;
-  body.tableID = page.tableInfo.tableId;
+  body.checksID = page.checks->id;
+  body.tableID = page.tableInfo->tableId;
   body.customerID = chosen.id;
   body.customerAddressID = chosen.addressID;
   return body;
@@ -354,87 +355,87 @@ ChangeCustomerParameter changeCustomerBody(const OrderState& page, const Custome
 
 }  // namespace
 
-QCoro::Task<> openCustomerSelect(QPointer<OrderState> page) {
+QCoro::Task<> openCustomerSelect(OrderContext page) {
   if (gone(page)) co_return;
   QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
-      page.data(), selectQuery(page->tableInfo.customerID, page->tableInfo.addressID, true));
+      page.owner, selectQuery(page.tableInfo->customerID, page.tableInfo->addressID, true));
   const Customers chosen = co_await std::move(search);
   if (chosen.id == 0) co_return;
-  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.data());
+  const ChangeCustomerParameter body = changeCustomerBody(page, chosen);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changecustomer", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
-  page->tableInfo.customerID = chosen.id;
-  page->tableInfo.checksId = page->checks.id;
-  page->tableInfo.addressID = chosen.addressID;
-  page->checks.customerID = r.id;
+  page.tableInfo->customerID = chosen.id;
+  page.tableInfo->checksId = page.checks->id;
+  page.tableInfo->addressID = chosen.addressID;
+  page.checks->customerID = r.id;
   // A package or take-away order is shown again by its opener.
-  if (page->tableInfo.vendorType != VendorType::Restaurant) page->finish(true);
+  if (page.tableInfo->vendorType != VendorType::Restaurant) page.owner->finish(true);
 }
 
-QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId) {
+QCoro::Task<> selectInvoiceCustomer(OrderContext page, std::int64_t customerId) {
   if (gone(page)) co_return;
   QCoro::Task<Customers> search = wing::CustomersRoutes::current().customerSearch(
-      page.data(), selectQuery(customerId, page->tableInfo.addressID, false));
+      page.owner, selectQuery(customerId, page.tableInfo->addressID, false));
   const Customers chosen = co_await std::move(search);
   if (chosen.id == 0) co_return;
-  const ChangeCustomerParameter body = changeCustomerBody(*page, chosen);
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.data());
+  const ChangeCustomerParameter body = changeCustomerBody(page, chosen);
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/changeinvoicecustomer", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
-  page->tableInfo.customerID = chosen.id;
-  page->tableInfo.addressID = chosen.addressID;
-  page->checks.customerID = chosen.id;
-  co_await page->getChecks();
+  page.tableInfo->customerID = chosen.id;
+  page.tableInfo->addressID = chosen.addressID;
+  page.checks->customerID = chosen.id;
+  co_await page.reload();
 }
 
-QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerId) {
+QCoro::Task<> openEditCustomer(OrderContext page, std::int64_t customerId) {
   if (gone(page)) co_return;
   GetCustomerParameter body;
   body.id = customerId;
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/getcustomer", page.data());
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/Customer/getcustomer", page.owner);
   if (!r.ok() || !r.result) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
   std::optional<Customers> customer = readOrWarn<Customers>(*r.result, "customer");
   if (!customer) {
-    co_await show(page, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
+    co_await show(page.owner, QString::fromUtf8(RestApi::kErrorText), DialogIcon::Info);
     co_return;
   }
   customer->customerMode = CustomerMode::Edit;
-  QCoro::Task<> edit = wing::CustomersRoutes::current().editCustomer(page.data(), std::move(*customer));
+  QCoro::Task<> edit = wing::CustomersRoutes::current().editCustomer(page.owner, std::move(*customer));
   co_await std::move(edit);
 }
 
-QCoro::Task<> invoice_note(QPointer<OrderState> page, QString current) {
+QCoro::Task<> invoice_note(OrderContext page, QString current) {
   if (gone(page)) co_return;
-  const QString text = co_await Dialogs::inputDialog(l10n::text("fatura_notu"), current, page.data());
+  const QString text = co_await Dialogs::inputDialog(l10n::text("fatura_notu"), current, page.owner);
   if (text == Dialogs::kCancel) co_return;
   InvoiceNoteUpdate body;
-  body.checks_id = page->checksId;
+  body.checks_id = *page.checksId;
   body.note = text.toStdString();
-  ApiResult r = co_await RestApi().post(body.toJson(), "/api/invoice/update_invoice_note", page.data());
+  ApiResult r = co_await RestApi().post(body.toJson(), "/api/invoice/update_invoice_note", page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
-  page->checks.invoiceNote = body.note;
+  page.checks->invoiceNote = body.note;
 }
 
-QCoro::Task<> musteri_bilgilerini_kaldir(QPointer<OrderState> page) {
+QCoro::Task<> musteri_bilgilerini_kaldir(OrderContext page) {
   if (gone(page)) co_return;
   ApiResult r = co_await RestApi().get(
-      "/api/customer/delete_checks_customer?checks_id=" + std::to_string(page->checksId), page.data());
+      "/api/customer/delete_checks_customer?checks_id=" + std::to_string(*page.checksId), page.owner);
   if (!r.ok()) {
-    co_await show(page, refusal(r), DialogIcon::Info);
+    co_await show(page.owner, refusal(r), DialogIcon::Info);
     co_return;
   }
-  co_await page->getChecks();
+  co_await page.reload();
 }
 
 }  // namespace orderpage

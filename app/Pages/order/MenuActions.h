@@ -8,7 +8,6 @@
 // closing step, which releases a table-service table exactly once.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -16,6 +15,8 @@
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
+
+#include "Pages/order/OrderContext.h"
 
 class OrderState;
 
@@ -36,27 +37,27 @@ QStringList menuChoices(const OrderState& page);
 
 // Runs the entry whose text is `choice`; completes when it has ended. While
 // one entry runs, another choice does nothing.
-QCoro::Task<> choiceAction(QPointer<OrderState> page, QString choice);
+QCoro::Task<> choiceAction(OrderContext page, QString choice);
 // Whether an entry (or the quick-sale move) is running on the page.
 bool entryRunning(const OrderState& page);
 
 // ---- entries with more than one step
 // "masa_degistir": the sale moves to an empty table; the page leaves the old one.
-QCoro::Task<> changetable(QPointer<OrderState> page);
+QCoro::Task<> changetable(OrderContext page);
 // The bottom bar's "masaya_tasi" on a quick sale: onto an empty table; the
 // page shows the table and closes with 0 once the back office moved it.
-QCoro::Task<> hizli_satisi_masaya_tasi(QPointer<OrderState> page);
+QCoro::Task<> hizli_satisi_masaya_tasi(OrderContext page);
 
 // ---- customer and invoice entries
 // "musteri_sec" and "adresi_degistir": the check's customer and address.
-QCoro::Task<> openCustomerSelect(QPointer<OrderState> page);
+QCoro::Task<> openCustomerSelect(OrderContext page);
 // "fatura_bilgisi" on a check without a customer: the invoice customer.
-QCoro::Task<> selectInvoiceCustomer(QPointer<OrderState> page, std::int64_t customerId);
+QCoro::Task<> selectInvoiceCustomer(OrderContext page, std::int64_t customerId);
 // "fatura_bilgisi" on a check with a customer: that customer's editor.
-QCoro::Task<> openEditCustomer(QPointer<OrderState> page, std::int64_t customerId);
+QCoro::Task<> openEditCustomer(OrderContext page, std::int64_t customerId);
 // "fatura_notu": edits and saves the invoice note.
-QCoro::Task<> invoice_note(QPointer<OrderState> page, QString current);
+QCoro::Task<> invoice_note(OrderContext page, QString current);
 // "musteri_ve_fatura_bilgisini_kaldir".
-QCoro::Task<> musteri_bilgilerini_kaldir(QPointer<OrderState> page);
+QCoro::Task<> musteri_bilgilerini_kaldir(OrderContext page);
 
 }  // namespace orderpage

@@ -21,6 +21,7 @@
 #include "Pages/order/LineActions.h"
 #include "Pages/order/MenuActions.h"
 #include "Pages/order/OrderCheckList.h"
+#include "Pages/order/OrderContext.h"
 #include "Pages/order/PaxSheet.h"
 #include "Pages/orderentry/OrderEntryRoutes.h"
 #include "Pages/widgets/SnackBar.h"
@@ -73,6 +74,20 @@ const Check* checkOf(const Checks& sale, std::int64_t id) {
 }
 
 }  // namespace
+
+orderpage::OrderContext::OrderContext(OrderState* page) : owner(page) {
+  if (!page) return;
+  tableInfo = &page->tableInfo;
+  checks = &page->checks;
+  checksId = &page->checksId;
+  checkId = &page->checkId;
+  // The helpers call these only while the page is open (their waits are its own).
+  reload = [page] { return page->getChecks(); };
+  redraw = [page] { page->redraw(); };
+  leave = [page] { page->actionBack(); };
+  newOrder = [page](OrdersItem item) { return page->new_order(std::move(item)); };
+  paxSheet = [page](bool newOrderAfter) { page->kisisayisiguncelle(newOrderAfter); };
+}
 
 OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {
   setObjectName(QStringLiteral("orderPage"));

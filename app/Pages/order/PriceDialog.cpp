@@ -11,7 +11,6 @@
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
 #include "Pages/order/LineActions.h"
-#include "Pages/order/Order.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/ButtonStyle.h"
@@ -20,14 +19,14 @@
 
 namespace orderpage {
 
-PriceDialog::PriceDialog(QPointer<OrderState> page, OrdersItem line)
+PriceDialog::PriceDialog(OrderContext page, OrdersItem line)
     : page_(std::move(page)), line_(std::move(line)) {
   setObjectName(QStringLiteral("priceDialog"));
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet(sheet::surface(QStringLiteral("orderpage--PriceDialog")));
-  if (page_) setMinimumSize(page_->width() / 2, page_->height() / 2);
+  if (page_.owner) setMinimumSize(page_.owner->width() / 2, page_.owner->height() / 2);
   auto* column = new QVBoxLayout(this);
   auto* title = new QLabel(AppLocalizations::of(QStringLiteral("fiyat_degistir")) + QStringLiteral("\n") +
                                QString::fromStdString(line_.name),
@@ -65,7 +64,7 @@ void PriceDialog::afterFirstFrame() {
 }
 
 QCoro::Task<> PriceDialog::confirm() {
-  if (sending_ || !page_) co_return;
+  if (sending_ || !page_.owner) co_return;
   std::string text = price_->text().toStdString();
   std::optional<double> price = readTypedPrice(text);
   price_->setText(QString::fromStdString(text));
@@ -78,16 +77,16 @@ QCoro::Task<> PriceDialog::confirm() {
   }
   sending_ = true;
   ok_->setEnabled(false);
-  const OrderItemActions body = OrderItemActions::priceUpdate(line_.id, *price, page_->tableInfo.tableId,
-                                                              page_->checks.id, note_->text().toStdString());
+  const OrderItemActions body = OrderItemActions::priceUpdate(line_.id, *price, page_.tableInfo->tableId,
+                                                              page_.checks->id, note_->text().toStdString());
   ApiResult r = co_await RestApi().post(body.toJson(), "/api/order/UpdatePrice", this);
   sending_ = false;
   ok_->setEnabled(true);
   if (accepted(r)) {
     // The dialog closes with its page: the page is open here.
-    OrderState* page = page_;
+    const std::function<QCoro::Task<>()> reload = page_.reload;
     finish(true);
-    co_await page->getChecks();
+    co_await reload();
     co_return;
   }
   // The back office's message as it came.

@@ -6,7 +6,6 @@
 // false, a tap outside nothing.
 #pragma once
 
-#include <QPointer>
 #include <cstdint>
 
 #ifndef Q_MOC_RUN
@@ -14,9 +13,9 @@
 #endif
 
 #include "Models/Checks.h"
+#include "Pages/order/OrderContext.h"
 #include "ui/Navigator.h"
 
-class OrderState;
 class QLineEdit;
 class QPushButton;
 
@@ -25,7 +24,7 @@ namespace orderpage {
 class PriceDialog final : public Page {
   Q_OBJECT
  public:
-  PriceDialog(QPointer<OrderState> page, OrdersItem line);
+  PriceDialog(OrderContext page, OrdersItem line);
 
   QLineEdit* noteField() const { return note_; }
   QLineEdit* priceField() const { return price_; }
@@ -35,7 +34,7 @@ class PriceDialog final : public Page {
   void afterFirstFrame() override;
 
  private:
-  QPointer<OrderState> page_;
+  OrderContext page_;
   OrdersItem line_;
   bool sending_ = false;
   QLineEdit* note_ = nullptr;
