@@ -86,7 +86,7 @@ std::optional<RoadOutcome> leftUnsettled(const PaymentRequest&, bool) {
 // answered no envelope in the user's words (the detail goes to the log); a
 // time-out, another HTTP status and any refusal as they read already.
 std::string failureText(const ApiResult& r) {
-  const std::string text = r.firstMessage();
+  const std::string& text = r.firstMessage();
   if (!r.unanswered || text == RestApi::kErrorText || text.rfind("İstek zaman aşımına", 0) == 0) return text;
   qWarning().noquote() << "bridge road: no usable answer:" << QString::fromStdString(text);
   return kBridgeUnreachable;

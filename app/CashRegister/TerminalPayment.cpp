@@ -434,8 +434,7 @@ QCoro::Task<> PavoTerminalRoad::refuse(const TableInfo& table, std::string text,
 QCoro::Task<> PavoTerminalRoad::relay(const TableInfo& table, std::string kind, std::string message,
                                       Prompts& prompts) {
   pavo_app2app client(terminalSession(), &prompts);
-  const TableInfo info = table;
-  co_await client.communication(kind, info, message);
+  co_await client.communication(kind, table, message);
 }
 
 QCoro::Task<> PavoTerminalRoad::relayToHolder(std::string kind, TableInfo info, Prompts& prompts) {
@@ -458,10 +457,9 @@ QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableI
   pavo_app2app client(terminal, &prompts);
   const std::string id = std::to_string(checkIdOf(table, shown));
   const bool local = terminal.isLocal(table);
-  const TableInfo info = table;
   std::string failure;
   try {
-    co_await client.sale_cancel(id, recorded, local, info);
+    co_await client.sale_cancel(id, recorded, local, table);
   } catch (const rec::ReadError& e) {
     // Junk from the terminal: said in the user's words, the detail logged.
     qWarning().noquote() << "terminal: unreadable answer:" << e.what();

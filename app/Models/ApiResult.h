@@ -43,10 +43,12 @@ class ResultText {
   ResultText(std::string text) : text_(std::move(text)), present_(true) {}
   ResultText(const char* text) : text_(std::string(text)), present_(true) {}
   ResultText(std::optional<std::string> text) : text_(std::move(text)), present_(text_.has_value()) {}
+  // The constraint keeps ResultText itself (and std::string, const char*)
+  // out, so this never stands in for the copy or move constructor.
   template <class U>
   requires(std::convertible_to<U, std::string> && !std::same_as<std::decay_t<U>, ResultText> &&
            !std::same_as<std::decay_t<U>, std::string> && !std::same_as<std::decay_t<U>, const char*>)
-      ResultText(U&& text)
+      ResultText(U&& text)  // NOLINT(bugprone-forwarding-reference-overload): constrained, see above
       : ResultText(std::string(std::forward<U>(text))) {}
   // The value at `e` inside a parsed answer.
   ResultText(std::shared_ptr<const ParsedBody> body, rec::Element e);
@@ -56,7 +58,10 @@ class ResultText {
   const std::string& operator*() const { return text(); }
   const std::string* operator->() const { return &text(); }
   const std::string& value() const;
-  std::string value_or(std::string other) const { return present_ ? text() : std::move(other); }
+  std::string value_or(std::string other) const {
+    if (present_) return text();
+    return other;
+  }
   void reset() { *this = ResultText(); }
   operator std::optional<std::string>() const {
     return present_ ? std::optional<std::string>(text()) : std::nullopt;

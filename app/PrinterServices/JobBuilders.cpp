@@ -83,7 +83,7 @@ std::vector<PayloadOrder> readPayloadOrders(const PrinterTask& job) {
   return out;
 }
 
-void JobPrinting::handedOver(std::string slipKey) {
+void JobPrinting::handedOver(const std::string& slipKey) {
   markDelivered(slipKey);
   ++sent_;
 }

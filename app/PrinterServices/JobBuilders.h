@@ -68,7 +68,7 @@ class JobPrinting {
   void fail(std::string error);
   // A slip that another device printed for this job (the fiscal-register
   // bridge): it counts as delivered.
-  void handedOver(std::string slipKey);
+  void handedOver(const std::string& slipKey);
 
   // Slips delivered for this job (now or in an earlier run).
   int slipsDelivered() const { return sent_; }

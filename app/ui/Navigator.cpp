@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
@@ -121,12 +122,12 @@ void Page::close(std::optional<QVariant> value) {
   if (closed_) return;
   closed_ = true;
   mounted_ = false;
-  answer_ = value;
+  answer_ = std::move(value);
   dispose();
   // Ends every wait the page owns: its requests, delays and device calls
   // throw ui::PageClosed, the pop-ups it opened close.
   ui::endLifetime(this);
-  Q_EMIT closed(value.has_value(), value.value_or(QVariant()));
+  Q_EMIT closed(answer_.has_value(), answer_.value_or(QVariant()));
   if (navigator_) navigator_->pageClosed(this);
 }
 
@@ -299,14 +300,14 @@ void Navigator::pageClosed(Page* page) {
 
 void Navigator::relayout() {
   // Show the topmost screen and every dialog above it; hide what lies below.
-  int firstVisible = 0;
-  for (int i = pages_.size() - 1; i >= 0; --i) {
+  qsizetype firstVisible = 0;
+  for (qsizetype i = pages_.size() - 1; i >= 0; --i) {
     if (pages_[i]->kind() == Page::Kind::Screen) {
       firstVisible = i;
       break;
     }
   }
-  for (int i = 0; i < pages_.size(); ++i) {
+  for (qsizetype i = 0; i < pages_.size(); ++i) {
     Page* p = pages_[i];
     QWidget* holder = p->kind() == Page::Kind::Dialog ? p->parentWidget() : p;
     holder->setGeometry(rect());

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "CashRegister/BridgePayment.h"
@@ -563,7 +564,7 @@ QCoro::Task<QString> CashierState::payment_process(PaymentRequest request, RoadO
   // Guard kept: the payment's record (outlivingContext) outlives the page
   if (!self || isClosed()) throw ui::PageClosed();
   if (!answer.ok()) {
-    const std::string text = answer.firstMessage();
+    const std::string& text = answer.firstMessage();
     app::runReported(relayMessage(text), "cashier relay");
     co_await Dialogs::messageDialog(qs(text), DialogIcon::Warning, this);
     co_return QString();
@@ -595,7 +596,7 @@ QCoro::Task<> CashierState::PaymentSuccess(ApiResult answer, PaymentTypes type, 
   if (tableInfo.paymentType > 0) fiscal = true;
   co_await getData();
   if (!answer.ok()) {
-    const std::string text = answer.firstMessage();
+    const std::string& text = answer.firstMessage();
     app::runReported(relayMessage(text), "cashier relay");
     co_await Dialogs::messageDialog(qs(text), DialogIcon::Info, this);
     co_return;
@@ -693,6 +694,10 @@ QCoro::Task<> CashierState::processOrderPrint() {
   co_await RestApi().post(p.toJson(), "/api/order/printorder", this);
 }
 
+int CashierState::labelStretch(const QString& label) {
+  return static_cast<int>(std::min<qsizetype>(label.size(), std::numeric_limits<int>::max()));
+}
+
 void CashierState::sendDualScreen() {
   if (!session().isActiveDualScreen()) return;
   DualScreenTemplate_DataUpload::upload(Cashier::dualScreenTemplate(balance.ordersItem));
@@ -704,7 +709,7 @@ void CashierState::setAmountController(const QString& digit) {
   QString text = amountText();
   if (text == qs(Cashier::amountText(balance.remainingAmount)) || text == qs(Cashier::amountText(owedNow())))
     text.clear();
-  const int dot = text.indexOf(QLatin1Char('.'));
+  const qsizetype dot = text.indexOf(QLatin1Char('.'));
   if (dot >= 0 && text.size() - dot - 1 >= 2) return;  // at most 2 decimals
   setAmountText(text + digit);
 }
@@ -1118,7 +1123,7 @@ QWidget* CashierState::buildPayPanel() {
                             QStringLiteral("SİL"), QStringLiteral("0"), QStringLiteral(".")};
   for (int k = 0; k < keys.size(); ++k) {
     auto* b = new QPushButton(keys[k]);
-    const QString key = keys[k];
+    const QString& key = keys[k];
     b->setObjectName(key == QStringLiteral("SİL") ? QStringLiteral("padClear")
                      : key == QStringLiteral(".") ? QStringLiteral("padDot")
                                                   : QStringLiteral("pad_") + key);
@@ -1140,8 +1145,8 @@ QWidget* CashierState::buildPayPanel() {
   auto* allButton = new QPushButton(l10n::text("tumu"));
   allButton->setObjectName(QStringLiteral("cashierAll"));
   connect(allButton, &QPushButton::clicked, this, [this] { all(); });
-  split->addWidget(divideButton, l10n::text("bol").size());
-  split->addWidget(allButton, l10n::text("tumu").size());
+  split->addWidget(divideButton, labelStretch(l10n::text("bol")));
+  split->addWidget(allButton, labelStretch(l10n::text("tumu")));
   if (m.divideInRow) {
     QWidget* dividePrint = getDivideButton();
     split->addWidget(dividePrint, dividePrint->property("share").toInt());

@@ -134,8 +134,10 @@ class CashierState : public Page {
   QWidget* getOpenDraw();                    // bill, service fee, drawer
   void addDiscountButtons(QBoxLayout* row);  // "indirim" and "%indirim"
   QWidget* getDivideButton();                // "Adisyon Böl - Yazdır"
-  QCoro::Task<> receiptRecall();             // "fis_cagir"
-  QCoro::Task<> receiptCancel();             // "fis_iptal"
+  // A button's share of its row: its label's length (at most INT_MAX).
+  static int labelStretch(const QString& label);
+  QCoro::Task<> receiptRecall();  // "fis_cagir"
+  QCoro::Task<> receiptCancel();  // "fis_iptal"
   QCoro::Task<> p2p_invoice_cancel();
   QCoro::Task<> closeCheck();  // "hesabi_kapat"
   QCoro::Task<> service_fee_update();

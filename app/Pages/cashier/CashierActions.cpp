@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/cash_register_api.h"
@@ -171,8 +172,9 @@ void CashierState::addDiscountButtons(QBoxLayout* row) {
   percent->setObjectName(QStringLiteral("cashierPercentDiscount"));
   connect(percent, &QPushButton::clicked, this,
           [this] { startAction(&CashierState::add_percent_discount, "cashier %indirim"); });
-  row->addWidget(amount, name.size());
-  row->addWidget(percent, name.size() + 1);
+  const int stretch = labelStretch(name);
+  row->addWidget(amount, stretch);
+  row->addWidget(percent, stretch < std::numeric_limits<int>::max() ? stretch + 1 : stretch);
 }
 
 QWidget* CashierState::getDivideButton() {
@@ -494,7 +496,7 @@ QCoro::Task<> CashierState::changePriceList() {
       wing::OrderRoutes::current().chooseCheck(this, balance.checks.check);
   const std::optional<Check> chosen = co_await std::move(pick);
   if (!chosen) co_return;
-  const Check check = *chosen;
+  const Check& check = *chosen;
   const std::int64_t checksId = balance.checks.id;
   std::optional<std::int64_t> tag = co_await wing::OrderRoutes::current().changePriceList(this);
   if (!tag || *tag == 0) co_return;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "Session/Session.h"
 #include "style/ButtonStyle.h"
@@ -154,7 +155,9 @@ OrderItemCard::OrderItemCard(const CheckListRow& row, ActionsFn start, ActionsFn
     });
     h->addWidget(timer, 1);
   }
-  QColor colour(0, 0, 0, static_cast<int>(row.textOpacity * 255 + 0.5));
+  // The opacity lies within 0..1 (1, 0.54 or 0.45): the alpha 0..255 rounded
+  // half up, as the screens always drew it.
+  QColor colour(0, 0, 0, static_cast<int>(std::lround(row.textOpacity * 255)));
   const QString css = QStringLiteral("color: %1; font-size: %2pt;%3")
                           .arg(colour.name(QColor::HexArgb))
                           .arg(fontB.size)

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "Data/Cashier.h"
 #include "Session/Session.h"
@@ -132,13 +133,15 @@ QCoro::Task<> showStartSummary(payments::StartSummary summary, QWidget* context)
 
 QCoro::Task<> settleAndShow(QPointer<Navigator> nav) {
   co_await payments::reconcileAtStart();
-  const payments::StartSummary summary = payments::lastStartSummary();
+  // A copy: the summary shown is the one of this start, whatever a later
+  // reconciliation writes while the page waits below.
+  payments::StartSummary summary = payments::lastStartSummary();
   if (summary.empty()) co_return;
   // Over the page that took the login page's place.
   for (int i = 0; i < 20 && nav && nav->top() && nav->top()->inherits("LoginPageState"); ++i)
     co_await qCoro(nav.data(), &Navigator::pagesChanged);
   if (!nav || !nav->top()) co_return;
-  co_await showStartSummary(summary, nav->top());
+  co_await showStartSummary(std::move(summary), nav->top());
 }
 
 }  // namespace shell

@@ -15,7 +15,8 @@
 #include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
 
-WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand, QString note,
+WarehouseProductDemandPrintState::WarehouseProductDemandPrintState(InventoryDemand demand,
+                                                                   const QString& note,
                                                                    stock::DemandWarehouses names)
     : demand_(std::move(demand)), names_(std::move(names)) {
   setObjectName(QStringLiteral("demandPrintPage"));

@@ -32,7 +32,8 @@ class WarehouseProductDemandPrintState final : public Page {
  public:
   // `names` are what the printed demand names as the asking and the target
   // warehouse (each its number when empty).
-  WarehouseProductDemandPrintState(InventoryDemand demand, QString note, stock::DemandWarehouses names = {});
+  WarehouseProductDemandPrintState(InventoryDemand demand, const QString& note,
+                                   stock::DemandWarehouses names = {});
 
   const InventoryDemand& demand() const { return demand_; }
   QPlainTextEdit* noteField() const { return note_; }

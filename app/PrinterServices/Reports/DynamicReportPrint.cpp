@@ -41,6 +41,7 @@ void addRow(escpos::Bytes& out, escpos::Generator& gen, std::vector<escpos::Colu
 void cellsRow(escpos::Bytes& out, escpos::Generator& gen, const std::vector<dynamic_report_cell>& cells,
               const Style& style) {
   std::vector<escpos::Column> columns;
+  columns.reserve(cells.size());
   for (const auto& c : cells) columns.push_back(cell(c, style));
   addRow(out, gen, columns);
 }
