@@ -8,8 +8,10 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 
+#include "Data/CallerListRows.h"
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
+#include "Pages/customers/CallerRows.h"
 #include "Pages/widgets/ReadAnswer.h"
 #include "Pages/widgets/ScrolledBody.h"
 #include "Session/Session.h"
@@ -18,7 +20,6 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
@@ -26,6 +27,8 @@ namespace {
 // Below this width a card lists its model and serial number one under the
 // other.
 constexpr int kWide = 600;
+// The name of a card's model and serial number layout.
+constexpr const char* kDetails = "callerDeviceDetails";
 }  // namespace
 
 CallerDevicesState::CallerDevicesState(std::vector<CallerIdGroup> devices) : devices_(std::move(devices)) {
@@ -39,6 +42,15 @@ CallerDevicesState::CallerDevicesState(std::vector<CallerIdGroup> devices) : dev
   cards_ = frame.rows;
   cards_->setContentsMargins(12, 12, 12, 12);
   cards_->setSpacing(12);
+  auto* list = new QVBoxLayout;
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(12);
+  cards_->addLayout(list);
+  cards_->addStretch(1);
+  list_ = std::make_unique<ui::list::KeyedRows<callers::DeviceRow>>(
+      list, callerrows::scrollOf(body_),
+      ui::list::Delegate<callers::DeviceRow>{
+          [this](const callers::DeviceRow& r, QWidget* parent) { return getList(r, parent); }, {}});
   redraw();
 }
 
@@ -60,44 +72,42 @@ QCoro::Task<> CallerDevicesState::get_cash_register() {
 }
 
 void CallerDevicesState::redraw() {
-  details_.clear();
-  ui::clearLayout(cards_, ui::Old::Hidden);
-  for (std::size_t i = 0; i < devices_.size(); ++i) cards_->addWidget(getList(static_cast<int>(i)));
-  cards_->addStretch(1);
+  std::vector<ui::list::Row<callers::DeviceRow>> rows;
+  for (callers::DeviceRow& r : callers::deviceRows(devices_))
+    rows.push_back({callers::rowKey(r.index), std::move(r)});
+  list_->setRows(std::move(rows));
   placeDetails();
 }
 
-QWidget* CallerDevicesState::getList(int index) {
-  const CallerIdGroup& device = devices_.at(static_cast<std::size_t>(index));
-  auto* card = new QFrame(body_);
+QWidget* CallerDevicesState::getList(const callers::DeviceRow& device, QWidget* parent) {
+  const int index = device.index;
+  auto* card = new QFrame(parent);
   card->setObjectName(QStringLiteral("callerDeviceCard_%1").arg(index));
   card->setStyleSheet(QStringLiteral("QFrame#callerDeviceCard_%1 { border:1px solid %2; border-radius:8px; }")
                           .arg(index)
                           .arg(palette::css(palette::kDivider)));
   auto* column = new QVBoxLayout(card);
   column->setContentsMargins(0, 0, 0, 8);
-  auto* name = new QLabel(QString::fromStdString(device.name), card);
+  auto* name = new QLabel(device.name, card);
   name->setObjectName(QStringLiteral("callerDeviceName_%1").arg(index));
   name->setTextFormat(Qt::PlainText);
   name->setStyleSheet(QStringLiteral("QLabel { background:%1; color:white; padding:8px;"
                                      " border-top-left-radius:8px; border-top-right-radius:8px; }")
                           .arg(palette::css(palette::kBlue)));
   column->addWidget(name);
-  auto* details = new QBoxLayout(QBoxLayout::LeftToRight);
+  auto* details = new QBoxLayout(direction());
+  details->setObjectName(QString::fromLatin1(kDetails));
   details->setContentsMargins(8, 4, 8, 4);
-  auto* model = new QLabel(
-      AppLocalizations::of("model") + QStringLiteral(" : ") + QString::fromStdString(device.typeName), card);
+  auto* model = new QLabel(AppLocalizations::of("model") + QStringLiteral(" : ") + device.typeName, card);
   model->setObjectName(QStringLiteral("callerDeviceModel_%1").arg(index));
   model->setTextFormat(Qt::PlainText);
-  auto* serial = new QLabel(
-      AppLocalizations::of("cihaz_seri_no") + QStringLiteral(" : ") + QString::fromStdString(device.ncid),
-      card);
+  auto* serial =
+      new QLabel(AppLocalizations::of("cihaz_seri_no") + QStringLiteral(" : ") + device.ncid, card);
   serial->setObjectName(QStringLiteral("callerDeviceSerial_%1").arg(index));
   serial->setTextFormat(Qt::PlainText);
   details->addWidget(model, 1);
   details->addWidget(serial, 1);
   column->addLayout(details);
-  details_.push_back(details);
   auto* test = new QPushButton(AppLocalizations::of("test_gonder"), card);
   test->setObjectName(QStringLiteral("callerDeviceTest_%1").arg(index));
   test->setIcon(icons::icon(Icon::Check, theme::kIcon, Qt::white));
@@ -112,9 +122,17 @@ QWidget* CallerDevicesState::getList(int index) {
   return card;
 }
 
+QBoxLayout::Direction CallerDevicesState::direction() const {
+  return width() >= kWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+}
+
 void CallerDevicesState::placeDetails() {
-  const QBoxLayout::Direction d = width() >= kWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-  for (QBoxLayout* l : details_) l->setDirection(d);
+  const QBoxLayout::Direction d = direction();
+  for (std::size_t i = 0; i < list_->size(); ++i) {
+    QWidget* card = list_->rowAt(i);
+    if (!card) continue;  // made later, in the direction of its time
+    if (auto* details = card->findChild<QBoxLayout*>(QString::fromLatin1(kDetails))) details->setDirection(d);
+  }
 }
 
 void CallerDevicesState::resizeEvent(QResizeEvent* e) {

@@ -12,16 +12,19 @@
 // "callerDeviceTest_<i>".
 #pragma once
 
+#include <QBoxLayout>
+#include <memory>
 #include <vector>
 
+#include "Data/CallerListRows.h"
 #include "Models/Customers.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
 
-class QBoxLayout;
 class QVBoxLayout;
 
 class CallerDevicesState final : public Page {
@@ -32,8 +35,8 @@ class CallerDevicesState final : public Page {
   const std::vector<CallerIdGroup>& devices() const { return devices_; }
   // Loads the company's devices; the answer replaces the cards.
   QCoro::Task<> get_cash_register();
-  // The card of the device at `index`.
-  QWidget* getList(int index);
+  // The card of one device.
+  QWidget* getList(const callers::DeviceRow& device, QWidget* parent);
   // The test call of the device at `index`.
   QCoro::Task<> sendTest(int index);
 
@@ -44,11 +47,13 @@ class CallerDevicesState final : public Page {
  private:
   void redraw();
   void placeDetails();
+  // The model and serial number side by side on a wide page, else one under the other.
+  QBoxLayout::Direction direction() const;
 
   std::vector<CallerIdGroup> devices_;
   QWidget* body_ = nullptr;
   QVBoxLayout* cards_ = nullptr;
-  std::vector<QBoxLayout*> details_;
+  std::unique_ptr<ui::list::KeyedRows<callers::DeviceRow>> list_;
 };
 
 using CallerDevices = CallerDevicesState;

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/CallerListRows.h"
 #include "Data/CallerRules.h"
 #include "Data/RestApi.h"
 #include "Pages/customers/CallerRows.h"
@@ -21,7 +22,6 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Spawn.h"
 
@@ -34,6 +34,15 @@ CallerHistoryState::CallerHistoryState(std::vector<CallerLogs> logs) : logs_(std
   rows_ = frame.rows;
   rows_->setContentsMargins(8, 0, 8, 0);
   rows_->setSpacing(0);
+  auto* list = new QVBoxLayout;
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(0);
+  rows_->addLayout(list);
+  rows_->addStretch(1);
+  list_ = std::make_unique<ui::list::KeyedRows<callers::HistoryRow>>(
+      list, callerrows::scrollOf(body_),
+      ui::list::Delegate<callers::HistoryRow>{
+          [this](const callers::HistoryRow& r, QWidget* parent) { return makeRow(r, parent); }, {}});
   redraw();
 }
 
@@ -51,37 +60,44 @@ QCoro::Task<> CallerHistoryState::callhistory() {
 }
 
 void CallerHistoryState::redraw() {
-  ui::clearLayout(rows_, ui::Old::Hidden);
-  for (std::size_t i = 0; i < logs_.size(); ++i) {
-    const CallerLogs& call = logs_[i];
-    const int index = static_cast<int>(i);
-    auto* row = new QFrame(body_);
-    auto* h = new QHBoxLayout(row);
-    auto* texts = new QVBoxLayout();
-    auto* number = new QLabel(QString::fromStdString(call.number), row);
-    number->setObjectName(QStringLiteral("callerHistoryNumber_%1").arg(index));
-    number->setTextFormat(Qt::PlainText);
-    QFont bold = number->font();
-    bold.setBold(true);
-    number->setFont(bold);
-    auto* subtitle = new QLabel(QString::fromStdString(callers::historySubtitle(call)), row);
-    subtitle->setObjectName(QStringLiteral("callerHistorySubtitle_%1").arg(index));
-    subtitle->setTextFormat(Qt::PlainText);
-    texts->addWidget(number);
-    texts->addWidget(subtitle);
-    h->addLayout(texts, 1);
-    QToolButton* order = callerrows::roundButton(row, QStringLiteral("callerHistoryOrder_%1").arg(index),
-                                                 Icon::Check, palette::kPrimary, theme::kMinTouch + 12, true);
-    const std::int64_t customerId = call.customerID;
-    const std::string name = call.name;
-    connect(order, &QToolButton::clicked, this, [this, customerId, name] {
-      ui::spawn(this, _openCustomerSelect(customerId, name), "CallerHistory.order");
-    });
-    h->addWidget(order, 0, Qt::AlignVCenter);
-    rows_->addWidget(row);
-    rows_->addWidget(callerrows::divider(body_));
-  }
-  rows_->addStretch(1);
+  std::vector<ui::list::Row<callers::HistoryRow>> rows;
+  for (callers::HistoryRow& r : callers::historyRows(logs_))
+    rows.push_back({callers::rowKey(r.index), std::move(r)});
+  list_->setRows(std::move(rows));
+}
+
+QWidget* CallerHistoryState::makeRow(const callers::HistoryRow& call, QWidget* parent) {
+  // The row and the line under it.
+  auto* item = new QWidget(parent);
+  auto* itemColumn = new QVBoxLayout(item);
+  itemColumn->setContentsMargins(0, 0, 0, 0);
+  itemColumn->setSpacing(0);
+  auto* row = new QFrame(item);
+  auto* h = new QHBoxLayout(row);
+  auto* texts = new QVBoxLayout();
+  auto* number = new QLabel(call.number, row);
+  number->setObjectName(QStringLiteral("callerHistoryNumber_%1").arg(call.index));
+  number->setTextFormat(Qt::PlainText);
+  QFont bold = number->font();
+  bold.setBold(true);
+  number->setFont(bold);
+  auto* subtitle = new QLabel(call.subtitle, row);
+  subtitle->setObjectName(QStringLiteral("callerHistorySubtitle_%1").arg(call.index));
+  subtitle->setTextFormat(Qt::PlainText);
+  texts->addWidget(number);
+  texts->addWidget(subtitle);
+  h->addLayout(texts, 1);
+  QToolButton* order = callerrows::roundButton(row, QStringLiteral("callerHistoryOrder_%1").arg(call.index),
+                                               Icon::Check, palette::kPrimary, theme::kMinTouch + 12, true);
+  const std::int64_t customerId = call.customerId;
+  const std::string name = call.name;
+  connect(order, &QToolButton::clicked, this, [this, customerId, name] {
+    ui::spawn(this, _openCustomerSelect(customerId, name), "CallerHistory.order");
+  });
+  h->addWidget(order, 0, Qt::AlignVCenter);
+  itemColumn->addWidget(row);
+  itemColumn->addWidget(callerrows::divider(item));
+  return item;
 }
 
 QCoro::Task<> CallerHistoryState::_openCustomerSelect(std::int64_t customerId, std::string name) {

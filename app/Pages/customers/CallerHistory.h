@@ -13,11 +13,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Data/CallerListRows.h"
 #include "Models/CallerLogs.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -43,10 +46,12 @@ class CallerHistoryState final : public Page {
 
  private:
   void redraw();
+  QWidget* makeRow(const callers::HistoryRow& call, QWidget* parent);
 
   std::vector<CallerLogs> logs_;
   QWidget* body_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<callers::HistoryRow>> list_;
 };
 
 using CallerHistory = CallerHistoryState;

@@ -125,6 +125,15 @@ CallerListState::CallerListState() {
   body_->setStyleSheet(QStringLiteral("background:white;"));
   rows_->setContentsMargins(8, 0, 8, 0);
   rows_->setSpacing(0);
+  auto* list = new QVBoxLayout;
+  list->setContentsMargins(0, 0, 0, 0);
+  list->setSpacing(0);
+  rows_->addLayout(list);
+  rows_->addStretch(1);
+  list_ = std::make_unique<ui::list::KeyedRows<callers::CallRow>>(
+      list, body.scroll,
+      ui::list::Delegate<callers::CallRow>{
+          [this](const callers::CallRow& r, QWidget* parent) { return makeRow(r, parent); }, {}});
   redraw();
 }
 
@@ -172,67 +181,73 @@ QCoro::Task<> CallerListState::repaintEvery() {
 
 void CallerListState::redraw() {
   shown_ = session().callers();
-  ui::clearLayout(rows_, ui::Old::Hidden);
+  std::vector<ui::list::Row<callers::CallRow>> rows;
+  for (callers::CallRow& r : callers::callRows(shown_))
+    rows.push_back({callers::rowKey(r.index), std::move(r)});
+  list_->setRows(std::move(rows));
+}
+
+QWidget* CallerListState::makeRow(const callers::CallRow& call, QWidget* parent) {
+  const int index = call.index;
   QFont big = font();
   big.setPointSizeF(big.pointSizeF() * 1.6);
   big.setBold(true);
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    const Customers& call = shown_[i];
-    const int index = static_cast<int>(i);
-    auto* row = new QFrame(body_);
-    row->setObjectName(QStringLiteral("callerRow_%1").arg(index));
-    auto* h = new QHBoxLayout(row);
-    auto* phone = new QLabel(row);
-    icons::set(phone, Icon::Phone, theme::kIconLarge, palette::kGreen);
-    h->addWidget(phone, 0, Qt::AlignTop);
+  // The row and the line under it.
+  auto* item = new QWidget(parent);
+  auto* itemColumn = new QVBoxLayout(item);
+  itemColumn->setContentsMargins(0, 0, 0, 0);
+  itemColumn->setSpacing(0);
+  auto* row = new QFrame(item);
+  row->setObjectName(QStringLiteral("callerRow_%1").arg(index));
+  auto* h = new QHBoxLayout(row);
+  auto* phone = new QLabel(row);
+  icons::set(phone, Icon::Phone, theme::kIconLarge, palette::kGreen);
+  h->addWidget(phone, 0, Qt::AlignTop);
 
-    auto* texts = new QVBoxLayout();
-    auto* head = new QHBoxLayout();
-    auto* line = new QLabel(row);
-    line->setObjectName(QStringLiteral("callerLine_%1").arg(index));
-    line->setTextFormat(Qt::PlainText);
-    line->setFont(big);
-    line->setMinimumWidth(40);
-    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const QString full = QString::fromStdString(callers::callerLine(call));
-    line->setText(full);
-    line->setToolTip(full);
-    head->addWidget(line, 1);
-    auto* close = roundButton(row, QStringLiteral("callerClose_%1").arg(index), Icon::Close, palette::kRed);
-    connect(close, &QToolButton::clicked, this, [this, index] { removePhoneNUmber(index); });
-    head->addWidget(close);
-    texts->addLayout(head);
+  auto* texts = new QVBoxLayout();
+  auto* head = new QHBoxLayout();
+  auto* line = new QLabel(row);
+  line->setObjectName(QStringLiteral("callerLine_%1").arg(index));
+  line->setTextFormat(Qt::PlainText);
+  line->setFont(big);
+  line->setMinimumWidth(40);
+  line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  const QString full = call.line;
+  line->setText(full);
+  line->setToolTip(full);
+  head->addWidget(line, 1);
+  auto* close = roundButton(row, QStringLiteral("callerClose_%1").arg(index), Icon::Close, palette::kRed);
+  connect(close, &QToolButton::clicked, this, [this, index] { removePhoneNUmber(index); });
+  head->addWidget(close);
+  texts->addLayout(head);
 
-    auto* address = new QLabel(QString::fromStdString(callers::selectedAddress(call)), row);
-    address->setObjectName(QStringLiteral("callerAddressLine_%1").arg(index));
-    address->setTextFormat(Qt::PlainText);
-    address->setWordWrap(true);
-    texts->addWidget(address);
+  auto* address = new QLabel(call.address, row);
+  address->setObjectName(QStringLiteral("callerAddressLine_%1").arg(index));
+  address->setTextFormat(Qt::PlainText);
+  address->setWordWrap(true);
+  texts->addWidget(address);
 
-    auto* chipHost = new QWidget(row);
-    chipHost->setObjectName(QStringLiteral("callerChips_%1").arg(index));
-    auto* flow = new FlowLayout(chipHost);
-    const std::vector<callers::Chip> chips = callers::lastOrderChips(call);
-    for (std::size_t n = 0; n < chips.size(); ++n)
-      flow->addWidget(chipLabel(chipHost, chips[n], QStringLiteral("callerChip_%1_%2").arg(index).arg(n)));
-    texts->addWidget(chipHost);
-    h->addLayout(texts, 1);
+  auto* chipHost = new QWidget(row);
+  chipHost->setObjectName(QStringLiteral("callerChips_%1").arg(index));
+  auto* flow = new FlowLayout(chipHost);
+  const std::vector<callers::Chip>& chips = call.chips;
+  for (std::size_t n = 0; n < chips.size(); ++n)
+    flow->addWidget(chipLabel(chipHost, chips[n], QStringLiteral("callerChip_%1_%2").arg(index).arg(n)));
+  texts->addWidget(chipHost);
+  h->addLayout(texts, 1);
 
-    auto* addressButton =
-        roundButton(row, QStringLiteral("callerAddress_%1").arg(index), Icon::Place, kDeepPurple);
-    connect(addressButton, &QToolButton::clicked, this,
-            [this, index] { ui::spawn(this, this->addressButton(index), "CallerList.address"); });
-    h->addWidget(addressButton, 0, Qt::AlignVCenter);
-    auto* order =
-        roundButton(row, QStringLiteral("callerOrder_%1").arg(index), Icon::Check, kDeepPurple, true);
-    connect(order, &QToolButton::clicked, this,
-            [this, index] { ui::spawn(this, this->orderButton(index), "CallerList.order"); });
-    h->addWidget(order, 0, Qt::AlignVCenter);
-    rows_->addWidget(row);
-
-    rows_->addWidget(callerrows::divider(body_));
-  }
-  rows_->addStretch(1);
+  auto* addressButton =
+      roundButton(row, QStringLiteral("callerAddress_%1").arg(index), Icon::Place, kDeepPurple);
+  connect(addressButton, &QToolButton::clicked, this,
+          [this, index] { ui::spawn(this, this->addressButton(index), "CallerList.address"); });
+  h->addWidget(addressButton, 0, Qt::AlignVCenter);
+  auto* order = roundButton(row, QStringLiteral("callerOrder_%1").arg(index), Icon::Check, kDeepPurple, true);
+  connect(order, &QToolButton::clicked, this,
+          [this, index] { ui::spawn(this, this->orderButton(index), "CallerList.order"); });
+  h->addWidget(order, 0, Qt::AlignVCenter);
+  itemColumn->addWidget(row);
+  itemColumn->addWidget(callerrows::divider(item));
+  return item;
 }
 
 std::vector<callers::Chip> CallerListState::lastOrder(int row) const {

@@ -20,12 +20,15 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "Data/CallerListRows.h"
 #include "Data/CallerRules.h"
 #include "Models/Customers.h"
 #include "platform/TaskRunner.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -67,6 +70,7 @@ class CallerListState final : public Page {
 
  private:
   QWidget* _createAppBar();
+  QWidget* makeRow(const callers::CallRow& call, QWidget* parent);
   // The call of row `row` as the list holds it now (the row's copy when the
   // call has left the list meanwhile); false for a row that does not exist.
   bool callOf(int row, Customers& out) const;
@@ -77,6 +81,7 @@ class CallerListState final : public Page {
   std::vector<Customers> shown_;
   QWidget* body_ = nullptr;
   QVBoxLayout* rows_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<callers::CallRow>> list_;
   bool counted_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QScrollArea>
 #include <QString>
 #include <QToolButton>
 
@@ -36,6 +37,12 @@ inline QFrame* divider(QWidget* parent) {
   d->setFrameShape(QFrame::HLine);
   d->setStyleSheet(QStringLiteral("color:black;"));
   return d;
+}
+
+// The scroll area `body` is shown in (its viewport's parent), if any.
+inline QScrollArea* scrollOf(QWidget* body) {
+  QWidget* viewport = body ? body->parentWidget() : nullptr;
+  return qobject_cast<QScrollArea*>(viewport ? viewport->parentWidget() : nullptr);
 }
 
 }  // namespace callerrows

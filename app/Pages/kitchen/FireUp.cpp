@@ -21,7 +21,6 @@
 #include "main.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -100,10 +99,19 @@ FireUpState::FireUpState() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   listHost_ = new QWidget(scroll);
-  list_ = new QVBoxLayout(listHost_);
-  list_->setContentsMargins(8, 8, 8, 8);
+  auto* listColumn = new QVBoxLayout(listHost_);
+  listColumn->setContentsMargins(8, 8, 8, 8);
+  auto* cards = new QVBoxLayout;
+  cards->setContentsMargins(0, 0, 0, 0);
+  listColumn->addLayout(cards);
+  listColumn->addStretch(1);
   scroll->setWidget(listHost_);
   page->addWidget(scroll, 1);
+  list_ = std::make_unique<ui::list::KeyedRows<fireup::TableRow>>(
+      cards, scroll,
+      ui::list::Delegate<fireup::TableRow>{
+          [this](const fireup::TableRow& r, QWidget* parent) { return getFireUpItems(r.table, parent); },
+          {}});
 
   redraw();
 }
@@ -216,22 +224,22 @@ QString FireUpState::tableText() const {
 
 QList<QWidget*> FireUpState::tableCards() const {
   QList<QWidget*> out;
-  for (int i = 0; i < list_->count(); ++i)
-    if (QWidget* w = list_->itemAt(i)->widget()) out << w;
+  for (std::size_t i = 0; i < list_->size(); ++i)
+    if (QWidget* w = list_->rowAt(i)) out << w;
   return out;
 }
 
 void FireUpState::redraw() {
   userLabel_->setText(qs(userFilter.name) + QLatin1Char(' ') + qs(userFilter.surname));
   tableLabel_->setText(qs(tableFilter.name));
-  ui::clearLayout(list_, ui::Old::Deleted);
-  for (std::size_t i = 0; i < fireUpTables.size(); ++i) list_->addWidget(getFireUpItems(i));
-  list_->addStretch(1);
+  std::vector<ui::list::Row<fireup::TableRow>> rows;
+  for (fireup::KeyedTable& t : fireup::tableRows(fireUpTables))
+    rows.push_back({std::move(t.key), std::move(t.row)});
+  list_->setRows(std::move(rows));
 }
 
-QWidget* FireUpState::getFireUpItems(std::size_t index) {
-  const FireUpTable& table = fireUpTables[index];
-  auto* card = new QFrame(listHost_);
+QWidget* FireUpState::getFireUpItems(const FireUpTable& table, QWidget* parent) {
+  auto* card = new QFrame(parent);
   card->setObjectName(QStringLiteral("fireUpTableCard"));
   card->setFrameShape(QFrame::StyledPanel);
   auto* column = new QVBoxLayout(card);

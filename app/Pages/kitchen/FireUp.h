@@ -24,12 +24,14 @@
 
 #include <QPointer>
 
+#include "Data/FireUpRows.h"
 #include "Models/FireUp.h"
 #include "Models/Tables.h"
 #include "Models/Users.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QAbstractButton;
 class QLabel;
@@ -71,7 +73,7 @@ class FireUpState final : public Page {
   // Reads the list again every kRefresh while the page is open.
   QCoro::Task<> refreshEvery();
   void redraw();
-  QWidget* getFireUpItems(std::size_t index);
+  QWidget* getFireUpItems(const FireUpTable& table, QWidget* parent);
   QCoro::Task<> showRefusal(QString text);
 
   std::uint64_t readSeq_ = 0;
@@ -80,7 +82,7 @@ class FireUpState final : public Page {
   QLabel* userLabel_ = nullptr;
   QLabel* tableLabel_ = nullptr;
   QWidget* listHost_ = nullptr;
-  QVBoxLayout* list_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<fireup::TableRow>> list_;
 };
 
 using FireUpPage = FireUpState;

@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "Data/KitchenSummaryRows.h"
 #include "Data/OrderTotals.h"
 #include "Data/RestApi.h"
 #include "Models/MessagingData.h"
@@ -101,9 +102,18 @@ KitchenDisplayState::KitchenDisplayState() : now_([] { return localNow(); }) {
   summaryScroll->setFrameShape(QFrame::NoFrame);
   summaryHost_ = new QWidget(summaryScroll);
   summaryHost_->setStyleSheet(sheet::transparent());
-  summaryList_ = new QVBoxLayout(summaryHost_);
-  summaryList_->setContentsMargins(0, 0, 0, 0);
+  auto* summaryColumn = new QVBoxLayout(summaryHost_);
+  summaryColumn->setContentsMargins(0, 0, 0, 0);
+  auto* boxes = new QVBoxLayout;
+  boxes->setContentsMargins(0, 0, 0, 0);
+  summaryColumn->addLayout(boxes);
+  summaryColumn->addStretch(1);
   summaryScroll->setWidget(summaryHost_);
+  summaryList_ = std::make_unique<ui::list::KeyedRows<kitchen::SummaryBoxRow>>(
+      boxes, summaryScroll,
+      ui::list::Delegate<kitchen::SummaryBoxRow>{
+          [this](const kitchen::SummaryBoxRow& box, QWidget* parent) { return makeSummaryBox(box, parent); },
+          {}});
   summaryScroll->viewport()->setStyleSheet(sheet::background(sheet::kGrey900));
 
   auto* cardScroll = new QScrollArea(body);
@@ -269,8 +279,8 @@ int KitchenDisplayState::columnOf(QWidget* card) const {
 
 QList<QWidget*> KitchenDisplayState::summaryBoxes() const {
   QList<QWidget*> out;
-  for (int i = 0; i < summaryList_->count(); ++i)
-    if (QWidget* w = summaryList_->itemAt(i)->widget()) out << w;
+  for (std::size_t i = 0; i < summaryList_->size(); ++i)
+    if (QWidget* w = summaryList_->rowAt(i)) out << w;
   return out;
 }
 
@@ -282,12 +292,17 @@ void KitchenDisplayState::redraw() {
   columns_ = kitchen::cardColumns(width());
   body_->setStretch(1, columns_ + 1);
 
-  // Summary column.
-  ui::clearLayout(summaryList_, ui::Old::Deleted);
-  for (const std::string& key : summaryKeys) summaryList_->addWidget(makeSummaryBox(key));
-  summaryList_->addStretch(1);
+  // Summary column: a box per key, kept while what it shows stays.
+  std::vector<ui::list::Row<kitchen::SummaryBoxRow>> boxes;
+  for (kitchen::SummaryBoxRow& box : kitchen::summaryBoxes(kitchenDisplay, summaryItems, summaryKeys)) {
+    QString key = box.key;
+    boxes.push_back({std::move(key), std::move(box)});
+  }
+  summaryList_->setRows(std::move(boxes));
 
-  // Cards: each goes to the top of the shortest column.
+  // Cards: each goes to the top of the shortest column. The columns are
+  // built anew each time: where a card goes depends on the heights of the
+  // cards before it and on the page's width.
   ui::clearLayout(cardColumns_, ui::Old::Deleted);
   cards_.clear();
   cardColumnOf_.clear();
@@ -312,15 +327,15 @@ void KitchenDisplayState::redraw() {
   for (QVBoxLayout* col : columns) col->addStretch(1);
 }
 
-QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
-  auto* box = new QWidget(summaryHost_);
+QWidget* KitchenDisplayState::makeSummaryBox(const kitchen::SummaryBoxRow& data, QWidget* parent) {
+  auto* box = new QWidget(parent);
   box->setObjectName(QStringLiteral("summaryBox"));
-  box->setProperty("key", qs(key));
+  box->setProperty("key", data.key);
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 0, 0, 6);
   column->setSpacing(0);
 
-  const QString title = qs(kitchen::summaryTitle(key));
+  const QString& title = data.title;
   auto* rows = filled(box, QStringLiteral("white"), QStringLiteral("summaryRows"));
   auto* rowList = new QVBoxLayout(rows);
   rowList->setContentsMargins(4, 2, 4, 2);
@@ -335,50 +350,32 @@ QWidget* KitchenDisplayState::makeSummaryBox(const std::string& key) {
     rowList->addWidget(divider(rows, QColor(0xBD, 0xBD, 0xBD)));
     ++count;
   };
-  const int cancelType = kitchen::cancelVendorType(key);
-  if (cancelType != 0) {
-    for (const kitchen::Checks& c : kitchen::cancelledOf(kitchenDisplay, key)) {
-      QString text;
-      if (cancelType == 1) {
-        text = qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName);
-      } else if (cancelType == 4) {
-        text = qs(HourString(c.orderDate)) + QStringLiteral("\n#") + qs(c.checkNo) + QLatin1Char(' ') +
-               qs(c.tableName) + QLatin1Char('\n') + qs(c.customerName);
-      } else {
-        text = QStringLiteral("#") + qs(c.checkNo) + QLatin1Char(' ') + qs(c.tableName) + QLatin1Char('\n') +
-               qs(c.customerName);
+  using Right = kitchen::SummaryLine::Right;
+  for (const kitchen::SummaryLine& line : data.lines) {
+    if (line.right == Right::Mark) {
+      auto* l = plainLabel(QString(), rows);
+      icons::set(l, Icon::Search, 24, palette::kText);
+      addRow(line.text, l, 1);
+    } else if (line.right == Right::Button) {
+      auto* b = new QToolButton(rows);
+      b->setObjectName(QStringLiteral("cancelOpen"));
+      icons::set(b, Icon::Search, 24, palette::kText);
+      b->setAutoRaise(true);
+      if (line.opens) {
+        const std::int64_t id = line.checkId;
+        connect(b, &QToolButton::clicked, this,
+                [this, id] { ui::spawn(this, openCancelledPackage(id), "KitchenDisplay.openCheck"); });
       }
-      QWidget* right = nullptr;
-      if (cancelType == 1) {
-        auto* l = plainLabel(QString(), rows);
-        icons::set(l, Icon::Search, 24, palette::kText);
-        right = l;
-      } else {
-        auto* b = new QToolButton(rows);
-        b->setObjectName(QStringLiteral("cancelOpen"));
-        icons::set(b, Icon::Search, 24, palette::kText);
-        b->setAutoRaise(true);
-        if (cancelType == 4) {
-          const std::int64_t id = c.id;
-          connect(b, &QToolButton::clicked, this,
-                  [this, id] { ui::spawn(this, openCancelledPackage(id), "KitchenDisplay.openCheck"); });
-        }
-        right = b;
-      }
-      addRow(text, right, 1);
-    }
-  } else {
-    for (const kitchen::OrderItem& o : kitchen::itemsOf(kitchen::Summary{summaryItems, {}}, key)) {
-      const QString total = qs(ordertext::shortest(kitchen::rowCount(kitchenDisplay, o))) +
-                            QStringLiteral(" x ") + qs(o.serviceTypeName);
-      QLabel* right = plainLabel(total, rows, sheet::text(Qt::black));
+      addRow(line.text, b, 1);
+    } else {
+      QLabel* right = plainLabel(line.total, rows, sheet::text(Qt::black));
       right->setObjectName(QStringLiteral("summaryTotal"));
       right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      addRow(qs(o.productName), right, 3);
+      addRow(line.text, right, 3);
     }
   }
 
-  const bool cancelled = title.contains(QStringLiteral("İPTAL"));
+  const bool cancelled = data.cancelled;
   const QString headerColour = cancelled ? QString::fromLatin1(kRed) : QStringLiteral("#78909C");
   auto* header = filled(box, headerColour, QStringLiteral("summaryHeaderBar"));
   auto* headerRow = new QHBoxLayout(header);

@@ -38,10 +38,12 @@
 #include <QPointer>
 
 #include "Data/Kitchen.h"
+#include "Data/KitchenSummaryRows.h"
 #include "Models/KitchenDisplay.h"
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -101,7 +103,7 @@ class KitchenDisplayState final : public Page {
   void redraw();
   QWidget* makeCard(const kitchen::Checks& check);
   QWidget* makeLine(const kitchen::Checks& check, const kitchen::OrderItem& line, QWidget* parent);
-  QWidget* makeSummaryBox(const std::string& key);
+  QWidget* makeSummaryBox(const kitchen::SummaryBoxRow& box, QWidget* parent);
   QCoro::Task<> send(std::string path, QPointer<QAbstractButton> button);
   QCoro::Task<> openCancelledPackage(std::int64_t checksId);
   QCoro::Task<> showTable(std::string values);
@@ -113,7 +115,7 @@ class KitchenDisplayState final : public Page {
   QVariantAnimation* pulse_ = nullptr;
   QLabel* error_ = nullptr;
   QWidget* summaryHost_ = nullptr;
-  QVBoxLayout* summaryList_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<kitchen::SummaryBoxRow>> summaryList_;
   QWidget* cardsHost_ = nullptr;
   QHBoxLayout* cardColumns_ = nullptr;
   QHBoxLayout* body_ = nullptr;

@@ -21,7 +21,6 @@
 #include "localization/AppLocalizations.h"
 #include "style/Sheets.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Spawn.h"
 
 namespace {
@@ -79,10 +78,18 @@ SequenceMaticState::SequenceMaticState() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setStyleSheet(sheet::background(Qt::black));
   listHost_ = new QWidget(scroll);
-  list_ = new QVBoxLayout(listHost_);
-  list_->setContentsMargins(4, 4, 4, 4);
-  list_->addStretch(1);
+  column_ = new QVBoxLayout(listHost_);
+  column_->setContentsMargins(4, 4, 4, 4);
+  auto* texts = new QVBoxLayout;
+  texts->setContentsMargins(0, 0, 0, 0);
+  column_->addLayout(texts);
+  column_->addStretch(1);
   scroll->setWidget(listHost_);
+  // Every called text at once: the board keeps a short list.
+  list_ = std::make_unique<ui::list::KeyedRows<Called>>(
+      texts, nullptr,
+      ui::list::Delegate<Called>{[this](const Called& c, QWidget* parent) { return makeCalled(c, parent); },
+                                 {}});
   row->addWidget(scroll, 1);
   shown_ = new kitchenui::FitText(QColor(0xFF, 0x98, 0x00), true, Qt::AlignHCenter, calling_);
   shown_->setObjectName(QStringLiteral("sequenceShown"));
@@ -139,24 +146,39 @@ void SequenceMaticState::tick() {
 void SequenceMaticState::redraw() {
   stack_->setCurrentWidget(board_.idle() ? idle_ : calling_);
   shown_->setText(QString::fromStdString(board_.shownNumber));
-  // The list: every text on one line, the newest first.
-  ui::clearLayout(list_, ui::Old::Deleted, 1);
-  int at = 0;
-  for (const std::string& text : board_.calledNumbers) {
-    if (at > 0) {
-      auto* line = new QFrame(listHost_);
-      line->setFrameShape(QFrame::HLine);
-      line->setStyleSheet(sheet::frameLine(Qt::white));
-      line->setFixedHeight(1);
-      list_->insertWidget(list_->count() - 1, line);
-    }
-    auto* t = new kitchenui::FitText(Qt::white, false, Qt::AlignLeft, listHost_);
-    t->setObjectName(QStringLiteral("sequenceListText"));
-    t->setText(QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    t->setMinimumHeight(48);
-    list_->insertWidget(list_->count() - 1, t);
-    ++at;
+  // The list: every text on one line, the newest first; each keyed by its
+  // place from the oldest, so a new call keeps the rows below it.
+  std::vector<ui::list::Row<Called>> rows;
+  const std::size_t n = board_.calledNumbers.size();
+  rows.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    rows.push_back(
+        {QString::number(n - i),
+         {QString::fromStdString(board_.calledNumbers[i]).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+          i > 0}});
   }
+  list_->setRows(std::move(rows));
+}
+
+QWidget* SequenceMaticState::makeCalled(const Called& called, QWidget* parent) {
+  // The text with the line above it (but the first's), spaced as the list.
+  auto* item = new QWidget(parent);
+  auto* itemColumn = new QVBoxLayout(item);
+  itemColumn->setContentsMargins(0, 0, 0, 0);
+  itemColumn->setSpacing(column_->spacing());
+  if (called.lineAbove) {
+    auto* line = new QFrame(item);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(sheet::frameLine(Qt::white));
+    line->setFixedHeight(1);
+    itemColumn->addWidget(line);
+  }
+  auto* t = new kitchenui::FitText(Qt::white, false, Qt::AlignLeft, item);
+  t->setObjectName(QStringLiteral("sequenceListText"));
+  t->setText(called.text);
+  t->setMinimumHeight(48);
+  itemColumn->addWidget(t);
+  return item;
 }
 
 bool SequenceMaticState::showsIdle() const {

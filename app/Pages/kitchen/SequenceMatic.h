@@ -24,6 +24,7 @@
 #include "platform/TaskRunner.h"
 #include "platform/hub/HubConnection.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -65,14 +66,22 @@ class SequenceMaticState final : public Page {
  private:
   // Ticks every kTick while the page is open.
   QCoro::Task<> tickEvery();
+  // One text of the list at the left.
+  struct Called {
+    QString text;  // on one line
+    bool lineAbove = false;
+    bool operator==(const Called&) const = default;
+  };
   void redraw();
+  QWidget* makeCalled(const Called& called, QWidget* parent);
 
   kitchen::CallBoard board_;
 
   QStackedLayout* stack_ = nullptr;
   QWidget* idle_ = nullptr;
   QWidget* calling_ = nullptr;
-  QVBoxLayout* list_ = nullptr;
+  QVBoxLayout* column_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<Called>> list_;
   QWidget* listHost_ = nullptr;
   kitchenui::FitText* shown_ = nullptr;
   QGraphicsOpacityEffect* opacity_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Data/AnnouncementRows.h"
 #include "Data/RestApi.h"
 #include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
@@ -19,7 +20,6 @@
 #include "style/Sheets.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
@@ -54,6 +54,10 @@ AnnouncementsState::AnnouncementsState(std::vector<Announcement> list) : list_(s
   rowsLayout_->setAlignment(Qt::AlignTop);
   scroll->setWidget(rows_);
   column->addWidget(scroll, 1);
+  entries_ = std::make_unique<ui::list::KeyedRows<announcements::EntryRow>>(
+      rowsLayout_, scroll,
+      ui::list::Delegate<announcements::EntryRow>{
+          [this](const announcements::EntryRow& a, QWidget* parent) { return makeEntry(a, parent); }, {}});
   redraw();
 }
 
@@ -97,63 +101,71 @@ QList<QToolButton*> AnnouncementsState::openButtons() const {
 }
 
 void AnnouncementsState::redraw() {
-  // Drop the old rows at once so that lookups never see them again.
-  ui::clearLayout(rowsLayout_, ui::Old::Detached);
-  if (list_.empty() && loaded_) {
-    auto* none = new QLabel(AppLocalizations::of(QStringLiteral("duyuru_yok")), rows_);
+  std::vector<ui::list::Row<announcements::EntryRow>> rows;
+  for (announcements::KeyedEntry& e : announcements::entryRows(list_, loaded_))
+    rows.push_back({std::move(e.key), std::move(e.row)});
+  entries_->setRows(std::move(rows));
+}
+
+QWidget* AnnouncementsState::makeEntry(const announcements::EntryRow& a, QWidget* parent) {
+  if (a.none) {
+    auto* none = new QLabel(AppLocalizations::of(QStringLiteral("duyuru_yok")), parent);
     none->setObjectName(QStringLiteral("announcementsEmpty"));
     none->setTextFormat(Qt::PlainText);
     none->setAlignment(Qt::AlignCenter);
     QFont f = none->font();
     f.setPointSizeF(fontB.size + 4);
     none->setFont(f);
-    rowsLayout_->addWidget(none);
+    return none;
   }
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    const Announcement& a = list_[i];
-    if (i > 0) {
-      auto* divider = new QFrame(rows_);
-      divider->setFrameShape(QFrame::HLine);
-      divider->setStyleSheet(sheet::text(palette::kDivider));
-      rowsLayout_->addWidget(divider);
-    }
-    // The whole row opens the announcement, as its envelope does.
-    auto* entry = new QWidget(rows_);
-    entry->setObjectName(QStringLiteral("announcementEntry"));
-    entry->setCursor(Qt::PointingHandCursor);
-    entry->setProperty("announcementId", static_cast<qlonglong>(a.id));
-    entry->installEventFilter(this);
-    auto* row = new QHBoxLayout(entry);
-    auto* texts = new QVBoxLayout();
-    auto* title = new QLabel(qs(a.title), entry);
-    title->setObjectName(QStringLiteral("announcementEntryTitle"));
-    title->setTextFormat(Qt::PlainText);
-    QFont tf = title->font();
-    tf.setPointSizeF(fontB.size + 4);
-    tf.setBold(true);
-    title->setFont(tf);
-    auto* date = new QLabel(qs(DateToString(a.createDate)), entry);
-    date->setObjectName(QStringLiteral("announcementEntryDate"));
-    date->setTextFormat(Qt::PlainText);
-    texts->addWidget(title);
-    texts->addWidget(date);
-    row->addLayout(texts, 1);
+  // The entry with the line above it (but the first's), spaced as the list.
+  auto* item = new QWidget(parent);
+  auto* itemColumn = new QVBoxLayout(item);
+  itemColumn->setContentsMargins(0, 0, 0, 0);
+  itemColumn->setSpacing(rowsLayout_->spacing());
+  if (a.dividerAbove) {
+    auto* divider = new QFrame(item);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(sheet::text(palette::kDivider));
+    itemColumn->addWidget(divider);
+  }
+  // The whole row opens the announcement, as its envelope does.
+  auto* entry = new QWidget(item);
+  entry->setObjectName(QStringLiteral("announcementEntry"));
+  entry->setCursor(Qt::PointingHandCursor);
+  entry->setProperty("announcementId", static_cast<qlonglong>(a.id));
+  entry->installEventFilter(this);
+  auto* row = new QHBoxLayout(entry);
+  auto* texts = new QVBoxLayout();
+  auto* title = new QLabel(a.title, entry);
+  title->setObjectName(QStringLiteral("announcementEntryTitle"));
+  title->setTextFormat(Qt::PlainText);
+  QFont tf = title->font();
+  tf.setPointSizeF(fontB.size + 4);
+  tf.setBold(true);
+  title->setFont(tf);
+  auto* date = new QLabel(a.date, entry);
+  date->setObjectName(QStringLiteral("announcementEntryDate"));
+  date->setTextFormat(Qt::PlainText);
+  texts->addWidget(title);
+  texts->addWidget(date);
+  row->addLayout(texts, 1);
 
-    auto* open = new QToolButton(entry);
-    open->setObjectName(QStringLiteral("announcementOpen"));
-    open->setProperty("row", static_cast<int>(i));
-    open->setProperty("announcementId", static_cast<qlonglong>(a.id));
-    open->setProperty("isRead", a.isRead);
-    // The envelope: bold deep orange while unread, grey once read.
-    icons::set(open, Icon::Mail, 32, a.isRead ? palette::kGrey : palette::kOrange);
-    open->setAutoRaise(true);
-    open->setToolTip(a.isRead ? QStringLiteral("read") : QStringLiteral("unread"));
-    const std::int64_t id = a.id;
-    connect(open, &QToolButton::clicked, this,
-            [this, id] { ui::spawn(this, openReader(id), "Announcements.openReader"); });
-    row->addWidget(open);
-    rowsLayout_->addWidget(entry);
-  }
+  auto* open = new QToolButton(entry);
+  open->setObjectName(QStringLiteral("announcementOpen"));
+  open->setProperty("row", a.index);
+  open->setProperty("announcementId", static_cast<qlonglong>(a.id));
+  open->setProperty("isRead", a.isRead);
+  // The envelope: bold deep orange while unread, grey once read.
+  icons::set(open, Icon::Mail, 32, a.isRead ? palette::kGrey : palette::kOrange);
+  open->setAutoRaise(true);
+  open->setToolTip(a.isRead ? QStringLiteral("read") : QStringLiteral("unread"));
+  const std::int64_t id = a.id;
+  connect(open, &QToolButton::clicked, this,
+          [this, id] { ui::spawn(this, openReader(id), "Announcements.openReader"); });
+  row->addWidget(open);
+  itemColumn->addWidget(entry);
+  return item;
 }
 
 bool AnnouncementsState::eventFilter(QObject* watched, QEvent* event) {

@@ -11,14 +11,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
 
+#include "Data/AnnouncementRows.h"
 #include "Models/Announcement.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QLabel;
 class QPushButton;
@@ -51,6 +54,7 @@ class AnnouncementsState final : public Page {
 
  private:
   void redraw();
+  QWidget* makeEntry(const announcements::EntryRow& a, QWidget* parent);
   QCoro::Task<> openReader(std::int64_t id);
 
   std::vector<Announcement> list_;
@@ -58,6 +62,7 @@ class AnnouncementsState final : public Page {
   int request_ = 0;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<announcements::EntryRow>> entries_;
 };
 using AnnouncementsPage = AnnouncementsState;
 
