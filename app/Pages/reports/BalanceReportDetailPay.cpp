@@ -137,7 +137,9 @@ void BalanceReportDetailPayState::getPaymentType() {
   for (std::size_t i = 0; i < shown.size(); ++i)
     rows.push_back({QStringLiteral("type:%1:%2").arg(i).arg(shown[i].paymentTypeID),
                     PayRow{PayRow::Kind::Type, shown[i], i}});
-  rows.push_back({QStringLiteral("drawer"), PayRow{PayRow::Kind::Drawer, {}, 0}});
+  // The drawer's button is made anew when the types change (the one made
+  // before the page was shown would keep its first size: clipped at 1024x600).
+  rows.push_back({QStringLiteral("drawer"), PayRow{PayRow::Kind::Drawer, {}, shown.size()}});
   if (shown.empty()) rows.push_back({QStringLiteral("none"), PayRow{PayRow::Kind::None, {}, 0}});
   rows_->setRows(std::move(rows));
   buttons_.clear();
