@@ -21,9 +21,9 @@
 #include "style/Sheets.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/Spawn.h"
+#include "ui/list/KeyedRows.h"
 
 namespace {
 
@@ -56,6 +56,10 @@ ChooseChecksState::ChooseChecksState() {
   rows_->setSpacing(0);
   scroll->setWidget(body);
   column->addWidget(scroll, 1);
+  list_ = std::make_unique<ui::list::KeyedRows<CheckRow>>(
+      rows_, scroll,
+      ui::list::Delegate<CheckRow>{[this](const CheckRow& r, QWidget* parent) { return makeRow(r, parent); },
+                                   nullptr});
   redraw();
 }
 
@@ -96,36 +100,47 @@ QCoro::Task<> ChooseChecksState::get_checks() {
 }
 
 void ChooseChecksState::redraw() {
-  ui::clearLayout(rows_, ui::Old::Detached);
-  auto addRow = [this](const QString& date, const QString& checkNo, const QString& id, const QString& colour,
-                       const Checks* check) {
-    auto* row = new QWidget();
-    row->setObjectName(check ? QStringLiteral("checkRow") : QStringLiteral("checkHeader"));
-    row->setAutoFillBackground(true);
-    row->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + row->objectName(), QColor(colour)));
-    auto* line = new QHBoxLayout(row);
-    line->addWidget(cell(date, row, QStringLiteral("checkDate")), 3);
-    line->addWidget(cell(checkNo, row, QStringLiteral("checkNo")), 2);
-    line->addWidget(cell(id, row, QStringLiteral("checkId")), 2);
-    if (check) {
-      auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
-                                   QString(), row);
-      pick->setObjectName(QStringLiteral("pickCheck"));
-      pick->setProperty("checksId", static_cast<qlonglong>(check->id));
-      pick->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 4, 4, 16));
-      const Checks chosen = *check;
-      connect(pick, &QPushButton::clicked, this, [this, chosen] { choose(chosen); });
-      line->addWidget(pick, 1);
-    } else {
-      line->addWidget(cell(QString(), row), 1);
-    }
-    rows_->addWidget(row);
-  };
-  addRow(QStringLiteral("Tarih"), QStringLiteral("Adisyon No"), QStringLiteral("Sipariş No"),
-         QStringLiteral("#EEEEEE"), nullptr);
+  std::vector<ui::list::Row<CheckRow>> rows;
+  rows.reserve(checks_.size() + 1);
+  rows.push_back({QStringLiteral("header"),
+                  CheckRow{QStringLiteral("Tarih"), QStringLiteral("Adisyon No"),
+                           QStringLiteral("Sipariş No"), QStringLiteral("#EEEEEE"), false, 0, 0}});
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     const Checks& c = checks_[i];
-    addRow(QString::fromStdString(DateToString(c.createDate)), QString::number(c.checkNo),
-           QString::number(c.id), i % 2 == 0 ? QStringLiteral("#F5F5F5") : QStringLiteral("white"), &c);
+    rows.push_back(
+        {QStringLiteral("check:%1").arg(c.id),
+         CheckRow{QString::fromStdString(DateToString(c.createDate)), QString::number(c.checkNo),
+                  QString::number(c.id), i % 2 == 0 ? QStringLiteral("#F5F5F5") : QStringLiteral("white"),
+                  true, static_cast<qlonglong>(c.id), i}});
   }
+  list_->setRows(std::move(rows));
+}
+
+QWidget* ChooseChecksState::makeRow(const CheckRow& r, QWidget* parent) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(r.isCheck ? QStringLiteral("checkRow") : QStringLiteral("checkHeader"));
+  row->setAutoFillBackground(true);
+  row->setStyleSheet(sheet::background(QStringLiteral("QWidget#") + row->objectName(), QColor(r.colour)));
+  auto* line = new QHBoxLayout(row);
+  line->addWidget(cell(r.date, row, QStringLiteral("checkDate")), 3);
+  line->addWidget(cell(r.checkNo, row, QStringLiteral("checkNo")), 2);
+  line->addWidget(cell(r.id, row, QStringLiteral("checkId")), 2);
+  if (r.isCheck) {
+    auto* pick = new QPushButton(icons::icon(Icon::Check, theme::kIcon, palette::textOn(sheet::kGreen500)),
+                                 QString(), row);
+    pick->setObjectName(QStringLiteral("pickCheck"));
+    pick->setProperty("checksId", r.checksId);
+    pick->setStyleSheet(buttonStyle::button(0xFF4CAF50u, 0xFF4CAF50u, 8, 8, 4, 4, 16));
+    // The check is read when tapped, from the place the row shows.
+    const std::size_t index = r.index;
+    connect(pick, &QPushButton::clicked, this, [this, index] {
+      if (index >= checks_.size()) return;
+      const Checks chosen = checks_[index];
+      choose(chosen);
+    });
+    line->addWidget(pick, 1);
+  } else {
+    line->addWidget(cell(QString(), row), 1);
+  }
+  return row;
 }

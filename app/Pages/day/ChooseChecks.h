@@ -7,6 +7,9 @@
 //   if (v) { Checks c = v->value<Checks>(); }
 #pragma once
 
+#include <QString>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #ifndef Q_MOC_RUN
@@ -17,6 +20,7 @@
 
 #include "Models/Checks.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QVBoxLayout;
 
@@ -39,10 +43,24 @@ class ChooseChecksState final : public Page {
   void dispose() override;
 
  private:
+  // One row: the head or a check (its place in checks_, read when tapped).
+  struct CheckRow {
+    QString date;
+    QString checkNo;
+    QString id;
+    QString colour;
+    bool isCheck = false;
+    qlonglong checksId = 0;
+    std::size_t index = 0;
+    bool operator==(const CheckRow&) const = default;
+  };
+
   void redraw();
+  QWidget* makeRow(const CheckRow& r, QWidget* parent);
 
   std::vector<Checks> checks_;
   QVBoxLayout* rows_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<CheckRow>> list_;
   bool loading_ = false;
 };
 using ChooseChecks = ChooseChecksState;

@@ -19,7 +19,6 @@
 #include "style/ButtonStyle.h"
 #include "style/Icons.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
@@ -91,6 +90,11 @@ BalanceReportDetailPayState::BalanceReportDetailPayState(std::int64_t customerId
   list_ = new QWidget(content);
   listLayout_ = new QVBoxLayout(list_);
   listLayout_->setContentsMargins(0, 0, 0, 0);
+  // A handful of buttons: all made at once (no scroll area given).
+  rows_ = std::make_unique<ui::list::KeyedRows<PayRow>>(
+      listLayout_, nullptr,
+      ui::list::Delegate<PayRow>{[this](const PayRow& r, QWidget* parent) { return makeRow(r, parent); },
+                                 nullptr});
   contentColumn->addWidget(list_);
   contentColumn->addStretch(1);
   scroll->setWidget(content);
@@ -123,34 +127,56 @@ QCoro::Task<> BalanceReportDetailPayState::GetPaymentType() {
 }
 
 void BalanceReportDetailPayState::getPaymentType() {
-  ui::clearLayout(listLayout_, ui::Old::Detached);
-  buttons_.clear();
-  auto add = [this](const PaymentTypes& t) {
-    auto* b = new QPushButton(qs(t.paymentTypeName), list_);
-    b->setObjectName(QStringLiteral("balancePayType_%1").arg(buttons_.size()));
-    styleButton(b, toQColor(ColorHex::getColorFromHex(t.color)));
-    b->setEnabled(!busy_);
-    const bool payable = t.subPaymentTypes.empty();
-    if (payable)
-      connect(b, &QPushButton::clicked, this,
-              [this, t] { ui::spawn(this, Pay(t), "BalanceReportDetailPay.pay"); });
-    listLayout_->addWidget(b);
-    buttons_.push_back({b, t, payable});
-  };
+  std::vector<PaymentTypes> shown;
   for (const PaymentTypes& t : types_) {
-    if (balance::hasOwnButton(t)) add(t);
-    for (const PaymentTypes& sub : t.subPaymentTypes) add(sub);
+    if (balance::hasOwnButton(t)) shown.push_back(t);
+    for (const PaymentTypes& sub : t.subPaymentTypes) shown.push_back(sub);
   }
-  auto* drawer = new QPushButton(l10n::text("cekmece_ac"), list_);
-  drawer->setObjectName(QStringLiteral("balancePayDrawer"));
-  styleButton(drawer, palette::kRed);
-  listLayout_->addWidget(drawer);
-  if (buttons_.empty()) {
-    auto* none = new QLabel(QStringLiteral("Ödeme Secenekleri Yok"), list_);
-    none->setObjectName(QStringLiteral("balancePayNoTypes"));
-    none->setAlignment(Qt::AlignCenter);
-    listLayout_->addWidget(none);
+  std::vector<ui::list::Row<PayRow>> rows;
+  rows.reserve(shown.size() + 2);
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    rows.push_back({QStringLiteral("type:%1:%2").arg(i).arg(shown[i].paymentTypeID),
+                    PayRow{PayRow::Kind::Type, shown[i], i}});
+  // The drawer's button is made anew when the types change (the one made
+  // before the page was shown would keep its first size: clipped at 1024x600).
+  rows.push_back({QStringLiteral("drawer"), PayRow{PayRow::Kind::Drawer, {}, shown.size()}});
+  if (shown.empty()) rows.push_back({QStringLiteral("none"), PayRow{PayRow::Kind::None, {}, 0}});
+  rows_->setRows(std::move(rows));
+  buttons_.clear();
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    buttons_.push_back(
+        {static_cast<QPushButton*>(rows_->rowAt(i)), shown[i], shown[i].subPaymentTypes.empty()});
+}
+
+QWidget* BalanceReportDetailPayState::makeRow(const PayRow& r, QWidget* parent) {
+  switch (r.kind) {
+    case PayRow::Kind::Type: {
+      auto* b = new QPushButton(qs(r.type.paymentTypeName), parent);
+      b->setObjectName(QStringLiteral("balancePayType_%1").arg(r.index));
+      styleButton(b, toQColor(ColorHex::getColorFromHex(r.type.color)));
+      b->setEnabled(!busy_);
+      // The type is read when tapped, from the place the button shows.
+      const std::size_t index = r.index;
+      if (r.type.subPaymentTypes.empty())
+        connect(b, &QPushButton::clicked, this, [this, index] {
+          if (index >= buttons_.size()) return;
+          ui::spawn(this, Pay(buttons_[index].type), "BalanceReportDetailPay.pay");
+        });
+      return b;
+    }
+    case PayRow::Kind::Drawer: {
+      auto* drawer = new QPushButton(l10n::text("cekmece_ac"), parent);
+      drawer->setObjectName(QStringLiteral("balancePayDrawer"));
+      styleButton(drawer, palette::kRed);
+      return drawer;
+    }
+    case PayRow::Kind::None:
+      break;
   }
+  auto* none = new QLabel(QStringLiteral("Ödeme Secenekleri Yok"), parent);
+  none->setObjectName(QStringLiteral("balancePayNoTypes"));
+  none->setAlignment(Qt::AlignCenter);
+  return none;
 }
 
 void BalanceReportDetailPayState::setBusy(bool busy) {

@@ -14,12 +14,15 @@
 #include <qcoro/qcorotask.h>
 #endif
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Models/ApiResult.h"
 #include "Models/Payment/PaymentTypes.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QLabel;
 class QLineEdit;
@@ -52,8 +55,19 @@ class BalanceReportDetailPayState final : public Page {
   void afterFirstFrame() override;
 
  private:
+  // One button of the list: a payment type (its place among the buttons),
+  // the drawer's, or the note that there are no types.
+  struct PayRow {
+    enum class Kind { Type, Drawer, None };
+    Kind kind = Kind::None;
+    PaymentTypes type;
+    std::size_t index = 0;
+    bool operator==(const PayRow&) const = default;
+  };
+
   QCoro::Task<> Success(ApiResult r, double amount);
   void getPaymentType();
+  QWidget* makeRow(const PayRow& r, QWidget* parent);
   void setBusy(bool busy);
 
   std::int64_t customerId_ = 0;
@@ -66,5 +80,6 @@ class BalanceReportDetailPayState final : public Page {
   QLineEdit* amount_ = nullptr;
   QWidget* list_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<PayRow>> rows_;
 };
 using BalanceReportDetailPay = BalanceReportDetailPayState;

@@ -13,9 +13,9 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
-#include "ui/ClearLayout.h"
 #include "ui/LocalizedText.h"
 #include "ui/Spawn.h"
+#include "ui/list/KeyedRows.h"
 
 ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWarehouse_(std::move(warehouse)) {
   setObjectName(QStringLiteral("chooseWarehousePage"));
@@ -33,10 +33,19 @@ ChooseWarehouseState::ChooseWarehouseState(Warehouse warehouse) : selectedWareho
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   rows_ = new QWidget(scroll);
-  rowsLayout_ = new QVBoxLayout(rows_);
+  auto* rowsColumn = new QVBoxLayout(rows_);
+  rowsColumn->setContentsMargins(0, 0, 0, 0);
+  rowsColumn->setSpacing(0);
+  rowsLayout_ = new QVBoxLayout();
   rowsLayout_->setContentsMargins(0, 0, 0, 0);
   rowsLayout_->setSpacing(0);
+  rowsColumn->addLayout(rowsLayout_);
+  rowsColumn->addStretch(1);
   scroll->setWidget(rows_);
+  list_ = std::make_unique<ui::list::KeyedRows<WarehouseRow>>(
+      rowsLayout_, scroll,
+      ui::list::Delegate<WarehouseRow>{
+          [this](const WarehouseRow& r, QWidget* parent) { return makeRow(r, parent); }, nullptr});
   column->addWidget(scroll, 1);
   redraw();
 }
@@ -70,38 +79,42 @@ void ChooseWarehouseState::redraw() {
   warehouses_.erase(std::remove_if(warehouses_.begin(), warehouses_.end(),
                                    [own](const Warehouse& w) { return w.id == own; }),
                     warehouses_.end());
-  ui::clearLayout(rowsLayout_, ui::Old::Later);
-  auto addRow = [this](const QString& text, bool white, qlonglong id, std::function<void()> onPick) {
-    auto* row = new QWidget(rows_);
-    row->setObjectName(QStringLiteral("warehouseRow"));
-    row->setAttribute(Qt::WA_StyledBackground, true);
-    row->setStyleSheet(white ? sheet::background(Qt::white) : sheet::background(sheet::kGrey200));
-    row->setMinimumHeight(56);
-    auto* line = new QHBoxLayout(row);
-    auto* name = stockui::plainLabel(text, QStringLiteral("warehouseName"), row);
-    QFont f = name->font();
-    f.setPointSize(16);
-    name->setFont(f);
-    auto* pick = stockui::iconButton(Icon::Warehouse, QStringLiteral("pickWarehouse"), row);
-    pick->setStyleSheet(sheet::text(sheet::kDeepPurple));
-    pick->setProperty("warehouseId", id);
-    connect(pick, &QToolButton::clicked, this, [onPick] { onPick(); });
-    line->addWidget(name, 5);
-    line->addWidget(pick, 1);
-    rowsLayout_->addWidget(row);
-  };
   // Only warehouses are offered: no "Seçiniz" row that would pick none.
+  std::vector<ui::list::Row<WarehouseRow>> rows;
+  rows.reserve(warehouses_.size());
   for (std::size_t i = 0; i < warehouses_.size(); ++i) {
     const Warehouse& w = warehouses_[i];
     // A warehouse without a name shows its number.
     const QString text = w.name ? QString::fromStdString(*w.name) : QStringLiteral("#%1").arg(w.id);
-    addRow(text, i % 2 == 0, static_cast<qlonglong>(w.id), [this, i] {
-      if (i >= warehouses_.size()) return;
-      selectedWarehouse_ = warehouses_[i];
-      SubesSecim();
-    });
+    rows.push_back({QString::number(w.id), WarehouseRow{text, i % 2 == 0, static_cast<qlonglong>(w.id), i}});
   }
-  rowsLayout_->addStretch(1);
+  list_->setRows(std::move(rows));
+}
+
+QWidget* ChooseWarehouseState::makeRow(const WarehouseRow& r, QWidget* parent) {
+  auto* row = new QWidget(parent);
+  row->setObjectName(QStringLiteral("warehouseRow"));
+  row->setAttribute(Qt::WA_StyledBackground, true);
+  row->setStyleSheet(r.white ? sheet::background(Qt::white) : sheet::background(sheet::kGrey200));
+  row->setMinimumHeight(56);
+  auto* line = new QHBoxLayout(row);
+  auto* name = stockui::plainLabel(r.text, QStringLiteral("warehouseName"), row);
+  QFont f = name->font();
+  f.setPointSize(16);
+  name->setFont(f);
+  auto* pick = stockui::iconButton(Icon::Warehouse, QStringLiteral("pickWarehouse"), row);
+  pick->setStyleSheet(sheet::text(sheet::kDeepPurple));
+  pick->setProperty("warehouseId", r.id);
+  // The warehouse is read when tapped, from the place the row shows.
+  const std::size_t index = r.index;
+  connect(pick, &QToolButton::clicked, this, [this, index] {
+    if (index >= warehouses_.size()) return;
+    selectedWarehouse_ = warehouses_[index];
+    SubesSecim();
+  });
+  line->addWidget(name, 5);
+  line->addWidget(pick, 1);
+  return row;
 }
 
 void ChooseWarehouseState::SubesSecim() {

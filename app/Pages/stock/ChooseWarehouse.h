@@ -10,10 +10,14 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "Models/Stock/Warehouse.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -40,8 +44,18 @@ class ChooseWarehouseState final : public Page {
   bool onBackRequested() override;
 
  private:
+  // One warehouse's row: what it shows and its place in warehouses_.
+  struct WarehouseRow {
+    QString text;
+    bool white = true;
+    qlonglong id = 0;
+    std::size_t index = 0;
+    bool operator==(const WarehouseRow&) const = default;
+  };
+
   QCoro::Task<> Search();
   void redraw();
+  QWidget* makeRow(const WarehouseRow& r, QWidget* parent);
   void SubesSecim();
 
   Warehouse emptyWarehouse_;
@@ -50,6 +64,7 @@ class ChooseWarehouseState final : public Page {
   QLabel* error_ = nullptr;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<WarehouseRow>> list_;
 };
 using ChooseWarehouse = ChooseWarehouseState;
 

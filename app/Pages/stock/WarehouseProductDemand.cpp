@@ -20,11 +20,11 @@
 #include "localization/AppLocalizations.h"
 #include "main.h"
 #include "style/Sheets.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
 #include "ui/Spawn.h"
+#include "ui/list/KeyedRows.h"
 
 namespace {
 
@@ -127,8 +127,16 @@ WarehouseProductDemandState::WarehouseProductDemandState() {
   scroll_ = new QScrollArea(this);
   scroll_->setWidgetResizable(true);
   rows_ = new QWidget(scroll_);
-  rowsLayout_ = new QVBoxLayout(rows_);
+  auto* rowsColumn = new QVBoxLayout(rows_);
+  rowsLayout_ = new QVBoxLayout();
+  rowsLayout_->setContentsMargins(0, 0, 0, 0);
+  rowsColumn->addLayout(rowsLayout_);
+  rowsColumn->addStretch(1);
   scroll_->setWidget(rows_);
+  list_ = std::make_unique<ui::list::KeyedRows<DemandRow>>(
+      rowsLayout_, scroll_,
+      ui::list::Delegate<DemandRow>{
+          [this](const DemandRow& r, QWidget* parent) { return getItem(r.row, parent); }, nullptr});
   column->addWidget(scroll_, 1);
 
   // Start: the "Tümü" choice.
@@ -228,14 +236,26 @@ void WarehouseProductDemandState::redraw() {
   errorLabel_->setVisible(!error_.isEmpty());
   emptyLabel_->setVisible(searchList_.empty() && error_.isEmpty());
   scroll_->setVisible(!searchList_.empty());
-  ui::clearLayout(rowsLayout_, ui::Old::Later);
-  for (std::size_t i = 0; i < searchList_.size(); ++i) rowsLayout_->addWidget(getItem(i));
-  rowsLayout_->addStretch(1);
+  std::vector<ui::list::Row<DemandRow>> rows;
+  rows.reserve(searchList_.size());
+  for (const Row& row : searchList_) rows.push_back({QString::number(row->id), DemandRow{row}});
+  list_->setRows(std::move(rows));
+  // A kept row shows its quantity as it is now, unmarked (as a row made anew).
+  for (std::size_t i = 0; i < list_->size(); ++i) {
+    QWidget* card = list_->rowAt(i);
+    auto* field = card ? card->findChild<QLineEdit*>(QStringLiteral("rowQuantity")) : nullptr;
+    if (!field) continue;
+    const QString text = fieldText(stepped(*list_->dataAt(i).row));
+    if (field->text() != text) field->setText(text);
+    if (field->property("refused").toBool()) {
+      field->setProperty("refused", false);
+      field->setStyleSheet(QString());
+    }
+  }
 }
 
-QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
-  const Row row = searchList_[index];
-  auto* card = new QFrame(rows_);
+QWidget* WarehouseProductDemandState::getItem(const Row& row, QWidget* parent) {
+  auto* card = new QFrame(parent);
   card->setObjectName(QStringLiteral("demandRow"));
   card->setFrameShape(QFrame::StyledPanel);
   card->setProperty("rowId", static_cast<qlonglong>(row->id));
@@ -283,6 +303,9 @@ QWidget* WarehouseProductDemandState::getItem(std::size_t index) {
   steps->addWidget(plus, 1);
   stepper->addLayout(steps);
   line->addLayout(stepper, 3);
+  // Shown at once (a row put in a shown list shows only on the next turn of
+  // the event loop): a search that brings a row back finds it shown.
+  card->show();
   return card;
 }
 

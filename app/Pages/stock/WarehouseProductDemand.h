@@ -24,6 +24,7 @@
 #include "Models/Stock/InventoryAndProductList.h"
 #include "Models/Stock/Warehouse.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
@@ -80,7 +81,12 @@ class WarehouseProductDemandState final : public Page {
   QCoro::Task<bool> getProducts(Warehouse warehouse);
   void showError(const QString& text);
   void redraw();
-  QWidget* getItem(std::size_t index);
+  // One product's row: the product it shows (the same product, the same row).
+  struct DemandRow {
+    Row row;
+    bool operator==(const DemandRow&) const = default;
+  };
+  QWidget* getItem(const Row& row, QWidget* parent);
   void step(const Row& row, double delta, QLineEdit* field);
 
   std::vector<InventoryAndProductCategory> categoryItems_;
@@ -110,5 +116,6 @@ class WarehouseProductDemandState final : public Page {
   QScrollArea* scroll_ = nullptr;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<DemandRow>> list_;
 };
 using WarehouseProductDemand = WarehouseProductDemandState;
