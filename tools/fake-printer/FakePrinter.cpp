@@ -304,6 +304,8 @@ void RecordingPrinter::loop() {
     for (const Open& o : open) fds.push_back({o.fd, POLLIN, 0});
     if (::poll(fds.data(), nfds_t(fds.size()), 1000) < 0) continue;
     if (stop_) break;
+    // Connections accepted below were not polled yet: their turn comes next round.
+    const std::size_t polled = fds.size() - 2;
     if (fds[0].revents & POLLIN) {
       for (;;) {
         const int fd = ::accept(listener_, nullptr, nullptr);
@@ -319,7 +321,7 @@ void RecordingPrinter::loop() {
         open.push_back(o);
       }
     }
-    for (std::size_t i = 0; i < open.size(); ++i) {
+    for (std::size_t i = 0; i < polled; ++i) {
       Open& o = open[i];
       if (!(fds[2 + i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       auto finish = [&](bool reset, bool closeClean) {

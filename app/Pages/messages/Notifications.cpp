@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -225,10 +226,14 @@ std::optional<int> NotificationsState::unreadCount(const ApiResult& answer) {
 QCoro::Task<> NotificationsState::openMessage(Message message) {
   if (opening_) co_return;
   opening_ = true;
+  // The page may close during a wait (the coroutine then ends there): the
+  // flag is cleared only on a page that still exists.
   struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{opening_};
+    QPointer<NotificationsState> page;
+    ~Done() {
+      if (page) page->opening_ = false;
+    }
+  } done{this};
   ReadMessageParameter read;
   read.id = message.id;
   co_await RestApi().post(read.toJson(), "/api/message/read", this);
