@@ -1086,3 +1086,34 @@ TEST_F(PrintServiceTest, ASlipToAPrinterThatKeepsItsSideOpenHoldsNoSlipToAnother
   EXPECT_EQ(holding.wholeSlips(), 1u);
   EXPECT_FALSE(holding.connections()[0].closed) << "the printer kept its side open";
 }
+
+TEST_F(PrintServiceTest, ASlipThePrinterThrewAwayPrintsAfterAPauseWithoutWaitingForTheNextJob) {
+  // No other job comes: the run that released the job fetches again by
+  // itself once its pause has passed, and the slip prints once.
+  PrinterService::setConfirmRetry(std::chrono::milliseconds(200));
+  printerManager.tcp().setSettleTime(std::chrono::milliseconds(300));
+  RecordingPrinter printer(RecordingPrinter::Mode::resetUnread);
+  ASSERT_TRUE(printer.ok());
+  const std::string address = "127.0.0.1:" + std::to_string(printer.port());
+  queue_->queue(301, "ReturnOrder", rec::Json::array({returnOrder(address)}));
+  message();
+  ASSERT_TRUE(pumpUntil([&] { return printer.connectionCount() == 1 && !slipout::isTaken(301); }))
+      << "the reset slip is released";
+  waitIdle();
+  const int fetchesAfterRelease = queue_->fetches;
+  EXPECT_EQ(confirmationsOf(*queue_, 301), 0u);
+  printer.setMode(RecordingPrinter::Mode::closeAtEnd);
+  ASSERT_TRUE(pumpUntil([&] { return confirmationsOf(*queue_, 301) == 1; }))
+      << "printed again without a print message";
+  waitIdle();
+  EXPECT_GT(queue_->fetches, fetchesAfterRelease);
+  EXPECT_EQ(printer.connectionCount(), 2u);
+  EXPECT_EQ(printer.wholeSlips(), 1u) << "printed whole once";
+  EXPECT_TRUE(queue_->queued().empty());
+
+  // A run that printed everything plans no further fetch.
+  const int fetchesAfterPrint = queue_->fetches;
+  ASSERT_FALSE(pumpUntil([&] { return queue_->fetches > fetchesAfterPrint; }, std::chrono::milliseconds(800)))
+      << "no fetch without a released job";
+  EXPECT_EQ(printer.connectionCount(), 2u);
+}

@@ -53,6 +53,19 @@ QCoro::Task<ApiResult> record(PaymentRequest request, RoadOutcome outcome, QObje
       e.amount = Cashier::recordedAmount(request, outcome);
       journal.refuse(e, answer.refusalText(), "office-refused");
       if (!answer.valid.empty()) answer.valid.front().value = refusedText(e, answer.refusalText());
+    } else {
+      // No answer: the device holds the money and the journal keeps it; the
+      // cashier is told so, not only that the server was out of reach, so
+      // that nobody takes it a second time.
+      qWarning().noquote() << "payment: no answer to the record of a payment the device took, check"
+                           << request.checkId << ":" << QString::fromStdString(answer.detail);
+      const std::string text =
+          AppLocalizations::of(QStringLiteral("odeme_sunucu_yanit_vermedi"))
+              .arg(QString::number(request.checkId),
+                   QString::fromStdString(Cashier::amountText(Cashier::recordedAmount(request, outcome))))
+              .toStdString();
+      if (answer.valid.empty()) answer.valid.emplace_back();
+      answer.valid.front().value = text;
     }
   }
   co_return answer;

@@ -160,6 +160,7 @@ QCoro::Task<void> PrinterService::runList(std::vector<PrinterTask> tasks, std::u
   }
   if (tasks.empty()) co_return;
   running_ = true;
+  releasedInRun_ = false;
   for (;;) {
     co_await run(std::move(tasks));
     tasks.clear();
@@ -175,6 +176,34 @@ QCoro::Task<void> PrinterService::runList(std::vector<PrinterTask> tasks, std::u
     tasks = std::move(*jobs);
   }
   running_ = false;
+  if (releasedInRun_) {
+    ++releasedRuns_;
+    planReleasedRetry();
+  } else {
+    releasedRuns_ = 0;
+  }
+}
+
+void PrinterService::planReleasedRetry() {
+  if (releaseRetryPlanned_) return;
+  releaseRetryPlanned_ = true;
+  std::weak_ptr<PrinterService> weak = weak_from_this();
+  TaskRunner::instance().post(confirmDelay(releasedRuns_), [weak] {
+    if (auto self = weak.lock()) {
+      self->releaseRetryPlanned_ = false;
+      self->fetchAgain();  // not awaited: it runs like a print message
+    }
+  });
+}
+
+QCoro::Task<void> PrinterService::fetchAgain() {
+  const std::shared_ptr<PrinterService> keep = weak_from_this().lock();
+  if (running_) {
+    again_ = true;
+    co_return;
+  }
+  Fetched f = co_await fetch();
+  co_await runFetched(std::move(f.answer), f.sentAt);
 }
 
 namespace {
@@ -269,6 +298,7 @@ QCoro::Task<void> PrinterService::runJob(PrinterTask job, std::shared_ptr<JobBui
   }
   if (auto it = delivered_.find(job.id); it != delivered_.end() && it->second.empty()) delivered_.erase(it);
   slipout::releaseJob(job.id);  // the next fetch prints it again
+  releasedInRun_ = true;
   console("print job " + std::to_string(job.id) + " (" + job.processValue.value_or("") +
           ") not printed: " + error);
   reportOnce("job " + std::to_string(job.id), "print job " + std::to_string(job.id) + ": " + error,

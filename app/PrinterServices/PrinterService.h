@@ -173,6 +173,11 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   void dropConfirmedElsewhere(const std::vector<PrinterTask>& queued, std::uint64_t sentAt);
   QCoro::Task<void> confirmLane();
   void planConfirmRetry();
+  // A run that released a job (its printer failed) fetches once more after
+  // a pause that grows with each such run (the confirmations' pauses), so a
+  // slip a printer threw away prints without waiting for the next job.
+  void planReleasedRetry();
+  QCoro::Task<void> fetchAgain();
 
   JobBuilderRegistry builders_;
   bool running_ = false;
@@ -202,4 +207,7 @@ class PrinterService : public StationPrinting, public std::enable_shared_from_th
   };
   std::map<std::int64_t, ConfirmState> confirmState_;
   std::optional<std::chrono::nanoseconds> retryPlannedAt_;
+  bool releasedInRun_ = false;
+  int releasedRuns_ = 0;  // runs in a row that released a job
+  bool releaseRetryPlanned_ = false;
 };

@@ -229,8 +229,9 @@ PageFuture Navigator::attach(Page* page) {
   } else {
     page->setParent(this);
     page->setGeometry(rect());
-    // A screen covers what lies below it, also where it draws nothing itself.
-    page->setAutoFillBackground(true);
+    // A screen covers what lies below it, also where it draws nothing itself;
+    // a see-through one (a cover) paints its own veil over the screen below.
+    if (!page->testAttribute(Qt::WA_TranslucentBackground)) page->setAutoFillBackground(true);
   }
   pages_.append(page);
   page->attach(this);
@@ -299,10 +300,12 @@ void Navigator::pageClosed(Page* page) {
 }
 
 void Navigator::relayout() {
-  // Show the topmost screen and every dialog above it; hide what lies below.
+  // Show the topmost opaque screen and everything above it (dialogs and
+  // see-through covers); hide what lies below. A cover left over a hidden
+  // screen would show whatever the window held there before.
   qsizetype firstVisible = 0;
   for (qsizetype i = pages_.size() - 1; i >= 0; --i) {
-    if (pages_[i]->kind() == Page::Kind::Screen) {
+    if (pages_[i]->kind() == Page::Kind::Screen && !pages_[i]->testAttribute(Qt::WA_TranslucentBackground)) {
       firstVisible = i;
       break;
     }

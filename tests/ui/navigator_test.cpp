@@ -106,6 +106,32 @@ class NavigatorTest : public uitest::RunnerTest {
     QVERIFY(!f.value().has_value());
   }
 
+  void aSeeThroughScreenShowsTheScreenBelowNotWhatTheWindowHeldBefore() {
+    // A cover that paints a veil (the register holder's logo page) over a
+    // hidden screen would show stale pixels of an earlier page: the screen
+    // below it stays shown, and an opaque screen above hides both again.
+    Navigator nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto* home = new CountingPage;
+    nav.push(home);
+    auto* cover = new CountingPage;
+    cover->setAttribute(Qt::WA_TranslucentBackground);
+    cover->setAutoFillBackground(false);
+    nav.push(cover);
+    QVERIFY(cover->isVisible());
+    QVERIFY(home->isVisible());
+    QVERIFY2(!cover->autoFillBackground(), "the cover paints its own veil");
+    auto* opaque = new CountingPage;
+    nav.push(opaque);
+    QVERIFY(opaque->autoFillBackground());
+    QVERIFY(!cover->isVisible());
+    QVERIFY(!home->isVisible());
+    opaque->back();
+    QTRY_VERIFY(home->isVisible());
+    QVERIFY(cover->isVisible());
+  }
+
   void escapeHonoursBackRefusal() {
     Navigator nav;
     nav.resize(400, 300);
