@@ -40,6 +40,7 @@ const QString kProductItem = QStringLiteral("/api/service/CashRegisterProductIte
 const QString kHeader = QStringLiteral("/api/service/CashRegisterHeader");
 const QString kClose = QStringLiteral("/api/service/CashRegisterCloseReceipt");
 const QString kVoid = QStringLiteral("/api/service/CashRegisterVoidReceipt");
+const QString kReload = QStringLiteral("/api/service/CashRegisterReloadTransaction");
 
 Json saleBody(double amount) {
   const Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
@@ -123,14 +124,12 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
 
   std::int64_t sale(double amount) { return orders->addSale(saleBody(amount), kTable); }
 
-  // One cash payment as the cashier page makes it: the road, the record,
-  // and the receipt's close when nothing remains.
-  Paid pay(std::int64_t checkId, double amount) {
-    Paid out;
+  // A cash payment of the check as the cashier page asks for it.
+  std::optional<PaymentRequest> cashRequest(std::int64_t checkId, double amount) {
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;
-    if (!shown) return out;
+    if (!shown) return std::nullopt;
     TableInfo table;
     table.tableId = kTable;
     table.checksId = checkId;
@@ -138,7 +137,17 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     PaymentTypes cash;
     cash.paymentTypeID = Cashier::kCash;
     cash.paymentTypeName = "Nakit";
-    const PaymentRequest request = Cashier::paymentRequest(table, *shown, amount, cash, std::string(), 1);
+    return Cashier::paymentRequest(table, *shown, amount, cash, std::string(), 1);
+  }
+
+  // One cash payment as the cashier page makes it: the road, the record,
+  // and the receipt's close when nothing remains.
+  Paid pay(std::int64_t checkId, double amount) {
+    Paid out;
+    std::string why;
+    const std::optional<PaymentRequest> asked = cashRequest(checkId, amount);
+    if (!asked) return out;
+    const PaymentRequest& request = *asked;
     const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
     if (!outcome) return out;
     out.outcome = true;
@@ -507,6 +516,150 @@ TEST_F(BridgeRoadsTest, TheStartClosesAPaidReceiptLeftOpen) {
   ASSERT_EQ(summary.receipts.size(), 1u);
   EXPECT_NE(summary.receipts[0].find("kapatıldı"), std::string::npos) << summary.receipts[0];
   EXPECT_EQ(PaymentJournal::instance().openReceipt(), 0);
+}
+
+// A check's payment whose own journal entry is open settles that entry by
+// the one rule before anything goes on the register: what the register holds
+// and the office lacks is recorded as this payment (no second line), what the
+// office holds ends the road, an unanswered step on a register with no open
+// receipt took nothing (the register is not asked), and an opening not
+// confirmed is read, voided and opened anew.
+TEST_F(BridgeRoadsTest, ThisChecksOpenEntryIsSettledBeforeAnythingIsAdded) {
+  enum class Left {
+    TakenNotRecorded,
+    TakenAndRecorded,
+    LineUnanswered,
+    OpeningUnconfirmed,
+    StepOnIdleRegister
+  };
+  struct Case {
+    const char* what;
+    Left left;
+    bool paysNow;  // the tap gives a payment to record (else the road ends, told why)
+    std::size_t lines, headers, voids;
+    bool reloadAsked;
+  };
+  const Case cases[] = {
+      {"the register took it, the office lacks it", Left::TakenNotRecorded, true, 0, 0, 0, false},
+      {"the register took it, the office holds it", Left::TakenAndRecorded, false, 0, 0, 0, false},
+      {"the line's answer never came", Left::LineUnanswered, true, 0, 0, 0, true},
+      {"the opening's answer never came", Left::OpeningUnconfirmed, true, 1, 1, 1, true},
+      {"a step whose register holds no receipt now", Left::StepOnIdleRegister, true, 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaymentJournal::instance().clear();
+    bridge.clear();
+    bridge.idle = true;
+    bridge.lines.clear();
+    bridge.reloadAmount = 0;
+    prompts.messages.clear();
+    const std::int64_t a = sale(30);
+    const std::optional<PaymentRequest> request = cashRequest(a, 30);
+    ASSERT_TRUE(request);
+    if (c.left == Left::TakenNotRecorded || c.left == Left::TakenAndRecorded) {
+      // The register took the line; the program ended before the record
+      // went out, or before it learnt the office's answer.
+      const std::optional<RoadOutcome> outcome = run(road.pay(*request, prompts));
+      ASSERT_TRUE(outcome) << prompts.all();
+      if (c.left == Left::TakenAndRecorded) {
+        ASSERT_TRUE(run(RestApi().post(payments::sessionBody(*request, *outcome), "/api/Cashier/pay")).ok());
+      }
+    } else {
+      JournalEntry e;
+      e.road = PaymentJournal::kBridge;
+      e.checkId = a;
+      e.amount = 30;
+      e.paymentTypeId = Cashier::kCash;
+      e.opening = c.left == Left::OpeningUnconfirmed;
+      ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+      ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+      if (c.left == Left::LineUnanswered) bridge.lines.push_back(TransactionReload{0, 30.0});
+      if (c.left == Left::StepOnIdleRegister) bridge.reloadAmount = 30;  // a reload would claim a line
+      bridge.idle = c.left == Left::StepOnIdleRegister;
+    }
+    bridge.clear();
+
+    const Paid again = pay(a, 30);
+    EXPECT_EQ(again.recorded, c.paysNow) << prompts.all();
+    EXPECT_EQ(again.outcome, c.paysNow) << prompts.all();
+    if (c.left == Left::TakenAndRecorded) {
+      EXPECT_TRUE(prompts.told("kaydedilmiş bulundu")) << prompts.all();
+    }
+    if (c.left == Left::TakenNotRecorded || c.left == Left::LineUnanswered) {
+      EXPECT_TRUE(prompts.told("kaydedilmemiş bir ödeme bulundu")) << prompts.all();
+    }
+    EXPECT_EQ(bridge.requestsTo(kPaymentItem).size(), c.lines) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(bridge.requestsTo(kHeader).size(), c.headers) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(bridge.requestsTo(kVoid).size(), c.voids) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(!bridge.requestsTo(kReload).empty(), c.reloadAsked) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(officePayments(a), 1u);
+    EXPECT_DOUBLE_EQ(officeAmount(a), 30.0);
+    EXPECT_FALSE(PaymentJournal::instance().entry(a, PaymentJournal::kBridge)) << "the entry stayed open";
+    EXPECT_TRUE(bridge.idle) << "the paid receipt stayed open";
+  }
+}
+
+// The one rule records what the register holds at start, and hands it back
+// to the payment of its own check without posting it; an opening not
+// confirmed is read only for that payment, and handed back to be voided.
+TEST_F(BridgeRoadsTest, TheSettlingRuleHandsBackToItsChecksPaymentAndPostsAtStart) {
+  using K = payments::Settled::Kind;
+  struct Case {
+    const char* what;
+    bool forItsPayment, opening, lineOnRegister;
+    K kind;
+    std::size_t posted;
+    bool entryStays, reloadAsked;
+  };
+  const Case cases[] = {
+      {"a line the office lacks, for its payment", true, false, true, K::Found, 0, true, true},
+      {"a line the office lacks, at start", false, false, true, K::Recorded, 1, false, true},
+      {"nothing on the register, for its payment", true, false, false, K::NothingTaken, 0, false, true},
+      {"an opening with nothing paid, for its payment", true, true, false, K::Unconfirmed, 0, true, true},
+      {"an opening, at start", false, true, false, K::Open, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaymentJournal::instance().clear();
+    bridge.clear();
+    bridge.lines.clear();
+    bridge.idle = false;
+    const std::int64_t a = sale(30);
+    const std::optional<PaymentRequest> request = cashRequest(a, 30);
+    ASSERT_TRUE(request);
+    if (c.lineOnRegister) bridge.lines.push_back(TransactionReload{0, 30.0});
+    JournalEntry e;
+    e.road = PaymentJournal::kBridge;
+    e.checkId = a;
+    e.amount = 30;
+    e.paymentTypeId = Cashier::kCash;
+    e.opening = c.opening;
+    RoadOutcome pending;
+    pending.fiscal = true;
+    pending.journalRoad = PaymentJournal::kBridge;
+    e.body = payments::sessionBody(*request, pending);
+    ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+    ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+
+    payments::SettleHow how;
+    how.forItsPayment = c.forItsPayment;
+    const payments::Settled s = run(payments::settle(e, PaymentContext::ofSession(), prompts, nullptr, how));
+    EXPECT_EQ(s.kind, c.kind) << s.text;
+    EXPECT_EQ(officePayments(a), c.posted);
+    EXPECT_EQ(PaymentJournal::instance().entry(a, PaymentJournal::kBridge).has_value(), c.entryStays);
+    EXPECT_EQ(!bridge.requestsTo(kReload).empty(), c.reloadAsked) << bridge.log().join(", ").toStdString();
+    if (c.kind == K::Found) {
+      EXPECT_EQ(s.receiptIndex, 0);
+      EXPECT_DOUBLE_EQ(s.deviceTook, 30.0);
+    }
+    for (const Json& p : cashier->ledger)
+      if (p.value("checksID", std::int64_t(0)) == a) {
+        EXPECT_EQ(p.value("cashregister_index", -1), 0) << "posted under another line";
+        EXPECT_DOUBLE_EQ(p.value("amount", 0.0), 30.0);
+      }
+    EXPECT_TRUE(bridge.requestsTo(kVoid).empty()) << "the rule voided a receipt itself";
+  }
 }
 
 // Keys a newer program wrote into an entry survive this one's writes.
