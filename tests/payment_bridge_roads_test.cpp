@@ -22,60 +22,22 @@
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "FakeServerFixture.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "routes_cashier.h"
-#include "routes_edocument.h"
-#include "routes_entry.h"
-#include "routes_orders.h"
 
 using kestrun::test::run;
+using roadtest::kTable;
 using Json = rec::Json;
 
 namespace {
 
-constexpr int kTable = 101;
 const QString kPaymentItem = QStringLiteral("/api/service/CashRegisterPaymentItem");
 const QString kProductItem = QStringLiteral("/api/service/CashRegisterProductItem");
 const QString kHeader = QStringLiteral("/api/service/CashRegisterHeader");
 const QString kClose = QStringLiteral("/api/service/CashRegisterCloseReceipt");
 const QString kVoid = QStringLiteral("/api/service/CashRegisterVoidReceipt");
 const QString kReload = QStringLiteral("/api/service/CashRegisterReloadTransaction");
-
-Json saleBody(double amount) {
-  const Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
-                  {"stockCode", "4711"}, {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
-  return Json{
-      {"vendorTypeID", 4},
-      {"customerID", 0},
-      {"vendorID", 1},
-      {"check", Json::array({Json{{"orders", Json::array({Json{{"ordersItem", Json::array({line})}}})}}})}};
-}
-
-// Answers every question yes and every text with its start; keeps the messages.
-class ScriptedPrompts final : public Prompts {
- public:
-  std::vector<std::string> messages;
-  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
-    messages.push_back(std::move(text));
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-  std::string all() const {
-    std::string out;
-    for (const std::string& m : messages) out += m + " | ";
-    return out;
-  }
-  bool told(const std::string& part) const {
-    for (const std::string& m : messages)
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
 
 // How one cash payment ended.
 struct Paid {
@@ -91,28 +53,14 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     // The cashier's texts in Turkish, as the program loads them.
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     ASSERT_TRUE(AppLocalizations::instance().load(QStringLiteral("tr")));
-    orders = &addOrderRoutes(*office);
-    addEntryRoutes(*office, orders);
-    cashier = &addCashierRoutes(*office, *orders);
-    addEDocumentRoutes(*office, orders);
+    const roadtest::PaymentOffice routes = roadtest::addPaymentRoutes(*office);
+    orders = routes.orders;
+    cashier = routes.cashier;
     ASSERT_TRUE(bridge.start());
     cash_register_api::setPort(bridge.port());
     login("admin", "1234");
     session().setUser(AuthenticatedUser());
-    {
-      auto user = session().editUser();
-      user->user.id = 1;
-      user->user.companyID = 1;
-      user->user.languageID = 1;
-      user->user.cash_Register_ID = 5;
-      user->cashRegister.id = 5;
-      user->cashRegister.connectionType = "tcp";
-      user->cashRegister.modelID = 1;
-      user->cashRegister.providerID = 1;
-      user->cashRegister.terminalID = "FT40001234";
-      user->branch.eInvoive_EDocumentProviderSettingID = 0;
-      user->branch.eInvoiceAmountLimit = 1000000;
-    }
+    roadtest::setBridgeStation();
     PaymentJournal::instance().clear();
   }
   void TearDown() override {
@@ -122,7 +70,7 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     FakeServerTest::TearDown();
   }
 
-  std::int64_t sale(double amount) { return orders->addSale(saleBody(amount), kTable); }
+  std::int64_t sale(double amount) { return orders->addSale(roadtest::saleBody(amount), kTable); }
 
   // A cash payment of the check as the cashier page asks for it.
   std::optional<PaymentRequest> cashRequest(std::int64_t checkId, double amount) {
@@ -130,14 +78,7 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;
     if (!shown) return std::nullopt;
-    TableInfo table;
-    table.tableId = kTable;
-    table.checksId = checkId;
-    table.tableName = "Masa 1";
-    PaymentTypes cash;
-    cash.paymentTypeID = Cashier::kCash;
-    cash.paymentTypeName = "Nakit";
-    return Cashier::paymentRequest(table, *shown, amount, cash, std::string(), 1);
+    return roadtest::cashPayment(roadtest::tableOf(checkId), *shown, amount, 1);
   }
 
   // One cash payment as the cashier page makes it: the road, the record,
@@ -162,16 +103,9 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
   }
 
   // The office's payments of a check (its ledger keeps them after the check closed).
-  double officeAmount(std::int64_t checkId) const {
-    double sum = 0;
-    for (const Json& p : cashier->ledger)
-      if (p.value("checksID", std::int64_t(0)) == checkId) sum += p.value("amount", 0.0);
-    return sum;
-  }
+  double officeAmount(std::int64_t checkId) const { return roadtest::officeSum(*cashier, checkId); }
   std::size_t officePayments(std::int64_t checkId) const {
-    std::size_t n = 0;
-    for (const Json& p : cashier->ledger) n += p.value("checksID", std::int64_t(0)) == checkId ? 1 : 0;
-    return n;
+    return roadtest::officePaymentsOf(*cashier, checkId).size();
   }
   // The register's log decoded: per check, its headers, goods and payment lines.
   struct OnRegister {
@@ -205,7 +139,7 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
   CashierRoutes* cashier = nullptr;
   FakeBridge bridge;
   FiscalBridgeRoad road;
-  ScriptedPrompts prompts;
+  roadtest::RecordingPrompts prompts;
 };
 
 }  // namespace
@@ -348,15 +282,9 @@ TEST_F(BridgeRoadsTest, TheOfficeIsReadBeforeAnythingIsPostedFromTheJournal) {
   const std::int64_t b = sale(20);
   // A's payment reached the office; the program ended before it learnt so
   // (the entry stays as a lost answer leaves it).
-  std::string why;
-  const std::optional<Balance> shown = run(Cashier::readBalance(kTable, a, 1, nullptr, &why));
-  ASSERT_TRUE(shown) << why;
-  TableInfo table;
-  table.tableId = kTable;
-  table.checksId = a;
-  PaymentTypes cash;
-  cash.paymentTypeID = Cashier::kCash;
-  const PaymentRequest request = Cashier::paymentRequest(table, *shown, 40, cash, std::string(), 1);
+  const std::optional<PaymentRequest> asked = cashRequest(a, 40);
+  ASSERT_TRUE(asked);
+  const PaymentRequest& request = *asked;
   const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
   ASSERT_TRUE(outcome) << prompts.all();
   const ApiResult posted = run(RestApi().post(payments::sessionBody(request, *outcome), "/api/Cashier/pay"));
@@ -496,15 +424,9 @@ TEST_F(BridgeRoadsTest, ADamagedJournalStopsDeviceStepsUntilSettled) {
 // closed by the start and told.
 TEST_F(BridgeRoadsTest, TheStartClosesAPaidReceiptLeftOpen) {
   const std::int64_t a = sale(30);
-  std::string why;
-  const std::optional<Balance> shown = run(Cashier::readBalance(kTable, a, 1, nullptr, &why));
-  ASSERT_TRUE(shown) << why;
-  TableInfo table;
-  table.tableId = kTable;
-  table.checksId = a;
-  PaymentTypes cash;
-  cash.paymentTypeID = Cashier::kCash;
-  const PaymentRequest request = Cashier::paymentRequest(table, *shown, 30, cash, std::string(), 1);
+  const std::optional<PaymentRequest> asked = cashRequest(a, 30);
+  ASSERT_TRUE(asked);
+  const PaymentRequest& request = *asked;
   const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
   ASSERT_TRUE(outcome) << prompts.all();
   ASSERT_TRUE(run(payments::record(request, *outcome, nullptr)).ok());
