@@ -26,16 +26,13 @@
 #include "Data/CashierPayment.h"
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "platform/settings/SettingsStore.h"
-#include "routes_cashier.h"
-#include "routes_edocument.h"
-#include "routes_entry.h"
-#include "routes_orders.h"
 
 namespace {
 
-constexpr int kTable = 101;
+using roadtest::kTable;
 constexpr int kPayments = 200;
 
 template <class T>
@@ -54,45 +51,14 @@ std::optional<T> run(QCoro::Task<T> task) {
   return *out;
 }
 
-rec::Json saleBody(double amount) {
-  const rec::Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
-                       {"stockCode", "4711"}, {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
-  return rec::Json{
-      {"vendorTypeID", 4},
-      {"customerID", 0},
-      {"vendorID", 1},
-      {"check", rec::Json::array({rec::Json{
-                    {"orders", rec::Json::array({rec::Json{{"ordersItem", rec::Json::array({line})}}})}}})}};
-}
-
-class SilentPrompts final : public Prompts {
- public:
-  int told = 0;
-  QCoro::Task<> messageDialog(std::string, PavoIcon) override {
-    ++told;
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-};
-
 // One cash payment of a whole check; false when it was not recorded.
-bool payOnce(FiscalBridgeRoad& road, SilentPrompts& prompts, std::int64_t checkId, double amount) {
+bool payOnce(FiscalBridgeRoad& road, roadtest::RecordingPrompts& prompts, std::int64_t checkId,
+             double amount) {
   std::string why;
   const std::optional<std::optional<Balance>> shown =
       run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
   if (!shown || !*shown) return false;
-  TableInfo table;
-  table.tableId = kTable;
-  table.checksId = checkId;
-  table.tableName = "Masa 1";
-  PaymentTypes cash;
-  cash.paymentTypeID = Cashier::kCash;
-  cash.paymentTypeName = "Nakit";
-  const PaymentRequest request = Cashier::paymentRequest(table, **shown, amount, cash, std::string(), 1);
+  const PaymentRequest request = roadtest::cashPayment(roadtest::tableOf(checkId), **shown, amount, 1);
   const std::optional<std::optional<RoadOutcome>> outcome = run(road.pay(request, prompts));
   if (!outcome || !*outcome) return false;
   const std::optional<ApiResult> answer = run(payments::record(request, **outcome, nullptr));
@@ -111,10 +77,7 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   SettingsStore::setFolder(settings.path());
   FakeBackOffice office;
-  OrderRoutes& orders = addOrderRoutes(office);
-  addEntryRoutes(office, &orders);
-  addCashierRoutes(office, orders);
-  addEDocumentRoutes(office, &orders);
+  OrderRoutes& orders = *roadtest::addPaymentRoutes(office).orders;
   FakeBridge bridge;
   if (!office.start() || !bridge.start()) {
     std::fprintf(stderr, "the fakes cannot listen\n");
@@ -124,29 +87,17 @@ int main(int argc, char** argv) {
   session().setUserCredentials(
       office.openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1).toStdString());
   cash_register_api::setPort(bridge.port());
-  {
-    auto user = session().editUser();
-    user->user.id = 1;
-    user->user.companyID = 1;
-    user->user.languageID = 1;
-    user->user.cash_Register_ID = 5;
-    user->cashRegister.id = 5;
-    user->cashRegister.connectionType = "tcp";
-    user->cashRegister.modelID = 1;
-    user->cashRegister.providerID = 1;
-    user->cashRegister.terminalID = "FT40001234";
-    user->branch.eInvoiceAmountLimit = 1000000;
-  }
+  roadtest::setBridgeStation();
   PaymentJournal::instance().clear();
   int writes = 0;
   PaymentJournal::setStepHook([&writes](std::string_view) { ++writes; });
 
   FiscalBridgeRoad road;
-  SilentPrompts prompts;
+  roadtest::RecordingPrompts prompts;
   std::vector<double> ms;
   std::vector<int> writesOf;
   for (int i = 0; i < kPayments; ++i) {
-    const std::int64_t id = orders.addSale(saleBody(10), kTable);
+    const std::int64_t id = orders.addSale(roadtest::saleBody(10), kTable);
     const int before = writes;
     QElapsedTimer t;
     t.start();

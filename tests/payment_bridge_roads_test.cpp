@@ -22,59 +22,22 @@
 #include "FakeBackOffice.h"
 #include "FakeBridge.h"
 #include "FakeServerFixture.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
-#include "routes_cashier.h"
-#include "routes_edocument.h"
-#include "routes_entry.h"
-#include "routes_orders.h"
 
 using kestrun::test::run;
+using roadtest::kTable;
 using Json = rec::Json;
 
 namespace {
 
-constexpr int kTable = 101;
 const QString kPaymentItem = QStringLiteral("/api/service/CashRegisterPaymentItem");
 const QString kProductItem = QStringLiteral("/api/service/CashRegisterProductItem");
 const QString kHeader = QStringLiteral("/api/service/CashRegisterHeader");
 const QString kClose = QStringLiteral("/api/service/CashRegisterCloseReceipt");
 const QString kVoid = QStringLiteral("/api/service/CashRegisterVoidReceipt");
-
-Json saleBody(double amount) {
-  const Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
-                  {"stockCode", "4711"}, {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
-  return Json{
-      {"vendorTypeID", 4},
-      {"customerID", 0},
-      {"vendorID", 1},
-      {"check", Json::array({Json{{"orders", Json::array({Json{{"ordersItem", Json::array({line})}}})}}})}};
-}
-
-// Answers every question yes and every text with its start; keeps the messages.
-class ScriptedPrompts final : public Prompts {
- public:
-  std::vector<std::string> messages;
-  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
-    messages.push_back(std::move(text));
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-  std::string all() const {
-    std::string out;
-    for (const std::string& m : messages) out += m + " | ";
-    return out;
-  }
-  bool told(const std::string& part) const {
-    for (const std::string& m : messages)
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
-};
+const QString kReload = QStringLiteral("/api/service/CashRegisterReloadTransaction");
 
 // How one cash payment ended.
 struct Paid {
@@ -90,28 +53,14 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     // The cashier's texts in Turkish, as the program loads them.
     AppLocalizations::setAssetRoot(QStringLiteral(KESTRUN_SOURCE_DIR "/app/assets"));
     ASSERT_TRUE(AppLocalizations::instance().load(QStringLiteral("tr")));
-    orders = &addOrderRoutes(*office);
-    addEntryRoutes(*office, orders);
-    cashier = &addCashierRoutes(*office, *orders);
-    addEDocumentRoutes(*office, orders);
+    const roadtest::PaymentOffice routes = roadtest::addPaymentRoutes(*office);
+    orders = routes.orders;
+    cashier = routes.cashier;
     ASSERT_TRUE(bridge.start());
     cash_register_api::setPort(bridge.port());
     login("admin", "1234");
     session().setUser(AuthenticatedUser());
-    {
-      auto user = session().editUser();
-      user->user.id = 1;
-      user->user.companyID = 1;
-      user->user.languageID = 1;
-      user->user.cash_Register_ID = 5;
-      user->cashRegister.id = 5;
-      user->cashRegister.connectionType = "tcp";
-      user->cashRegister.modelID = 1;
-      user->cashRegister.providerID = 1;
-      user->cashRegister.terminalID = "FT40001234";
-      user->branch.eInvoive_EDocumentProviderSettingID = 0;
-      user->branch.eInvoiceAmountLimit = 1000000;
-    }
+    roadtest::setBridgeStation();
     PaymentJournal::instance().clear();
   }
   void TearDown() override {
@@ -121,24 +70,25 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
     FakeServerTest::TearDown();
   }
 
-  std::int64_t sale(double amount) { return orders->addSale(saleBody(amount), kTable); }
+  std::int64_t sale(double amount) { return orders->addSale(roadtest::saleBody(amount), kTable); }
+
+  // A cash payment of the check as the cashier page asks for it.
+  std::optional<PaymentRequest> cashRequest(std::int64_t checkId, double amount) {
+    std::string why;
+    const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
+    EXPECT_TRUE(shown.has_value()) << why;
+    if (!shown) return std::nullopt;
+    return roadtest::cashPayment(roadtest::tableOf(checkId), *shown, amount, 1);
+  }
 
   // One cash payment as the cashier page makes it: the road, the record,
   // and the receipt's close when nothing remains.
   Paid pay(std::int64_t checkId, double amount) {
     Paid out;
     std::string why;
-    const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
-    EXPECT_TRUE(shown.has_value()) << why;
-    if (!shown) return out;
-    TableInfo table;
-    table.tableId = kTable;
-    table.checksId = checkId;
-    table.tableName = "Masa 1";
-    PaymentTypes cash;
-    cash.paymentTypeID = Cashier::kCash;
-    cash.paymentTypeName = "Nakit";
-    const PaymentRequest request = Cashier::paymentRequest(table, *shown, amount, cash, std::string(), 1);
+    const std::optional<PaymentRequest> asked = cashRequest(checkId, amount);
+    if (!asked) return out;
+    const PaymentRequest& request = *asked;
     const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
     if (!outcome) return out;
     out.outcome = true;
@@ -153,16 +103,9 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
   }
 
   // The office's payments of a check (its ledger keeps them after the check closed).
-  double officeAmount(std::int64_t checkId) const {
-    double sum = 0;
-    for (const Json& p : cashier->ledger)
-      if (p.value("checksID", std::int64_t(0)) == checkId) sum += p.value("amount", 0.0);
-    return sum;
-  }
+  double officeAmount(std::int64_t checkId) const { return roadtest::officeSum(*cashier, checkId); }
   std::size_t officePayments(std::int64_t checkId) const {
-    std::size_t n = 0;
-    for (const Json& p : cashier->ledger) n += p.value("checksID", std::int64_t(0)) == checkId ? 1 : 0;
-    return n;
+    return roadtest::officePaymentsOf(*cashier, checkId).size();
   }
   // The register's log decoded: per check, its headers, goods and payment lines.
   struct OnRegister {
@@ -196,7 +139,7 @@ class BridgeRoadsTest : public kestrun::test::FakeServerTest {
   CashierRoutes* cashier = nullptr;
   FakeBridge bridge;
   FiscalBridgeRoad road;
-  ScriptedPrompts prompts;
+  roadtest::RecordingPrompts prompts;
 };
 
 }  // namespace
@@ -339,15 +282,9 @@ TEST_F(BridgeRoadsTest, TheOfficeIsReadBeforeAnythingIsPostedFromTheJournal) {
   const std::int64_t b = sale(20);
   // A's payment reached the office; the program ended before it learnt so
   // (the entry stays as a lost answer leaves it).
-  std::string why;
-  const std::optional<Balance> shown = run(Cashier::readBalance(kTable, a, 1, nullptr, &why));
-  ASSERT_TRUE(shown) << why;
-  TableInfo table;
-  table.tableId = kTable;
-  table.checksId = a;
-  PaymentTypes cash;
-  cash.paymentTypeID = Cashier::kCash;
-  const PaymentRequest request = Cashier::paymentRequest(table, *shown, 40, cash, std::string(), 1);
+  const std::optional<PaymentRequest> asked = cashRequest(a, 40);
+  ASSERT_TRUE(asked);
+  const PaymentRequest& request = *asked;
   const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
   ASSERT_TRUE(outcome) << prompts.all();
   const ApiResult posted = run(RestApi().post(payments::sessionBody(request, *outcome), "/api/Cashier/pay"));
@@ -487,15 +424,9 @@ TEST_F(BridgeRoadsTest, ADamagedJournalStopsDeviceStepsUntilSettled) {
 // closed by the start and told.
 TEST_F(BridgeRoadsTest, TheStartClosesAPaidReceiptLeftOpen) {
   const std::int64_t a = sale(30);
-  std::string why;
-  const std::optional<Balance> shown = run(Cashier::readBalance(kTable, a, 1, nullptr, &why));
-  ASSERT_TRUE(shown) << why;
-  TableInfo table;
-  table.tableId = kTable;
-  table.checksId = a;
-  PaymentTypes cash;
-  cash.paymentTypeID = Cashier::kCash;
-  const PaymentRequest request = Cashier::paymentRequest(table, *shown, 30, cash, std::string(), 1);
+  const std::optional<PaymentRequest> asked = cashRequest(a, 30);
+  ASSERT_TRUE(asked);
+  const PaymentRequest& request = *asked;
   const std::optional<RoadOutcome> outcome = run(road.pay(request, prompts));
   ASSERT_TRUE(outcome) << prompts.all();
   ASSERT_TRUE(run(payments::record(request, *outcome, nullptr)).ok());
@@ -507,6 +438,150 @@ TEST_F(BridgeRoadsTest, TheStartClosesAPaidReceiptLeftOpen) {
   ASSERT_EQ(summary.receipts.size(), 1u);
   EXPECT_NE(summary.receipts[0].find("kapatıldı"), std::string::npos) << summary.receipts[0];
   EXPECT_EQ(PaymentJournal::instance().openReceipt(), 0);
+}
+
+// A check's payment whose own journal entry is open settles that entry by
+// the one rule before anything goes on the register: what the register holds
+// and the office lacks is recorded as this payment (no second line), what the
+// office holds ends the road, an unanswered step on a register with no open
+// receipt took nothing (the register is not asked), and an opening not
+// confirmed is read, voided and opened anew.
+TEST_F(BridgeRoadsTest, ThisChecksOpenEntryIsSettledBeforeAnythingIsAdded) {
+  enum class Left {
+    TakenNotRecorded,
+    TakenAndRecorded,
+    LineUnanswered,
+    OpeningUnconfirmed,
+    StepOnIdleRegister
+  };
+  struct Case {
+    const char* what;
+    Left left;
+    bool paysNow;  // the tap gives a payment to record (else the road ends, told why)
+    std::size_t lines, headers, voids;
+    bool reloadAsked;
+  };
+  const Case cases[] = {
+      {"the register took it, the office lacks it", Left::TakenNotRecorded, true, 0, 0, 0, false},
+      {"the register took it, the office holds it", Left::TakenAndRecorded, false, 0, 0, 0, false},
+      {"the line's answer never came", Left::LineUnanswered, true, 0, 0, 0, true},
+      {"the opening's answer never came", Left::OpeningUnconfirmed, true, 1, 1, 1, true},
+      {"a step whose register holds no receipt now", Left::StepOnIdleRegister, true, 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaymentJournal::instance().clear();
+    bridge.clear();
+    bridge.idle = true;
+    bridge.lines.clear();
+    bridge.reloadAmount = 0;
+    prompts.messages.clear();
+    const std::int64_t a = sale(30);
+    const std::optional<PaymentRequest> request = cashRequest(a, 30);
+    ASSERT_TRUE(request);
+    if (c.left == Left::TakenNotRecorded || c.left == Left::TakenAndRecorded) {
+      // The register took the line; the program ended before the record
+      // went out, or before it learnt the office's answer.
+      const std::optional<RoadOutcome> outcome = run(road.pay(*request, prompts));
+      ASSERT_TRUE(outcome) << prompts.all();
+      if (c.left == Left::TakenAndRecorded) {
+        ASSERT_TRUE(run(RestApi().post(payments::sessionBody(*request, *outcome), "/api/Cashier/pay")).ok());
+      }
+    } else {
+      JournalEntry e;
+      e.road = PaymentJournal::kBridge;
+      e.checkId = a;
+      e.amount = 30;
+      e.paymentTypeId = Cashier::kCash;
+      e.opening = c.left == Left::OpeningUnconfirmed;
+      ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+      ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+      if (c.left == Left::LineUnanswered) bridge.lines.push_back(TransactionReload{0, 30.0});
+      if (c.left == Left::StepOnIdleRegister) bridge.reloadAmount = 30;  // a reload would claim a line
+      bridge.idle = c.left == Left::StepOnIdleRegister;
+    }
+    bridge.clear();
+
+    const Paid again = pay(a, 30);
+    EXPECT_EQ(again.recorded, c.paysNow) << prompts.all();
+    EXPECT_EQ(again.outcome, c.paysNow) << prompts.all();
+    if (c.left == Left::TakenAndRecorded) {
+      EXPECT_TRUE(prompts.told("kaydedilmiş bulundu")) << prompts.all();
+    }
+    if (c.left == Left::TakenNotRecorded || c.left == Left::LineUnanswered) {
+      EXPECT_TRUE(prompts.told("kaydedilmemiş bir ödeme bulundu")) << prompts.all();
+    }
+    EXPECT_EQ(bridge.requestsTo(kPaymentItem).size(), c.lines) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(bridge.requestsTo(kHeader).size(), c.headers) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(bridge.requestsTo(kVoid).size(), c.voids) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(!bridge.requestsTo(kReload).empty(), c.reloadAsked) << bridge.log().join(", ").toStdString();
+    EXPECT_EQ(officePayments(a), 1u);
+    EXPECT_DOUBLE_EQ(officeAmount(a), 30.0);
+    EXPECT_FALSE(PaymentJournal::instance().entry(a, PaymentJournal::kBridge)) << "the entry stayed open";
+    EXPECT_TRUE(bridge.idle) << "the paid receipt stayed open";
+  }
+}
+
+// The one rule records what the register holds at start, and hands it back
+// to the payment of its own check without posting it; an opening not
+// confirmed is read only for that payment, and handed back to be voided.
+TEST_F(BridgeRoadsTest, TheSettlingRuleHandsBackToItsChecksPaymentAndPostsAtStart) {
+  using K = payments::Settled::Kind;
+  struct Case {
+    const char* what;
+    bool forItsPayment, opening, lineOnRegister;
+    K kind;
+    std::size_t posted;
+    bool entryStays, reloadAsked;
+  };
+  const Case cases[] = {
+      {"a line the office lacks, for its payment", true, false, true, K::Found, 0, true, true},
+      {"a line the office lacks, at start", false, false, true, K::Recorded, 1, false, true},
+      {"nothing on the register, for its payment", true, false, false, K::NothingTaken, 0, false, true},
+      {"an opening with nothing paid, for its payment", true, true, false, K::Unconfirmed, 0, true, true},
+      {"an opening, at start", false, true, false, K::Open, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PaymentJournal::instance().clear();
+    bridge.clear();
+    bridge.lines.clear();
+    bridge.idle = false;
+    const std::int64_t a = sale(30);
+    const std::optional<PaymentRequest> request = cashRequest(a, 30);
+    ASSERT_TRUE(request);
+    if (c.lineOnRegister) bridge.lines.push_back(TransactionReload{0, 30.0});
+    JournalEntry e;
+    e.road = PaymentJournal::kBridge;
+    e.checkId = a;
+    e.amount = 30;
+    e.paymentTypeId = Cashier::kCash;
+    e.opening = c.opening;
+    RoadOutcome pending;
+    pending.fiscal = true;
+    pending.journalRoad = PaymentJournal::kBridge;
+    e.body = payments::sessionBody(*request, pending);
+    ASSERT_TRUE(PaymentJournal::instance().put(e, "test"));
+    ASSERT_TRUE(PaymentJournal::instance().setOpenReceipt(a, "test"));
+
+    payments::SettleHow how;
+    how.forItsPayment = c.forItsPayment;
+    const payments::Settled s = run(payments::settle(e, PaymentContext::ofSession(), prompts, nullptr, how));
+    EXPECT_EQ(s.kind, c.kind) << s.text;
+    EXPECT_EQ(officePayments(a), c.posted);
+    EXPECT_EQ(PaymentJournal::instance().entry(a, PaymentJournal::kBridge).has_value(), c.entryStays);
+    EXPECT_EQ(!bridge.requestsTo(kReload).empty(), c.reloadAsked) << bridge.log().join(", ").toStdString();
+    if (c.kind == K::Found) {
+      EXPECT_EQ(s.receiptIndex, 0);
+      EXPECT_DOUBLE_EQ(s.deviceTook, 30.0);
+    }
+    for (const Json& p : cashier->ledger)
+      if (p.value("checksID", std::int64_t(0)) == a) {
+        EXPECT_EQ(p.value("cashregister_index", -1), 0) << "posted under another line";
+        EXPECT_DOUBLE_EQ(p.value("amount", 0.0), 30.0);
+      }
+    EXPECT_TRUE(bridge.requestsTo(kVoid).empty()) << "the rule voided a receipt itself";
+  }
 }
 
 // Keys a newer program wrote into an entry survive this one's writes.

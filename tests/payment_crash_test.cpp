@@ -17,30 +17,16 @@
 #include "FakeBridge.h"
 #include "FakeServerFixture.h"
 #include "FakeTerminal.h"
-#include "routes_cashier.h"
-#include "routes_edocument.h"
-#include "routes_entry.h"
-#include "routes_orders.h"
+#include "PaymentRoadSupport.h"
 
 using kestrun::test::pumpUntil;
 
 namespace {
 
-constexpr int kTable = 101;
+using roadtest::kTable;
 const QString kPaymentItem = QStringLiteral("/api/service/CashRegisterPaymentItem");
 const QString kHeader = QStringLiteral("/api/service/CashRegisterHeader");
 const QString kClose = QStringLiteral("/api/service/CashRegisterCloseReceipt");
-
-rec::Json saleBody(double amount) {
-  const rec::Json line{{"name", "Köfte"},     {"quantity", 1.0}, {"amount", amount},
-                       {"stockCode", "4711"}, {"taxRate", 10.0}, {"cashregister_dept_id", 2}};
-  return rec::Json{
-      {"vendorTypeID", 4},
-      {"customerID", 0},
-      {"vendorID", 1},
-      {"check", rec::Json::array({rec::Json{
-                    {"orders", rec::Json::array({rec::Json{{"ordersItem", rec::Json::array({line})}}})}}})}};
-}
 
 struct ChildRun {
   bool killed = false;  // ended by SIGKILL
@@ -52,17 +38,16 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
  protected:
   void SetUp() override {
     FakeServerTest::SetUp();
-    orders = &addOrderRoutes(*office);
-    addEntryRoutes(*office, orders);
-    cashier = &addCashierRoutes(*office, *orders);
-    addEDocumentRoutes(*office, orders);
+    const roadtest::PaymentOffice routes = roadtest::addPaymentRoutes(*office);
+    orders = routes.orders;
+    cashier = routes.cashier;
     ASSERT_TRUE(bridge.start());
     ASSERT_TRUE(terminal.start());
     sid = login();
     ASSERT_TRUE(journalDir.isValid());
   }
 
-  std::int64_t sale(double amount) { return orders->addSale(saleBody(amount), kTable); }
+  std::int64_t sale(double amount) { return orders->addSale(roadtest::saleBody(amount), kTable); }
 
   // One child paying `amount` by `type` on `checksId`; killed at `killAt`
   // (its journal step), or by this side when `killWhen` says so of a bridge
@@ -124,17 +109,10 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
 
   // The office's payments of a check (its ledger keeps them after the check closed).
   std::vector<rec::Json> officeOf(std::int64_t checksId) {
-    std::vector<rec::Json> out;
-    for (const rec::Json& p : cashier->ledger)
-      if (p.value("checksID", std::int64_t(0)) == checksId) out.push_back(p);
-    return out;
+    return roadtest::officePaymentsOf(*cashier, checksId);
   }
   std::size_t officePayments(std::int64_t checksId) { return officeOf(checksId).size(); }
-  double officeAmount(std::int64_t checksId) {
-    double sum = 0;
-    for (const rec::Json& p : officeOf(checksId)) sum += p.value("amount", 0.0);
-    return sum;
-  }
+  double officeAmount(std::int64_t checksId) { return roadtest::officeSum(*cashier, checksId); }
   std::size_t lines() { return bridge.requestsTo(kPaymentItem).size(); }
   // The journal's open entries as the next start reads them.
   std::size_t journalEntries() {

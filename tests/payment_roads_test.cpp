@@ -15,6 +15,7 @@
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
 #include "PavoTestSupport.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "route_helpers.h"
 
@@ -29,44 +30,12 @@ namespace {
 constexpr std::int64_t kCheck = 4711;
 constexpr std::int64_t kOtherCheck = 4712;
 
-// Answers every question yes; keeps the messages.
-class ScriptedPrompts final : public Prompts {
- public:
-  std::vector<std::string> messages;
-  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
-    messages.push_back(std::move(text));
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-  std::string all() const {
-    std::string out;
-    for (const std::string& m : messages) out += m + " | ";
-    return out;
-  }
-};
-
 class TerminalPaymentRoadTest : public PavoFixture {
  protected:
   void SetUp() override {
     PavoFixture::SetUp();
     session().setUser(AuthenticatedUser());
-    {
-      auto u = session().editUser();
-      u->user.id = 2;
-      u->user.guid = kHolderGuid;
-      u->user.companyID = 1;
-      u->user.languageID = 1;
-      u->user.cash_Register_ID = 9;
-      u->cashRegister.id = 9;
-      u->cashRegister.connectionType = "p2p";
-      u->cashRegister.isCordless = true;
-      u->cashRegister.userGuid = kHolderGuid;
-      u->cashRegister.terminalID = "PAV0001";
-    }
+    roadtest::setTerminalHolderStation(kHolderGuid);
     PaymentJournal::instance().clear();
     // The check's balance, from the payments the office recorded.
     office->route("POST", "/api/Cashier/getbalance", [this](const FakeRequest& r, const FakeSession*) {
@@ -117,9 +86,7 @@ class TerminalPaymentRoadTest : public PavoFixture {
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(0, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;
-    PaymentTypes cash;
-    cash.paymentTypeID = Cashier::kCash;
-    return Cashier::paymentRequest(table, shown.value_or(Balance()), amount, cash, std::string(), 2);
+    return roadtest::cashPayment(table, shown.value_or(Balance()), amount, 2);
   }
   static FakePavoTerminal::Answer paid(const std::string& ref) {
     return FakePavoTerminal::result(
@@ -127,7 +94,7 @@ class TerminalPaymentRoadTest : public PavoFixture {
   }
 
   PavoTerminalRoad road;
-  ScriptedPrompts prompts;
+  roadtest::RecordingPrompts prompts;
 };
 
 }  // namespace

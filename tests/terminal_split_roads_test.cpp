@@ -12,6 +12,7 @@
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
 #include "PavoTestSupport.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "route_helpers.h"
 #include "routes_cashier.h"
@@ -23,29 +24,7 @@ using namespace pavotest;
 
 namespace {
 
-constexpr int kTable = 101;
-
-// Answers every question yes; keeps the messages.
-class YesPrompts final : public Prompts {
- public:
-  std::vector<std::string> messages;
-  int reloads = 0;
-  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
-    messages.push_back(std::move(text));
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-  void reload() override { ++reloads; }
-  std::string all() const {
-    std::string out;
-    for (const std::string& m : messages) out += m + " | ";
-    return out;
-  }
-};
+using roadtest::kTable;
 
 class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
  protected:
@@ -58,17 +37,7 @@ class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
     pavo::forgetTakenReferences();
     pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
     session().setUser(AuthenticatedUser());
-    auto u = session().editUser();
-    u->user.id = 2;
-    u->user.guid = kHolderGuid;
-    u->user.companyID = 1;
-    u->user.languageID = 1;
-    u->user.cash_Register_ID = 9;
-    u->cashRegister.id = 9;
-    u->cashRegister.connectionType = "p2p";
-    u->cashRegister.isCordless = true;
-    u->cashRegister.userGuid = kHolderGuid;
-    u->cashRegister.terminalID = "PAV0001";
+    roadtest::setTerminalHolderStation(kHolderGuid);
     PaymentJournal::instance().clear();
   }
   void TearDown() override {
@@ -78,15 +47,7 @@ class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
   }
 
   // A sale of 150 on the demo table; its checks id.
-  std::int64_t sale() {
-    const Json line{{"name", "Köfte"}, {"quantity", 1.0}, {"amount", 150.0}, {"taxRate", 10}};
-    const Json body{
-        {"vendorTypeID", 4},
-        {"customerID", 0},
-        {"vendorID", 1},
-        {"check", Json::array({Json{{"orders", Json::array({Json{{"ordersItem", Json::array({line})}}})}}})}};
-    return orders->addSale(body, kTable);
-  }
+  std::int64_t sale() { return orders->addSale(roadtest::saleBody(150), kTable); }
   // A payment of `amount` of the check as the holder's own page asks it,
   // from the balance the office answers now.
   PaymentRequest request(std::int64_t checkId, double amount) {
@@ -98,9 +59,7 @@ class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;
-    PaymentTypes cash;
-    cash.paymentTypeID = Cashier::kCash;
-    return Cashier::paymentRequest(table, shown.value_or(Balance()), amount, cash, std::string(), 2);
+    return roadtest::cashPayment(table, shown.value_or(Balance()), amount, 2);
   }
   // Pays `amount` through the road and records what it took; false when
   // the road took nothing or the office refused the record.
@@ -137,7 +96,7 @@ class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
   OrderRoutes* orders = nullptr;
   CashierRoutes* cashier = nullptr;
   PavoTerminalRoad road;
-  YesPrompts prompts;
+  roadtest::RecordingPrompts prompts;
 };
 
 }  // namespace

@@ -164,10 +164,11 @@ bool FiscalBridgeRoad::unsettled(std::int64_t checksId) {
   return e && e->state == JournalEntry::State::Sent;
 }
 
-QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(const PaymentRequest& request, Prompts& prompts) {
+QCoro::Task<ApiResult> FiscalBridgeRoad::receiptLine(const PaymentRequest& request,
+                                                     const PaymentContext& context, Prompts& prompts) {
   std::string why;
   const std::optional<Balance> now = co_await Cashier::readBalance(
-      request.tableId, request.checkId, session().user().user.languageID, prompts.context(), &why);
+      request.tableId, request.checkId, context.languageId, prompts.context(), &why);
   if (!now) co_return ApiResult::failure(why);
   co_return co_await cash_register_api().CashRegisterReloadTransaction(reloadIndex(*now), prompts.context());
 }
@@ -580,35 +581,28 @@ QCoro::Task<bool> FiscalBridgeRoad::openCheckReceipt(const PaymentRequest& reque
   co_return true;
 }
 
-QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentRequest& request,
-                                                              Prompts& prompts) {
-  const PaymentContext context = context_ ? *context_ : PaymentContext::ofSession();
-  const CashRegister reg = context.cashRegister;
-  const Branch branch = context.branch;
-  const PaymentTypes type = request.type;
-  const Balance& shown = request.shown;
-
-  // 1. No fiscal step.
-  if (Cashier::roadFor(reg, type.paymentTypeID) != Cashier::Road::Bridge) co_return RoadOutcome{};
-
-  // 1b. A journal that could not be read stops every device step until the
+QCoro::Task<bool> FiscalBridgeRoad::mayUseRegister(const PaymentRequest& request,
+                                                   const PaymentContext& context, Prompts& prompts) {
+  // A journal that could not be read stops every device step until the
   // start settled it.
-  PaymentJournal::instance().setStation(context.station());
-  if (PaymentJournal::instance().blocked()) {
-    co_await warning(prompts, AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi"))
-                                  .arg(PaymentJournal::instance().path())
-                                  .toStdString());
-    co_return std::nullopt;
+  PaymentJournal& journal = PaymentJournal::instance();
+  journal.setStation(context.station());
+  if (journal.blocked()) {
+    co_await warning(
+        prompts,
+        AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi")).arg(journal.path()).toStdString());
+    co_return false;
   }
-
   // 2. The receipt was started on another register.
-  const std::string serial = shown.checks.cashRegisterSerialNo;
-  if (!serial.empty() && serial != reg.terminalID) {
+  const std::string& serial = request.shown.checks.cashRegisterSerialNo;
+  if (!serial.empty() && serial != context.cashRegister.terminalID) {
     co_await info(prompts, kOtherRegister);
-    co_return std::nullopt;
+    co_return false;
   }
+  co_return true;
+}
 
-  // 3. Is a receipt open?
+QCoro::Task<std::optional<bool>> FiscalBridgeRoad::receiptOpen(Prompts& prompts) {
   ApiResult idle = co_await cash_register_api().CashRegisterIdleStatus(prompts.context());
   if (prompts.gone()) co_return std::nullopt;
   if (!idle.ok()) {
@@ -619,118 +613,101 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentReque
     co_await info(prompts, kNoAnswer);
     co_return std::nullopt;
   }
-  bool newReceipt = cash_register_api::idleForNewReceipt(idle);
-  const std::int64_t checkKey = request.checkId;
-  const std::string orderId = std::to_string(checkKey);
+  co_return !cash_register_api::idleForNewReceipt(idle);
+}
 
-  // 3b. An earlier step of this check went unanswered: the receipt is read
-  // before anything is added to it.
+QCoro::Task<FiscalBridgeRoad::Settling> FiscalBridgeRoad::settleOwnEntry(const PaymentRequest& request,
+                                                                         const PaymentContext& context,
+                                                                         bool open, Prompts& prompts) {
   PaymentJournal& journal = PaymentJournal::instance();
-
-  // 3a. A payment of this check the register took and the office may lack
-  // (the program ended before it was recorded): recorded, nothing added.
-  if (const std::optional<JournalEntry> held = journal.entry(checkKey, PaymentJournal::kBridge);
-      held && held->state == JournalEntry::State::Taken) {
-    std::string why;
-    const std::optional<Balance> now =
-        co_await Cashier::readBalance(request.tableId, checkKey, context.languageId, prompts.context(), &why);
-    if (prompts.gone()) co_return std::nullopt;
-    if (!now) {
-      co_await info(prompts, std::string(kStateUnknown) + " (" + why + ")");
-      co_return std::nullopt;
-    }
-    const bool recorded = std::any_of(now->payment.begin(), now->payment.end(), [&](const ::Payment& p) {
-      return p.status != -1 && p.cashregister_index == held->receiptIndex &&
-             Cashier::sameCent(p.amount, held->amount);
-    });
-    if (recorded) {
-      settle(checkKey);
-      co_await info(prompts, kAlreadyRecorded);
-      // A check the recorded payment settled gets its receipt finished.
-      if (!prompts.gone() && Cashier::nothingRemains(now->remainingAmount))
-        co_await closeReceipt(*now, prompts);
-      prompts.reload();
-      co_return std::nullopt;
-    }
-    co_await info(prompts, kFoundOnRegister + Cashier::amountText(held->amount));
-    if (prompts.gone()) co_return std::nullopt;
-    co_return taken(request, held->receiptIndex, held->amount);
+  const std::int64_t checkKey = request.checkId;
+  Settling goOn{true, !open, std::nullopt};
+  // An open receipt that no journal named (found after a damaged journal)
+  // is read as a step of this check whose answer never came.
+  const bool ownerUnknown = open && journal.receipt().ownerUnknown;
+  std::optional<JournalEntry> own = journal.entry(checkKey, PaymentJournal::kBridge);
+  if (!own && !ownerUnknown) co_return goOn;
+  if (!own) {
+    own = JournalEntry{};
+    own->road = PaymentJournal::kBridge;
+    own->checkId = checkKey;
+    own->amount = request.amount;
+    own->paymentTypeId = request.type.paymentTypeID;
   }
+  payments::SettleHow how;
+  how.forItsPayment = true;
+  const std::int64_t holder = journal.openReceipt();
+  how.registerMayHold = open && (holder == 0 || holder == checkKey);
+  const payments::Settled settled = co_await payments::settle(*own, context, prompts, nullptr, how);
+  if (prompts.gone()) co_return Settling{};
+  switch (settled.kind) {
+    case payments::Settled::Kind::NothingTaken:
+      if (ownerUnknown) journal.setOpenReceipt(checkKey, "owner-found");
+      co_return goOn;
+    case payments::Settled::Kind::Found:
+      // Recorded as this payment; nothing is added.
+      if (ownerUnknown) journal.setOpenReceipt(checkKey, "owner-found");
+      co_await info(prompts, kFoundOnRegister + Cashier::amountText(settled.deviceTook));
+      if (prompts.gone()) co_return Settling{};
+      co_return Settling{false, false, taken(request, settled.receiptIndex, settled.deviceTook)};
+    case payments::Settled::Kind::AlreadyRecorded:
+      co_await info(prompts, kAlreadyRecorded);
+      prompts.reload();
+      co_return Settling{};
+    case payments::Settled::Kind::Unconfirmed: {
+      // A receipt whose opening was not confirmed: voided and opened anew.
+      ApiResult voided =
+          co_await cash_register_api().CashRegisterVoidReceipt(std::to_string(checkKey), prompts.context());
+      if (prompts.gone()) co_return Settling{};
+      if (!voided.ok()) {
+        co_await info(prompts, std::string(kStateUnknown) + " (" + voided.firstMessage() + ")");
+        co_return Settling{};
+      }
+      journal.setOpenReceipt(0, "voided");
+      settle(checkKey);
+      co_return Settling{true, true, std::nullopt};
+    }
+    case payments::Settled::Kind::Refused:
+      co_await warning(prompts, settled.text);
+      co_return Settling{};
+    case payments::Settled::Kind::Open:
+    case payments::Settled::Kind::Recorded:
+    case payments::Settled::Kind::Foreign:
+      break;
+  }
+  co_await info(prompts,
+                std::string(kStateUnknown) + " (" + (settled.why.empty() ? settled.text : settled.why) + ")");
+  co_return Settling{};
+}
 
-  // 3b. A receipt the register holds open for another check: it belongs to
-  // that check. Its journal entry is settled first (the office read before
-  // anything is posted); a receipt fully paid is closed, one with no payment
-  // line on it voided, and one partly paid stays open for its check: this
-  // check's payment is refused, naming the check and what it still owes.
-  if (!newReceipt && journal.openReceipt() != 0 && journal.openReceipt() != checkKey) {
+QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::pay(const PaymentRequest& request,
+                                                              Prompts& prompts) {
+  const PaymentContext context = context_ ? *context_ : PaymentContext::ofSession();
+  // 1. No fiscal step.
+  if (Cashier::roadFor(context.cashRegister, request.type.paymentTypeID) != Cashier::Road::Bridge)
+    co_return RoadOutcome{};
+  if (!co_await mayUseRegister(request, context, prompts)) co_return std::nullopt;
+  // 3. Is a receipt open? This check's entry is settled before anything is added.
+  const std::optional<bool> open = co_await receiptOpen(prompts);
+  if (!open) co_return std::nullopt;
+  const Settling own = co_await settleOwnEntry(request, context, *open, prompts);
+  if (!own.goOn) co_return own.outcome;
+  bool newReceipt = own.newReceipt;
+  // A receipt the register holds open for another check is that check's.
+  const std::int64_t holder = PaymentJournal::instance().openReceipt();
+  if (!newReceipt && holder != 0 && holder != request.checkId) {
     const std::optional<bool> cleared = co_await clearOtherReceipt(request, context, prompts);
     if (!cleared || !*cleared) co_return std::nullopt;
     newReceipt = true;
   }
-
-  // 3b'. The register holds an open receipt that no journal named (found
-  // after a damaged journal): the line after this check's last recorded
-  // payment is read before anything is added.
-  if (!newReceipt && journal.receipt().ownerUnknown) {
-    ApiResult state = co_await receiptLine(request, prompts);
-    if (prompts.gone()) co_return std::nullopt;
-    if (!state.ok()) {
-      co_await info(prompts, std::string(kStateUnknown) + " (" + failureText(state) + ")");
-      co_return std::nullopt;
-    }
-    if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
-      journal.setOpenReceipt(checkKey, "owner-found");
-      co_await info(prompts, kFoundOnRegister + Cashier::amountText(line->amount));
-      if (prompts.gone()) co_return std::nullopt;
-      co_return foundLine(request, *line);
-    }
-    journal.setOpenReceipt(checkKey, "owner-found");
-  }
-
-  // 3c. An earlier step of this check went unanswered: the receipt is read
-  // before anything is added to it.
-  if (const std::optional<JournalEntry> open = journal.entry(checkKey, PaymentJournal::kBridge)) {
-    const bool opening = open->opening;
-    if (newReceipt) {
-      settle(checkKey);  // nothing was left open
-    } else {
-      ApiResult state = co_await receiptLine(request, prompts);
-      if (prompts.gone()) co_return std::nullopt;
-      if (!state.ok()) {
-        co_await info(prompts, std::string(kStateUnknown) + " (" + state.firstMessage() + ")");
-        co_return std::nullopt;
-      }
-      if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
-        co_await info(prompts, kFoundOnRegister + Cashier::amountText(line->amount));
-        if (prompts.gone()) co_return leftUnsettled(request, false);
-        co_return foundLine(request, *line);
-      }
-      if (opening) {
-        // A receipt whose opening was not confirmed: voided and opened anew.
-        ApiResult voided = co_await cash_register_api().CashRegisterVoidReceipt(orderId, prompts.context());
-        if (prompts.gone()) co_return std::nullopt;
-        if (!voided.ok()) {
-          co_await info(prompts, std::string(kStateUnknown) + " (" + voided.firstMessage() + ")");
-          co_return std::nullopt;
-        }
-        journal.setOpenReceipt(0, "voided");
-        newReceipt = true;
-      }
-      settle(checkKey);
-    }
-  }
-
-  if (newReceipt) {
-    const bool opened = co_await openCheckReceipt(request, context, prompts);
-    if (!opened) co_return std::nullopt;
-  }
-
-  co_return co_await payLine(request, prompts);
+  if (newReceipt && !co_await openCheckReceipt(request, context, prompts)) co_return std::nullopt;
+  co_return co_await payLine(request, context, prompts);
 }
 
 // Steps 9-10: the payment line, journalled before it goes out, and its
 // answer.
 QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::payLine(const PaymentRequest& request,
+                                                                  const PaymentContext& context,
                                                                   Prompts& prompts) {
   const PaymentTypes& type = request.type;
   const std::int64_t checkKey = request.checkId;
@@ -756,7 +733,7 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::payLine(const PaymentR
   if (paid.ok() || paid.unanswered) {
     // No usable answer: whether the line is on the receipt is read from the
     // register, never guessed; until then no line is added for this check.
-    ApiResult state = co_await receiptLine(request, prompts);
+    ApiResult state = co_await receiptLine(request, context, prompts);
     if (prompts.gone()) co_return std::nullopt;
     if (state.ok()) {
       if (const std::optional<TransactionReload> line = unrecordedLine(state)) {
@@ -778,7 +755,7 @@ QCoro::Task<std::optional<RoadOutcome>> FiscalBridgeRoad::payLine(const PaymentR
     // marked, as the line may be on the receipt.
     ApiResult reload;
     try {
-      reload = co_await receiptLine(request, prompts);
+      reload = co_await receiptLine(request, context, prompts);
     } catch (const ui::PageClosed&) {
       leftUnsettled(request, false);
       throw;

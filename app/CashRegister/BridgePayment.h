@@ -7,8 +7,13 @@
 //      other payment type: the payment is only recorded;
 //   2. a check whose receipt was started on another register is refused;
 //   3. the idle status decides: a register without an open receipt gets a new
-//      one (steps 4-8), otherwise the payment line goes on the open one. The
-//      open receipt belongs to one check (the journal's receipt value): one
+//      one (steps 4-8), otherwise the payment line goes on the open one.
+//      Before anything is added, this check's own journal entry is settled
+//      by the one rule of PaymentSettling (a payment the register took and
+//      the office lacks is recorded as this payment, nothing added; one the
+//      office holds ends the road; an opening not confirmed is voided and
+//      opened anew); an open receipt no journal named is read the same way.
+//      The open receipt belongs to one check (the journal's receipt value): one
 //      of another check is settled first (the journal entry by the one rule
 //      of PaymentSettling), closed when that check is paid in full, voided
 //      when no payment line is on it, and otherwise left open for its check
@@ -31,8 +36,7 @@
 // envelope) leaves the receipt's state unknown: after an unanswered payment
 // line the register is asked at once for the line after the check's last
 // recorded one (a line found there is recorded, none added), and the check's
-// next payment reads the receipt again before it adds anything; a receipt
-// whose opening went unanswered is voided and opened anew.
+// next payment settles its entry (step 3) before it adds anything.
 //
 // Every stop tells the user why (through the Prompts) and records nothing.
 #pragma once
@@ -69,6 +73,10 @@ class FiscalBridgeRoad final : public BridgeRoad {
   // The receipt header of a check, before its e-document decision.
   static cash_register_Header header(const PaymentRequest& request, std::int64_t providerID);
 
+  // A payment line the reload reports (a positive amount at an index of 0 or
+  // more): one the check does not hold yet.
+  static std::optional<TransactionReload> unrecordedLine(const ApiResult& reload);
+
   // Ends the receipt of a check that nothing remains on (the footer lines:
   // a platform order's number, "Tesekkür Ederiz", "Kestrun POS"); true when
   // closed or when the session's register takes no receipt. A receipt
@@ -94,6 +102,25 @@ class FiscalBridgeRoad final : public BridgeRoad {
 
  private:
   std::optional<PaymentContext> context_;
+  // Where this check's settling leaves the road: it goes on (onto a new
+  // receipt or the open one), or it ends with `outcome` (a payment the
+  // register held, to be recorded; nullopt: nothing, told why).
+  struct Settling {
+    bool goOn = false;
+    bool newReceipt = false;
+    std::optional<RoadOutcome> outcome;
+  };
+  // Step 2 (and a journal that could not be read): whether the register may
+  // be used for the check; told why not.
+  static QCoro::Task<bool> mayUseRegister(const PaymentRequest& request, const PaymentContext& context,
+                                          Prompts& prompts);
+  // Step 3: whether the register holds an open receipt; nullopt when it did
+  // not tell (told why).
+  static QCoro::Task<std::optional<bool>> receiptOpen(Prompts& prompts);
+  // Step 3: this check's journal entry (or the open receipt nobody named)
+  // settled before anything is added. `open`: the register holds a receipt.
+  static QCoro::Task<Settling> settleOwnEntry(const PaymentRequest& request, const PaymentContext& context,
+                                              bool open, Prompts& prompts);
   // The receipt the register holds open for another check (the journal's):
   // closed when that check is fully paid, voided when no payment line is on
   // it; true when it ended, false when it stays (told why), nullopt when the
@@ -105,15 +132,14 @@ class FiscalBridgeRoad final : public BridgeRoad {
   static QCoro::Task<bool> openCheckReceipt(const PaymentRequest& request, const PaymentContext& context,
                                             Prompts& prompts);
   // Steps 9-10: the payment line and its answer.
-  static QCoro::Task<std::optional<RoadOutcome>> payLine(const PaymentRequest& request, Prompts& prompts);
+  static QCoro::Task<std::optional<RoadOutcome>> payLine(const PaymentRequest& request,
+                                                         const PaymentContext& context, Prompts& prompts);
   // Closes (or voids) another check's receipt; as clearOtherReceipt.
   static QCoro::Task<std::optional<bool>> endOtherReceipt(std::int64_t other, bool close, Prompts& prompts);
   // The check's balance read again and the transaction after its last
   // recorded payment.
-  static QCoro::Task<ApiResult> receiptLine(const PaymentRequest& request, Prompts& prompts);
-  // A payment line the reload reports (a positive amount at an index of 0 or
-  // more): one the check does not hold yet.
-  static std::optional<TransactionReload> unrecordedLine(const ApiResult& reload);
+  static QCoro::Task<ApiResult> receiptLine(const PaymentRequest& request, const PaymentContext& context,
+                                            Prompts& prompts);
 };
 
 // The bridge road every cashier page uses.

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QString>
 #include <algorithm>
+#include <string_view>
 
 #include "CashRegister/BridgePayment.h"
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
@@ -38,12 +39,29 @@ Settled refusedResult(const JournalEntry& e, const std::string& why, bool device
   Settled s = result(e, Settled::Kind::Refused, refusedText(e, why));
   s.deviceTook = deviceTook ? e.amount : 0;
   s.todo = "Sunucuya elle kaydediniz ya da cihazda iptal ediniz.";
+  s.why = why;
   return s;
 }
 
-Settled openResult(const JournalEntry& e, std::string text) {
+Settled openResult(const JournalEntry& e, std::string text, std::string why = {}) {
   Settled s = result(e, Settled::Kind::Open, std::move(text));
   s.todo = "Bir sonraki ödemeden önce yeniden kontrol edilecek.";
+  s.why = std::move(why);
+  return s;
+}
+
+Settled nothingTaken(const JournalEntry& e, std::string_view step, std::string text) {
+  PaymentJournal::instance().close(e.checkId, e.road, step);
+  return result(e, Settled::Kind::NothingTaken, std::move(text));
+}
+
+// A payment the register holds and the office lacks, handed back to the road
+// paying its check (the entry stays until that road journals what it took).
+Settled found(const JournalEntry& e, std::int64_t index, double amount) {
+  Settled s = result(e, Settled::Kind::Found, checkText(e) + " yazarkasada alınmış, kaydedilmemiş.");
+  s.receiptIndex = index;
+  s.amount = amount;
+  s.deviceTook = amount;
   return s;
 }
 
@@ -104,7 +122,7 @@ QCoro::Task<CheckRead> readCheck(std::int64_t tableId, std::int64_t checkId, std
 }
 
 QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Prompts& prompts,
-                            PavoScreen* screen) {
+                            PavoScreen* screen, SettleHow how) {
   PaymentJournal& journal = PaymentJournal::instance();
   if (!journal.ours(e)) {
     Settled s = result(e, Settled::Kind::Foreign,
@@ -114,12 +132,18 @@ QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Promp
     s.todo = "Kaydı tutan istasyonda oturum açınız.";
     co_return s;
   }
+  const bool bridge = e.road == PaymentJournal::kBridge;
+  const bool handBack = bridge && how.forItsPayment;
+  // A step without an answer on a register that holds no receipt it can be
+  // on took nothing: nothing is read, nothing posted.
+  if (bridge && e.state == JournalEntry::State::Sent && how.registerMayHold == false)
+    co_return nothingTaken(e, "settled", checkText(e) + " yazarkasada alınmamış.");
   const CheckRead now = co_await readCheck(0, e.checkId, context.languageId, nullptr);
   if (!now.balance) {
     // The office answered that it has no such check: a refusal, settled as
     // one (the device's part is told); no answer leaves the entry open.
     if (now.answer.refused()) co_return refusedResult(e, now.why, e.state == JournalEntry::State::Taken);
-    co_return openResult(e, checkText(e) + " okunamadı (" + now.why + "); açık kaldı.");
+    co_return openResult(e, checkText(e) + " okunamadı (" + now.why + "); açık kaldı.", now.why);
   }
 
   if (e.state == JournalEntry::State::Taken) {
@@ -131,6 +155,7 @@ QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Promp
       s.recorded = e.amount;
       co_return s;
     }
+    if (handBack) co_return found(e, e.receiptIndex, e.amount);
     if (!e.body.is_object()) co_return openResult(e, checkText(e) + " için kayıt bilgisi yok; açık kaldı.");
     co_return co_await post(e, e.body, context, prompts);
   }
@@ -168,23 +193,26 @@ QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Promp
         co_return co_await post(took, std::move(body), context, prompts);
       }
     }
-    journal.close(e.checkId, e.road, "start-nothing-taken");
-    co_return result(e, Settled::Kind::NothingTaken, checkText(e) + " ödeme cihazında alınmamış.");
+    co_return nothingTaken(e, "start-nothing-taken", checkText(e) + " ödeme cihazında alınmamış.");
   }
 
   // The bridge: a line after the check's last recorded payment is one the
   // office lacks. A receipt whose opening was not confirmed is left to the
-  // check's next payment, which voids and opens it anew.
-  if (e.opening)
+  // check's next payment, which reads it, voids it and opens it anew.
+  if (e.opening && !handBack)
     co_return openResult(e, checkText(e) + ": fiş açılışı doğrulanmadı; sonraki ödemede kontrol edilecek.");
   const ApiResult reload = co_await cash_register_api().CashRegisterReloadTransaction(
       FiscalBridgeRoad::reloadIndex(*now.balance), nullptr);
-  if (!reload.ok()) co_return openResult(e, checkText(e) + ": yazarkasa okunamadı; açık kaldı.");
-  const std::optional<TransactionReload> line = cash_register_api::transactionReload(reload);
-  if (!line || !(line->amount > 0)) {
-    journal.close(e.checkId, e.road, "start-nothing-taken");
-    co_return result(e, Settled::Kind::NothingTaken, checkText(e) + " yazarkasada alınmamış.");
+  if (!reload.ok())
+    co_return openResult(e, checkText(e) + ": yazarkasa okunamadı; açık kaldı.", reload.firstMessage());
+  const std::optional<TransactionReload> line = FiscalBridgeRoad::unrecordedLine(reload);
+  if (!line && e.opening) {
+    Settled s = result(e, Settled::Kind::Unconfirmed, checkText(e) + ": fiş açılışı doğrulanmadı.");
+    s.todo = "Fiş iptal edilip yeniden açılacak.";
+    co_return s;
   }
+  if (!line) co_return nothingTaken(e, "start-nothing-taken", checkText(e) + " yazarkasada alınmamış.");
+  if (handBack) co_return found(e, line->payment_index, line->amount);
   if (!e.body.is_object()) co_return openResult(e, checkText(e) + " için kayıt bilgisi yok; açık kaldı.");
   rec::Json body = e.body;
   body["cashregister_index"] = line->payment_index;
@@ -194,8 +222,10 @@ QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Promp
   took.receiptIndex = line->payment_index;
   took.amount = line->amount;
   took.body = body;
-  journal.put(took, "device-took");
-  journal.addReceiptPayment(e.checkId, line->payment_index, line->amount, "device-took");
+  journal.together("device-took", [&] {
+    return journal.put(took, "device-took") &&
+           journal.addReceiptPayment(e.checkId, line->payment_index, line->amount, "device-took");
+  });
   co_return co_await post(took, std::move(body), context, prompts);
 }
 

@@ -14,6 +14,15 @@
 //     line after the check's last recorded payment; a line found there is
 //     recorded as above, none closes the entry; an opening that was not
 //     confirmed is left to the check's next payment (voided and opened anew).
+//     A register that holds no receipt the step can be on (none open, or
+//     another check's) took nothing of it: the entry closes unread.
+//
+// The bridge road about to pay the entry's own check settles it too, by the
+// same rule, but records nothing itself: a payment the register holds and
+// the office lacks is handed back (Found), and the road records it as the
+// cashier page records any payment; an opening not confirmed is read as well
+// and, with nothing paid on it, handed back to be voided and opened anew
+// (Unconfirmed). (The terminal's road settles its check's sale itself.)
 //
 // A bridge check that a recorded payment settled gets its receipt closed.
 // Each result comes with its text in the user's words.
@@ -46,15 +55,29 @@ struct Settled {
     Refused,          // the office refused it (or no longer has the check): kept as refused
     Open,             // not settled now (no answer): the entry stays
     Foreign,          // another station's entry: kept aside, never posted
+    Found,            // for its check's payment: the register holds it, the office lacks it
+    Unconfirmed,      // for its check's payment: an opening not confirmed, nothing paid on it
   };
   Kind kind = Kind::Open;
   std::int64_t checkId = 0;
   std::string road;
-  double amount = 0;      // what the entry names
-  double deviceTook = 0;  // what the device holds of it (0 when nothing or unknown)
-  double recorded = 0;    // what the office holds of it after settling
-  std::string text;       // the result in the user's words
-  std::string todo;       // what the cashier is to do ("" when nothing)
+  double amount = 0;               // what the entry names
+  double deviceTook = 0;           // what the device holds of it (0 when nothing or unknown)
+  double recorded = 0;             // what the office holds of it after settling
+  std::int64_t receiptIndex = -1;  // Found: the register's line
+  std::string text;                // the result in the user's words
+  std::string todo;                // what the cashier is to do ("" when nothing)
+  std::string why;                 // Open, Refused: the failure or the refusal as it came
+};
+
+// What the one settling the entry knows and is for.
+struct SettleHow {
+  // The bridge road is about to pay the entry's check: nothing found is
+  // posted here (Found hands it back), and an unconfirmed opening is read.
+  bool forItsPayment = false;
+  // Bridge: whether the register holds a receipt the entry's step can be on
+  // (false: none open, or another check's); unknown when not read.
+  std::optional<bool> registerMayHold;
 };
 
 // A check as the office answers it: the balance, or the answer that refused
@@ -70,7 +93,7 @@ QCoro::Task<CheckRead> readCheck(std::int64_t tableId, std::int64_t checkId, std
 // Settles one entry of this station's journal (prompts: how a finished
 // receipt's refusal is told; the start logs it).
 QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Prompts& prompts,
-                            PavoScreen* screen = nullptr);
+                            PavoScreen* screen = nullptr, SettleHow how = {});
 
 // Whether the check's recorded payments hold the entry's payment.
 bool officeHolds(const Balance& now, const JournalEntry& e);

@@ -31,6 +31,7 @@
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
 #include "Data/CashierPayment.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/settings/SettingsStore.h"
@@ -66,10 +67,7 @@ QCoro::Task<int> payOnce(std::int64_t tableId, std::int64_t checksId, double amo
     std::printf("STOPPED balance: %s\n", why.c_str());
     co_return 2;
   }
-  TableInfo table;
-  table.tableId = tableId;
-  table.checksId = checksId;
-  table.tableName = "Masa 1";
+  TableInfo table = roadtest::tableOf(checksId, tableId);
   if (onTerminal()) {
     table.cashRegisterUserGuid = kGuid;
     table.cashRegisterDemandingUserGuid = kGuid;
@@ -117,18 +115,9 @@ int main(int argc, char** argv) {
   session().setUserCredentials(argv[2]);
   cash_register_api::setPort(static_cast<quint16>(std::stoi(argv[3])));
   SettingsStore::setFolder(QString::fromLocal8Bit(argv[4]));
+  roadtest::setBridgeStation();
   {
     auto user = session().editUser();
-    user->user.id = 1;
-    user->user.companyID = 1;
-    user->user.languageID = 1;
-    user->cashRegister.id = 5;
-    user->cashRegister.connectionType = "tcp";
-    user->cashRegister.modelID = 1;
-    user->cashRegister.providerID = 1;
-    user->cashRegister.terminalID = "FT40001234";
-    user->branch.eInvoive_EDocumentProviderSettingID = 0;
-    user->branch.eInvoiceAmountLimit = 1000000;
     if (onTerminal()) {
       user->user.guid = kGuid;
       user->cashRegister.connectionType = "p2p";

@@ -51,6 +51,8 @@ QString stateText(const payments::Settled& s) {
     case K::Refused:
       return AppLocalizations::of(QStringLiteral("odeme_durumu_reddedildi"));
     case K::Open:
+    case K::Found:        // handed back to a payment, its entry still open
+    case K::Unconfirmed:  // left to the check's next payment
       return AppLocalizations::of(QStringLiteral("odeme_durumu_acik"));
     case K::Foreign:
       return AppLocalizations::of(QStringLiteral("odeme_durumu_baska_istasyon"));
