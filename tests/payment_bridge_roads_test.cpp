@@ -249,6 +249,34 @@ TEST_F(BridgeRoadsTest, ARefusedRecordSettlesAsRefusedAndOtherChecksGoOn) {
   EXPECT_DOUBLE_EQ(officeAmount(a), 0.0);
 }
 
+// The office does not answer the record of a payment the register took:
+// the cashier reads that the money is kept and is not to be taken again (not
+// a bare connection error), the entry stays, and the check's next payment
+// records it once without a second line on the register.
+TEST_F(BridgeRoadsTest, AnUnansweredRecordIsToldAsKeptAndRecordedOnceByTheNextPayment) {
+  const std::int64_t a = sale(30);
+  FakeReply dropped;
+  dropped.drop = true;
+  office->script(QStringLiteral("/api/Cashier/pay"), dropped, 3);  // Qt sends a dropped post again once
+  const Paid first = pay(a, 30);
+  ASSERT_TRUE(first.outcome);
+  EXPECT_FALSE(first.recorded);
+  EXPECT_NE(first.answer.find("sunucu yanıt vermedi"), std::string::npos) << first.answer;
+  EXPECT_NE(first.answer.find("tekrar almayınız"), std::string::npos) << first.answer;
+  EXPECT_NE(first.answer.find(std::to_string(a)), std::string::npos) << first.answer;
+  EXPECT_NE(first.answer.find("30.00"), std::string::npos) << first.answer;
+  const std::optional<JournalEntry> kept = PaymentJournal::instance().entry(a, PaymentJournal::kBridge);
+  ASSERT_TRUE(kept) << "the journal keeps what the register took";
+  EXPECT_EQ(kept->state, JournalEntry::State::Taken);
+  EXPECT_DOUBLE_EQ(officeAmount(a), 0.0);
+
+  const Paid again = pay(a, 30);
+  ASSERT_TRUE(again.recorded) << again.answer << prompts.all();
+  EXPECT_DOUBLE_EQ(officeAmount(a), 30.0);
+  EXPECT_EQ(officePayments(a), 1u);
+  EXPECT_DOUBLE_EQ(registerLog().at(std::to_string(a)).paid, 30.0) << "one payment line on the register";
+}
+
 // A check the office no longer has: its entry settles as refused and is
 // told, its receipt is ended, and the next check goes on.
 TEST_F(BridgeRoadsTest, ACheckTheOfficeNoLongerHasDoesNotStopTheNextCheck) {
