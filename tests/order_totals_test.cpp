@@ -88,6 +88,13 @@ TEST(OrderTotals, ThreeLevelsCountAndTheFourthDoesNot) {
   EXPECT_DOUBLE_EQ(OrderSub(sale.check[0].orders[0].ordersItem), 165.25);
   EXPECT_DOUBLE_EQ(OrderSub(sale.check[1].orders[0].ordersItem), 150);
   EXPECT_DOUBLE_EQ(OrderTotal(sale), 165.25 + 150 + 20 + 12.5);
+  // Line by line the same: a line's total holds the two levels below it.
+  for (const auto& [check, sum] : {std::pair{0, 165.25}, std::pair{1, 150.0}}) {
+    double byLine = 0;
+    for (const OrdersItem& line : sale.check[static_cast<std::size_t>(check)].orders[0].ordersItem)
+      byLine += OrderLineTotal(line);
+    EXPECT_DOUBLE_EQ(byLine, sum) << "check " << check;
+  }
 }
 
 TEST(OrderTotals, SaleWithoutChecksIsTheServiceFee) {

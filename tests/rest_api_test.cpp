@@ -164,6 +164,9 @@ TEST_F(RestApiTest, ARefusalIsToldApartFromNoAnswer) {
       {Op::Get, 404, refusing, ApiResult::Ending::HttpError, true, "Adisyon bulunamadı"},
       {Op::ExternalPost, 200, refusing, ApiResult::Ending::Answered, true, "Adisyon bulunamadı"},
       {Op::ExternalPost, 200, "[]", ApiResult::Ending::Unreadable, false, ""},
+      {Op::ExternalPost, 400, refusing, ApiResult::Ending::HttpError, true, "Adisyon bulunamadı"},
+      {Op::ExternalGet, 500, "sunucu hatası", ApiResult::Ending::HttpError, true, kError},
+      {Op::ExternalPostList, 503, "meşgul", ApiResult::Ending::HttpError, false, kError},
   };
   for (const auto& c : cases) {
     const std::string what =

@@ -27,15 +27,6 @@ std::string getOrderItemKey(const std::vector<OrdersItem>& ordersItem) {
 
 namespace {
 
-double subLinesTotal(const std::vector<OrdersItem>& lines, int depth) {
-  double sum = 0;
-  for (const OrdersItem& l : lines) {
-    sum += l.amount;
-    if (depth < 3) sum += subLinesTotal(l.ordersItems, depth + 1);
-  }
-  return sum;
-}
-
 void addDetails(const std::vector<OrdersItem>& lines, int depth, std::vector<std::string>& out) {
   for (const OrdersItem& l : lines) {
     std::string text(static_cast<std::size_t>(2 * (depth - 2)), ' ');
@@ -49,7 +40,7 @@ void addDetails(const std::vector<OrdersItem>& lines, int depth, std::vector<std
 }  // namespace
 
 double lineTotal(const OrdersItem& line) {
-  return line.amount + subLinesTotal(line.ordersItems, 2);
+  return OrderLineTotal(line);
 }
 
 std::vector<std::string> lineDetails(const OrdersItem& line, const std::string& cookingLabel) {

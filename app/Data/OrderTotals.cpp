@@ -57,6 +57,10 @@ double OrderSub(const std::vector<OrdersItem>& ordersItem) {
   return linesSum(ordersItem, 1);
 }
 
+double OrderLineTotal(const OrdersItem& line) {
+  return line.amount + linesSum(line.ordersItems, 2);
+}
+
 double OrderTotal(const Checks& checks) {
   double sum = 0;
   for (const Check& c : checks.check)

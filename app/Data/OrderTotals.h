@@ -35,6 +35,10 @@ std::string hourMinute(const LocalDateTime& value);
 // sub-lines of those.
 double OrderSub(const std::vector<OrdersItem>& ordersItem);
 
+// The same three-level sum for one line: its amount, its sub-lines' and
+// theirs.
+double OrderLineTotal(const OrdersItem& line);
+
 // The same three-level sum over every order of every check, plus the sale's
 // service fee.
 double OrderTotal(const Checks& checks);

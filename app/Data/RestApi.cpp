@@ -288,6 +288,15 @@ ApiResult decodeEnvelope(std::string&& body) {
   }
 }
 
+// `r` as the answer of a peer that answered `status` (not 200) with `body`:
+// its ending, status, detail and the refusal the body may hold.
+void markHttpError(ApiResult& r, int status, std::string_view body) {
+  r.ending = ApiResult::Ending::HttpError;
+  r.httpStatus = status;
+  r.detail = "HTTP " + std::to_string(status);
+  r.refusal = RestApi::refusalOf(body);
+}
+
 // Shows the overlay for the lifetime of a call when asked to.
 class OverlayScope {
  public:
@@ -337,10 +346,7 @@ QCoro::Task<ApiResult> backOffice(Verb verb, std::optional<QByteArray> body, std
             : ApiResult::failure(std::string(RestApi::kErrorText) + "." + RestApi::shownBody(ex.body), 0);
     if (verb == Verb::Post)
       qDebug().noquote() << QString::fromStdString(RestApi::shownBody(ex.body, RestApi::kConsoleBodyChars));
-    r.ending = ApiResult::Ending::HttpError;
-    r.httpStatus = *ex.status;
-    r.detail = "HTTP " + std::to_string(*ex.status);
-    r.refusal = RestApi::refusalOf(ex.body);
+    markHttpError(r, *ex.status, ex.body);
     co_return r;
   }
   ApiResult r = decodeEnvelope(std::move(ex.body));
@@ -388,10 +394,7 @@ QCoro::Task<ApiResult> loopback(External kind, std::optional<QByteArray> body, s
   }
   if (*ex.status != 200) {
     ApiResult r = unanswered(ApiResult::failure(RestApi::kErrorText, isGet ? 0 : *ex.status));
-    r.ending = ApiResult::Ending::HttpError;
-    r.httpStatus = *ex.status;
-    r.detail = "HTTP " + std::to_string(*ex.status);
-    r.refusal = RestApi::refusalOf(ex.body);
+    markHttpError(r, *ex.status, ex.body);
     co_return r;
   }
   ApiResult r = decodeEnvelope(std::move(ex.body));

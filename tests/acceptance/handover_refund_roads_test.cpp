@@ -42,7 +42,7 @@ using day::show;
 using day::Slip;
 using day::slipsOn;
 
-class HandOverRefundRoadsTest : public day::RoadTest {
+class HandOverRefundRoadsTest : public RoadSteps {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
@@ -50,23 +50,12 @@ class HandOverRefundRoadsTest : public day::RoadTest {
   day::StationProcess printServer_;
 
   QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
-  QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QLatin1Char(' ')); }
   HomeState* goHome() { return app().goHome(); }
   bool onPage(const QString& name) {
     return app().settle([&](Page* p) { return p->objectName() == name; });
   }
   static QString fixed2(double v) { return QString::number(v, 'f', 2); }
 
-  // What the back office answers `path` for `body` in `user`'s name (the
-  // test in the place of that user's device).
-  rec::Json askOffice(const QString& path, const rec::Json& body,
-                      const QString& user = QStringLiteral("admin"),
-                      const QString& password = QStringLiteral("1234")) {
-    const QString sid = office().openSession(user, password, 1);
-    const rec::Json result = day::askOffice(office(), sid, path, body);
-    office().closeSession(sid);
-    return result;
-  }
   // garson1's till as the back office holds it.
   rec::Json garsonTill() {
     return askOffice(QStringLiteral("/api/takepaymenttransaction/GetMyReconciliations"),
@@ -98,14 +87,8 @@ class HandOverRefundRoadsTest : public day::RoadTest {
 
  private Q_SLOTS:
   void initTestCase() {
-    QVERIFY(startApp());
-    QVERIFY(openOfficeWithPrinters(billPrinter_, kitchenPrinter_));
-    openStationWindow(1280, 720);
-    QVERIFY(app().login(QStringLiteral("admin"), QStringLiteral("1234")));
-    QVERIFY(app().settleOn<HomeState>());
-    QVERIFY(QTest::qWaitFor(
-        [] { return session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected; },
-        uitest::kWaitMs));
+    STEP("the administrator logs in");
+    startAsAdministrator(billPrinter_, kitchenPrinter_, 1280, 720);
   }
   void cleanupTestCase() {
     printServer_.stop();
@@ -169,13 +152,7 @@ class HandOverRefundRoadsTest : public day::RoadTest {
     QTest::mouseClick(home->tileButton(QStringLiteral("kasa")), Qt::LeftButton);
     PRESS("caseCard_hesap_alma");
     CHECK(onPage(QStringLiteral("takePaymentTransaction")), "the hand-over page, on " + app().topName());
-    PRESS("takeChooseUser");
-    CHECK(onPage(QStringLiteral("chooseReconalizationUser")), "the user picker, on " + app().topName());
-    WAIT_FOR(pageText().contains(QStringLiteral("Ali")), "garson1 in the picker, saw " + pageText());
-    CHECK(
-        app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Ali")),
-        "no choice of garson1 (Ali) in the picker: " + pageText());
-    CHECK(onPage(QStringLiteral("takePaymentTransaction")), "back on the hand-over page");
+    DO(chooseTillOf(QStringLiteral("Ali")));  // garson1
     WAIT_FOR(valueOf(QStringLiteral("takeValue_toplam")) == fixed2(total),
              "the till's total " + fixed2(total) + ", saw " + valueOf(QStringLiteral("takeValue_toplam")));
 
@@ -241,22 +218,13 @@ class HandOverRefundRoadsTest : public day::RoadTest {
   void road2_refund() {
     ROAD("2 (refund)");
     STEP("the print server logs in");
-    QVERIFY2(startStation(printServer_, QStringLiteral("kasa"), QStringLiteral("1234")),
-             qPrintable(where() + "kasa's station (the print server) did not log in"));
+    DO(stationLogsIn(printServer_, QStringLiteral("kasa"), QStringLiteral("1234"), {},
+                     QStringLiteral("kasa's station (the print server)")));
 
     STEP("two Sezar Salata on Salon 7");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(107) && tile(107)->isVisible(), "the tile of Salon 7 on the floor");
-    QTest::mouseClick(tile(107), Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }),
-          "the pax sheet");
-    PRESS("paxOk");
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    CHECK(entry, "order entry of Salon 7");
+    PosState* pos = nullptr;
+    OrderEntryPage* entry = nullptr;
+    DO(openTableForOrder(107, QStringLiteral("Salon 7"), pos, entry));
     PRESS("category_5");
     PRESS("product_502");  // Sezar Salata 150
     PRESS("product_502");

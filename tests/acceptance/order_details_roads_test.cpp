@@ -43,7 +43,7 @@ double cents(double v) {
 
 }  // namespace
 
-class OrderDetailsRoadsTest : public day::RoadTest {
+class OrderDetailsRoadsTest : public RoadSteps {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
@@ -81,24 +81,13 @@ class OrderDetailsRoadsTest : public day::RoadTest {
   void road1_cookingAndAPricedChoiceOnEveryScreenAsOnTheSlip() {
     ROAD("1 (a cooking choice and a set's priced choice)");
     STEP("the print server and the administrator log in");
-    QVERIFY2(startStation(kasa_, QStringLiteral("kasa"), QStringLiteral("1234")),
-             qPrintable(where() + "kasa's station did not log in"));
-    openStationWindow(1280, 800);
-    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
-    HomeState* home = app().settleOn<HomeState>();
-    CHECK(home, "the Home page did not come after the login");
+    DO(stationLogsIn(kasa_, QStringLiteral("kasa"), QStringLiteral("1234")));
+    DO(openLoggedIn(1280, 800));
 
     STEP("a free table");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 4 on the floor");
-    QTest::mouseClick(tile(kTable), Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }),
-          "the pax sheet of the free table");
-    PRESS("paxOk");
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    CHECK(entry, "order entry after the pax sheet");
+    PosState* pos = nullptr;
+    OrderEntryPage* entry = nullptr;
+    DO(openTableForOrder(kTable, QStringLiteral("Salon 4"), pos, entry));
 
     STEP("Adana Kebap cooked medium");
     PRESS("category_2");

@@ -21,7 +21,6 @@
 #include "Pages/floor/Pos.h"
 #include "Pages/order/Order.h"
 #include "Pages/shell/Home.h"
-#include "Pages/shell/SplashPage.h"
 #include "RoadSteps.h"
 #include "Session/Session.h"
 #include "Session/SignalR.h"
@@ -31,21 +30,13 @@
 #include "localization/AppLocalizations.h"
 #include "platform/intents/TerminalLink.h"
 
-class PayRoadsTest : public day::RoadTest {
+class PayRoadsTest : public RoadSteps {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
 
   QPushButton* tile(int tableId) { return app().tile(tableId); }
-  // Types an amount on the cashier page's pad.
-  bool typeAmount(const QString& digits) {
-    if (!app().click(QStringLiteral("padClear"))) return false;
-    for (QChar c : digits)
-      if (!app().click(c == QLatin1Char('.') ? QStringLiteral("padDot") : QStringLiteral("pad_") + c))
-        return false;
-    return true;
-  }
   QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QString()); }
   std::vector<rec::Json> pays() {
     std::vector<rec::Json> out;
@@ -68,23 +59,10 @@ class PayRoadsTest : public day::RoadTest {
   void road1_openAccountRefusedThenCash() {
     ROAD("1 (open account refused, then cash)");
     STEP("login");
-    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
-    HomeState* home = app().settleOn<HomeState>();
-    CHECK(home, "the Home page did not come after the login");
+    DO(logIn());
 
     STEP("the cashier page of table 105");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    CHECK(app().settleOn<PosState>(), "the floor did not open");
-    WAIT_FOR(tile(105) && tile(105)->isVisible(), "the tile of table 105 on the floor");
-    QTest::mouseClick(tile(105), Qt::LeftButton);
-    CHECK(app().settleOn<OrderState>(), "the Order page of table 105");
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(QStringLiteral("505.50")),
-             "the check's total 505.50 on the Order page, saw " + app().texts("orderTotalAmount").join(""));
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
-          "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(QStringLiteral("505.50")),
-             "the balance 505.50 on the cashier page, saw " + app().texts("cashierRemaining").join(""));
+    DO(openCashierOf(105, QStringLiteral("table 105"), 505.50));
 
     STEP("a part of 200 on a customer's account, refused by the office");
     CHECK(typeAmount(QStringLiteral("200")), "the pad keys of the cashier page");
@@ -94,12 +72,7 @@ class PayRoadsTest : public day::RoadTest {
     WAIT_FOR(dialogText().contains(QStringLiteral("- 200")),
              "the question to record 200 on account, saw " + dialogText());
     PRESS("dialogYes");
-    WAIT_FOR(app().shown<QLineEdit>("customerSearchField"), "the customer search");
-    QTest::keyClicks(app().shown<QLineEdit>("customerSearchField"), "Mehmet");
-    PRESS("customerSearchButton");
-    WAIT_FOR(app().texts("customerName_0").join("").contains(QStringLiteral("Mehmet Demir")),
-             "Mehmet Demir first among the customers found, saw " + app().texts("customerName_0").join(""));
-    PRESS("customerConfirm_0");
+    DO(pickCustomer(QStringLiteral("Mehmet"), QStringLiteral("Mehmet Demir")));
     WAIT_FOR(dialogText().contains(QStringLiteral("Müşterinin cari limiti aşıldı")),
              "the office's refusal on the screen, saw " + dialogText());
     CHECK(pays().size() == 1, "one refused post on account");
@@ -119,9 +92,7 @@ class PayRoadsTest : public day::RoadTest {
     // The demo branch issues e-bills: the receipt information comes first.
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("receiptInfoPage"); }),
           "the receipt information before the cash payment");
-    PRESS("receiptInfoOk");
-    WAIT_FOR(dialogText().contains(QStringLiteral("Kaydedilmiştir")), "the receipt information saved");
-    PRESS("dialogOk");
+    DO(saveReceiptInfo());
     WAIT_FOR(dialogText().contains(QStringLiteral("- 200")),
              "the question to record 200 in cash, saw " + dialogText() + " on " + app().topName() +
                  " amount " + app().texts("cashierAmount").join(""));
@@ -146,13 +117,7 @@ class PayRoadsTest : public day::RoadTest {
     closeStationWindow();
     CHECK(uitest::AppBench::endSession(), "the administrator's session ends");
     openStationWindow(1280, 800, QStringLiteral("1111"));
-    CHECK(app().login(QStringLiteral("garson1"), QStringLiteral("1111")), "no login page");
-    CHECK(app().settle([](Page* p) {
-      return dynamic_cast<HomeState*>(p) != nullptr || dynamic_cast<SplashPage*>(p) != nullptr;
-    }),
-          "Home (or the holder's cover) after the login, on " + app().topName());
-    if (auto* cover = dynamic_cast<SplashPage*>(app().top()))
-      QTest::mouseClick(cover, Qt::LeftButton, {}, cover->rect().center());
+    DO(logIn(QStringLiteral("garson1"), QStringLiteral("1111")));
     HomeState* home = app().settleOn<HomeState>();
     CHECK(home, "Home");
 

@@ -28,28 +28,16 @@
 #include "demo_routes.h"
 #include "platform/hub/HubConnection.h"
 
-class PlatformRoadsTest : public day::RoadTest {
+class PlatformRoadsTest : public RoadSteps {
   Q_OBJECT
 
   day::StationProcess cashier_;
   day::StationProcess kitchen_;
 
-  // A command of this machine to the demo back office (no session): the
-  // answer's result.
-  rec::Json demoCommand(const QString& path) {
-    QNetworkAccessManager net;
-    std::unique_ptr<QNetworkReply> reply(
-        net.post(QNetworkRequest(QUrl(office().url() + path)), QByteArray()));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
-    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
-    return answer.is_object() ? answer.value("result", rec::Json()) : rec::Json();
-  }
   // The order `id` among the package list's orders of that delivery status, or null.
   rec::Json packageRow(std::int64_t id, int status) {
-    const QString sid = office().openSession(QStringLiteral("admin"), QStringLiteral("1234"), 1);
-    const rec::Json rows = day::askOffice(office(), sid, QStringLiteral("/api/order/GetVendorOrderAll"),
-                                          rec::Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", status}});
-    office().closeSession(sid);
+    const rec::Json rows = askOffice(QStringLiteral("/api/order/GetVendorOrderAll"),
+                                     rec::Json{{"vendorTypeID", 0}, {"vendorDeliveryStatusID", status}});
     for (const rec::Json& r : rows.is_array() ? rows : rec::Json::array())
       if (r.value("id", std::int64_t{0}) == id) return r;
     return rec::Json();
@@ -63,19 +51,8 @@ class PlatformRoadsTest : public day::RoadTest {
         ++n;
     return n;
   }
-  // Reads away the notices on top of the administrator's station (a station
-  // without sound says so).
-  void closeNotices() {
-    for (int i = 0; i < 8; ++i) {
-      Page* p = app().top();
-      if (!p || p->objectName() != QLatin1String("dialogPage")) return;
-      auto* ok = p->findChild<QPushButton*>(QStringLiteral("dialogOk"));
-      if (!ok || !ok->isVisible()) return;
-      QTest::mouseClick(ok, Qt::LeftButton);
-      if (!QTest::qWaitFor([&] { return app().top() != p; }, 2000)) return;
-    }
-  }
-  // The same on the cashier's station.
+  // Reads away the notices on top of the cashier's station (a station
+  // without sound says so), as closeNotices does on the administrator's.
   void closeCashierNotices() {
     for (int i = 0; i < 8 && cashier_.top().endsWith(QLatin1String("/dialogPage")); ++i)
       if (!cashier_.click(QStringLiteral("dialogOk"))) return;
@@ -97,17 +74,11 @@ class PlatformRoadsTest : public day::RoadTest {
   void road1_twoPlatformOrdersOnTwoStations() {
     ROAD("1 (two platform orders on two stations)");
     STEP("the cashier's station and the kitchen display log in");
-    QVERIFY2(startStation(cashier_, QStringLiteral("kasa"), QStringLiteral("1234")),
-             qPrintable(where() + "kasa's station did not log in"));
-    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")),
-             qPrintable(where() + "mutfak's station did not log in"));
+    DO(stationLogsIn(cashier_, QStringLiteral("kasa"), QStringLiteral("1234")));
+    DO(stationLogsIn(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")));
     STEP("the administrator logs in");
-    openStationWindow(1280, 720);
-    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
-    CHECK(app().settleOn<HomeState>(), "the Home page did not come after the login");
-    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
-             "the administrator's hub connection");
-    WAIT_FOR(office().hub().openCount() >= 3, "the three stations' hub connections");
+    DO(openLoggedIn(1280, 720));
+    DO(waitForHub(3));
 
     STEP("two orders arrive together");
     const rec::Json first = demoCommand(QStringLiteral("/demo/platform-order"));

@@ -79,7 +79,7 @@ inline bool copySeed(const QString& to) {
 
 using day::Slip;
 
-class RestaurantDayTest : public day::RoadTest {
+class RestaurantDayTest : public RoadSteps {
   Q_OBJECT
 
   QTemporaryDir seedDir_;
@@ -92,11 +92,6 @@ class RestaurantDayTest : public day::RoadTest {
   day::StationProcess board_;
 
   Navigator* nav() { return app_->nav(); }
-
-  // Starts a station process for `user` and waits until it is logged in.
-  bool startStation(day::StationProcess& s, const QString& user, const QStringList& extra = {}) {
-    return RoadTest::startStation(s, user, QStringLiteral("1234"), extra);
-  }
 
  private Q_SLOTS:
   void initTestCase() {
@@ -130,20 +125,16 @@ class RestaurantDayTest : public day::RoadTest {
     ROAD("1 (table)");
     STEP("stations log in");
     // kasa holds the fiscal register: its bridge is the suite's fake.
-    QVERIFY2(startStation(kasa_, QStringLiteral("kasa"),
-                          {QStringLiteral("--bridge-port"), QString::number(bridge_.port()),
-                           QStringLiteral("--bridge-quick-ms"), QStringLiteral("4000")}),
-             qPrintable(where() + "kasa's station did not log in"));
-    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak")),
-             qPrintable(where() + "mutfak's station did not log in"));
-    QVERIFY2(startStation(board_, QStringLiteral("sira")),
-             qPrintable(where() + "sira's station did not log in"));
+    DO(stationLogsIn(kasa_, QStringLiteral("kasa"), QStringLiteral("1234"),
+                     {QStringLiteral("--bridge-port"), QString::number(bridge_.port()),
+                      QStringLiteral("--bridge-quick-ms"), QStringLiteral("4000")}));
+    DO(stationLogsIn(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")));
+    DO(stationLogsIn(board_, QStringLiteral("sira"), QStringLiteral("1234")));
 
     STEP("login");
-    openStationWindow(1280, 800);
-    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
+    DO(openLoggedIn(1280, 800));
     HomeState* home = app().settleOn<HomeState>();
-    CHECK(home, "the Home page did not come after the login");
+    CHECK(home, "the Home page after the login");
 
     STEP("the order density before the day's sales");
     densityBefore_ = densityToday();
@@ -180,8 +171,7 @@ class RestaurantDayTest : public day::RoadTest {
     PosState* pos = app().settleOn<PosState>();
     CHECK(pos, "the floor did not open");
     WAIT_FOR(tile(kTable) && tile(kTable)->isVisible(), "the tile of Salon 2 on the floor");
-    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
-             "the station's hub connection");
+    DO(waitForHub());
     QTest::mouseClick(tile(kTable), Qt::LeftButton);
 
     STEP("set pax");
@@ -311,8 +301,7 @@ class RestaurantDayTest : public day::RoadTest {
     ROAD("2 (pay)");
     STEP("open the table's check");
     PosState* pos = nullptr;
-    openCashierOf(kTable, QStringLiteral("Salon 2"), tableSale_, pos);
-    if (QTest::currentTestFailed()) return;
+    DO(openCashierOf(kTable, QStringLiteral("Salon 2"), tableSale_, &pos, kOccupied));
 
     STEP("a discount");
     PRESS("padClear");
@@ -331,7 +320,7 @@ class RestaurantDayTest : public day::RoadTest {
     PRESS("pad_0");
     PRESS("pad_0");
     PRESS("paymentType_0");
-    CHECK(enterReceiptInfo(QStringLiteral("1001")), "the fiscal receipt's number asked for the cash payment");
+    DO(enterReceiptInfo(QStringLiteral("1001"), QStringLiteral("cash")));
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - 400")),
              "the question to record 400 in cash, saw " + app().texts("dialogText").join("") + " on " +
                  app().topName());
@@ -358,7 +347,7 @@ class RestaurantDayTest : public day::RoadTest {
     STEP("the rest by card");
     PRESS("cashierAll");
     PRESS("paymentType_1");
-    CHECK(enterReceiptInfo(QStringLiteral("1002")), "the fiscal receipt's number asked for the card payment");
+    DO(enterReceiptInfo(QStringLiteral("1002"), QStringLiteral("card")));
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("KREDİ KARTI - 600.00")),
              "the question to record 600.00 by card");
     PRESS("dialogYes");
@@ -453,18 +442,9 @@ class RestaurantDayTest : public day::RoadTest {
   void road3_openAccount() {
     ROAD("3 (open account)");
     STEP("a sale on Salon 4");
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(104) && tile(104)->isVisible(), "the tile of Salon 4 on the floor");
-    QTest::mouseClick(tile(104), Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }),
-          "the pax sheet");
-    PRESS("paxOk");
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    CHECK(entry, "order entry of Salon 4");
+    PosState* pos = nullptr;
+    OrderEntryPage* entry = nullptr;
+    DO(openTableForOrder(104, QStringLiteral("Salon 4"), pos, entry));
     PRESS("category_5");
     PRESS("product_502");  // Sezar Salata 150
     WAIT_FOR(entry->total() == 150.0, "Sezar Salata (150.00) on order entry");
@@ -512,12 +492,7 @@ class RestaurantDayTest : public day::RoadTest {
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("150.00")),
              "the question to record 150.00 on account");
     PRESS("dialogYes");
-    WAIT_FOR(app().shown<QLineEdit>("customerSearchField"), "the customer search");
-    QTest::keyClicks(app().shown<QLineEdit>("customerSearchField"), "Mehmet");
-    PRESS("customerSearchButton");
-    WAIT_FOR(app().texts("customerName_0").join("").contains(QStringLiteral("Mehmet Demir")),
-             "Mehmet Demir first among the customers found, saw " + app().texts("customerName_0").join(""));
-    PRESS("customerConfirm_0");
+    DO(pickCustomer(QStringLiteral("Mehmet"), QStringLiteral("Mehmet Demir")));
     CHECK(app().settleOn<PosState>() == pos, "back on the floor once the check is on the account");
     const rec::Json onAccount = office().requestsTo("/api/Cashier/pay").back().json();
     CHECK_EQ(onAccount["paymentTypeID"].get<int>(), 4, "the payment's type (open account)");
@@ -586,8 +561,7 @@ class RestaurantDayTest : public day::RoadTest {
     STEP("a caller rings");
     HomeState* home = goHome();
     CHECK(home, "Home");
-    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
-             "the station's hub connection");
+    DO(waitForHub());
     {
       QNetworkAccessManager net;
       QUrl url(office().url() + QStringLiteral("/demo/ring"));
@@ -759,31 +733,6 @@ class RestaurantDayTest : public day::RoadTest {
     WAIT_FOR(kasa_.top().contains(QStringLiteral("/homePage")), "kasa on Home, kasa shows " + kasa_.top());
   }
 
-  // From Home: the floor (answered in `pos`), the occupied table's Order
-  // page showing its check's `total`, and its cashier page showing the same
-  // balance.
-  void openCashierOf(int table, const QString& name, double total, PosState*& pos) {
-    HomeState* home = goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(table) && tile(table)->isVisible() &&
-                 tile(table)->property("statusColor").value<QColor>() == kOccupied,
-             "the tile of " + name + " occupied on the floor");
-    QTest::mouseClick(tile(table), Qt::LeftButton);
-    CHECK(app().settleOn<OrderState>(), "the Order page of " + name);
-    WAIT_FOR(app().texts("orderTotalAmount").join("").contains(money(total)),
-             "the check's total " + money(total) + " on the Order page, saw " +
-                 app().texts("orderTotalAmount").join(""));
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
-          "the cashier page");
-    WAIT_FOR(app().texts("cashierRemaining").join("").contains(money(total)),
-             "the balance " + money(total) + " on the cashier page, saw " +
-                 app().texts("cashierRemaining").join(""));
-  }
-
   // On the Order page: swipes the shown line of `product` open on its start
   // side, presses its action `key` ("ikram" or "zayi"), gives the reason on
   // the pop-up and sends the line's whole quantity; waits until the back
@@ -838,34 +787,6 @@ class RestaurantDayTest : public day::RoadTest {
     WAIT_FOR(app().texts(QStringLiteral("orderItemText")).join(" | ").contains(mark),
              "the line reading \"" + mark + "\" on the Order page, saw " +
                  app().texts(QStringLiteral("orderItemText")).join(" | "));
-  }
-
-  // On the till movements page: records a till transaction through the
-  // add form (type 0 an expense, 1 an income) and waits for the page again.
-  void addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
-    const std::size_t before = office().requestsTo("/api/CaseTransaction/add").size();
-    PRESS("tillAdd");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("addCaseTransaction"); }),
-          "the form of a till transaction");
-    auto* type = app().shown<QComboBox>(QStringLiteral("addTypeBox"));
-    CHECK(type, "no transaction type on the form");
-    if (typeIndex == 1) {
-      const std::size_t asked = office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size();
-      QTest::keyClick(type, Qt::Key_Down);
-      CHECK_EQ(type->currentIndex(), 1, "the transaction type chosen (income)");
-      WAIT_FOR(office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size() > asked,
-               "the income's movement types asked for");
-    }
-    WAIT_FOR(app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled(),
-             "the movement types loaded (the save button enabled)");
-    QTest::keyClicks(app().shown<QLineEdit>("addDescription"), description);
-    QTest::keyClicks(app().shown<QLineEdit>("addAmount"), amount);
-    PRESS("addSave");
-    PRESS("dialogYes");
-    WAIT_FOR(office().requestsTo("/api/CaseTransaction/add").size() == before + 1,
-             "the till transaction sent to the back office");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }),
-          "back on the till movements after the form");
   }
 
   // The register holder pays a table through the fiscal register: the
@@ -955,12 +876,11 @@ class RestaurantDayTest : public day::RoadTest {
     // The day's every sale is paid: Salon 8 at this station, which holds no
     // register, while kasa's register still owes its answer.
     PosState* pos = nullptr;
-    openCashierOf(108, QStringLiteral("Salon 8"), cola, pos);
-    if (QTest::currentTestFailed()) return;
+    DO(openCashierOf(108, QStringLiteral("Salon 8"), cola, &pos, kOccupied));
     const std::size_t colaPays = office().requestsTo("/api/Cashier/pay").size();
     PRESS("cashierAll");
     PRESS("paymentType_0");
-    CHECK(enterReceiptInfo(QStringLiteral("1003")), "the fiscal receipt's number asked for the cash payment");
+    DO(enterReceiptInfo(QStringLiteral("1003"), QStringLiteral("cash")));
     WAIT_FOR(app().texts("dialogText").join("").contains(QStringLiteral("NAKİT - ") + money(cola)),
              "the question to record " + money(cola) + " in cash, saw " + app().texts("dialogText").join(""));
     PRESS("dialogYes");
@@ -984,14 +904,7 @@ class RestaurantDayTest : public day::RoadTest {
     PRESS("caseCard_hesap_alma");
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }),
           "the hand-over page");
-    PRESS("takeChooseUser");
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("chooseReconalizationUser"); }),
-          "the user picker");
-    CHECK(app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"),
-                        QStringLiteral("Kemal")),
-          "no Kemal (kasa) among the users with a till: " + pageText());
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("takePaymentTransaction"); }),
-          "back on the hand-over page");
+    DO(chooseTillOf(QStringLiteral("Kemal")));  // kasa
     for (const QString& want : {QStringLiteral("Nakit %\\S+ ") + money(sale),
                                 QStringLiteral("Toplam Nakit Satışlar ") + money(sale),
                                 QStringLiteral("Toplam Nakit Tahsilatlar 25.00"),
@@ -1020,8 +933,8 @@ class RestaurantDayTest : public day::RoadTest {
     CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("myCaseTransaction"); }),
           "the till movements");
     WAIT_FOR(pageReads(QStringLiteral("Hareket Özeti")), "the till movements' summary, saw " + pageText());
-    addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30"));
-    addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("20,00"));
+    DO(addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30")));
+    DO(addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("20,00")));
     const auto added = office().requestsTo("/api/CaseTransaction/add");
     const rec::Json out = added[added.size() - 2].json();
     const rec::Json in = added.back().json();
@@ -1418,30 +1331,6 @@ class RestaurantDayTest : public day::RoadTest {
     return QRegularExpression(escaped).match(pageText()).hasMatch();
   }
 
-  // Sends an order of one product (category, product) for `table` from this
-  // station and waits for it at the back office; answers the order's total.
-  double sendOrder(int table, const QString& category, const QString& product) {
-    HomeState* home = goHome();
-    if (!home) return -1;
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    if (!pos || !QTest::qWaitFor([&] { return tile(table) && tile(table)->isVisible(); }, uitest::kWaitMs))
-      return -1;
-    QTest::mouseClick(tile(table), Qt::LeftButton);
-    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }) ||
-        !app().click(QStringLiteral("paxOk")))
-      return -1;
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    if (!entry || !app().click(category) || !app().click(product)) return -1;
-    if (!QTest::qWaitFor([&] { return entry->newOrders.order.size() == 1; }, uitest::kWaitMs)) return -1;
-    const double total = entry->total();
-    const std::size_t sent = office().requestsTo("/api/order/new").size();
-    if (!app().click(QStringLiteral("bar_gonder")) ||
-        !QTest::qWaitFor([&] { return office().requestsTo("/api/order/new").size() == sent + 1; },
-                         uitest::kWaitMs))
-      return -1;
-    return app().settleOn<PosState>() == pos ? total : -1;
-  }
   // The kitchen slips printed after the first `after` that read `table`.
   std::size_t kitchenSlipsOf(const QString& table, std::size_t after) {
     const std::vector<Slip> all = day::slipsOn(kitchenPrinter_);
@@ -1481,17 +1370,9 @@ class RestaurantDayTest : public day::RoadTest {
           "kasa's day page offering to start a day, saw: " + kasa_.lastSeen());
 
     STEP("an order after the close is refused");
-    home = goHome();
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    CHECK(pos, "the floor did not open");
-    WAIT_FOR(tile(106) && tile(106)->isVisible(), "the tile of Salon 6 on the floor");
-    QTest::mouseClick(tile(106), Qt::LeftButton);
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }),
-          "the pax sheet");
-    PRESS("paxOk");
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    CHECK(entry, "order entry of Salon 6");
+    PosState* pos = nullptr;
+    OrderEntryPage* entry = nullptr;
+    DO(openTableForOrder(106, QStringLiteral("Salon 6"), pos, entry));
     PRESS("category_6");
     PRESS("product_604");
     WAIT_FOR(entry->newOrders.order.size() == 1, "Çay among the new lines");
@@ -1521,17 +1402,11 @@ class RestaurantDayTest : public day::RoadTest {
 
   // The branch issues e-bills and this station holds no register: a table's
   // payment first asks for the fiscal receipt's number and Z number.
-  bool enterReceiptInfo(const QString& receiptNo) {
-    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("receiptInfoPage"); }))
-      return false;
-    QTest::keyClicks(app().shown<QLineEdit>("receiptInfoReceiptNo"), receiptNo);
-    QTest::keyClicks(app().shown<QLineEdit>("receiptInfoZNo"), "12");
-    if (!app().click(QStringLiteral("receiptInfoOk"))) return false;
-    if (!QTest::qWaitFor(
-            [&] { return app().texts("dialogText").join("").contains(QStringLiteral("Kaydedilmiştir")); },
-            uitest::kWaitMs))
-      return false;
-    return app().click(QStringLiteral("dialogOk"));
+  // `payment` names it ("cash", "card") in a failure.
+  void enterReceiptInfo(const QString& receiptNo, const QString& payment) {
+    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("receiptInfoPage"); }),
+          "the fiscal receipt's number asked for the " + payment + " payment");
+    saveReceiptInfo(receiptNo, QStringLiteral("12"));
   }
 
   int balanceRowOf(const QString& customer) {

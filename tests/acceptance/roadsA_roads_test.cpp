@@ -43,27 +43,14 @@ using day::show;
 using day::Slip;
 using day::slipsOn;
 
-class RoadsATest : public day::RoadTest {
+class RoadsATest : public RoadSteps {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
   fakeprinter::FakePrinter kitchenPrinter_;
 
   QString pageText() { return app().top() ? day::AppDriver::readOf(app().top()) : QString(); }
-  QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QLatin1Char(' ')); }
 
-  // Closes the notices on top (an announcement's message, the station
-  // without sound), as a user reads them away.
-  void closeNotices() {
-    for (int i = 0; i < 8; ++i) {
-      Page* p = app().top();
-      if (!p || p->objectName() != QLatin1String("dialogPage")) return;
-      auto* ok = p->findChild<QPushButton*>(QStringLiteral("dialogOk"));
-      if (!ok || !ok->isVisible()) return;
-      QTest::mouseClick(ok, Qt::LeftButton);
-      if (!QTest::qWaitFor([&] { return app().top() != p; }, 2000)) return;
-    }
-  }
   HomeState* goHome() {
     return app().goHome([this] { closeNotices(); });
   }
@@ -88,24 +75,6 @@ class RoadsATest : public day::RoadTest {
     const rec::Json id = demoCommand(QStringLiteral("/demo/platform-order"));
     return id.is_number_integer() ? id.get<std::int64_t>() : 0;
   }
-  rec::Json demoCommand(const QString& path) {
-    QNetworkAccessManager net;
-    std::unique_ptr<QNetworkReply> reply(
-        net.post(QNetworkRequest(QUrl(office().url() + path)), QByteArray()));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, uitest::kWaitMs)) return rec::Json();
-    const rec::Json answer = rec::Json::parse(reply->readAll().toStdString(), nullptr, false);
-    return answer.is_object() ? answer.value("result", rec::Json()) : rec::Json();
-  }
-  // What the back office answers `path` for `body` in `user`'s name (the
-  // test in the place of another device or the back office's own desk).
-  rec::Json askOffice(const QString& path, const rec::Json& body,
-                      const QString& user = QStringLiteral("admin"),
-                      const QString& password = QStringLiteral("1234")) {
-    const QString sid = office().openSession(user, password, 1);
-    const rec::Json result = day::askOffice(office(), sid, path, body);
-    office().closeSession(sid);
-    return result;
-  }
   // The platform's order `id` among the package list's new orders, or null.
   rec::Json packageRow(std::int64_t id) {
     const rec::Json rows = askOffice(QStringLiteral("/api/order/GetVendorOrderAll"),
@@ -120,38 +89,6 @@ class RoadsATest : public day::RoadTest {
     return p && p->orderDetail.checksVendor.id == id ? p : nullptr;
   }
 
-  // On the till movements page: a till transaction through the add form
-  // (type 0 an expense, 1 an income), back on the page.
-  bool addTillTransaction(int typeIndex, const QString& description, const QString& amount) {
-    const std::size_t before = office().requestsTo("/api/CaseTransaction/add").size();
-    if (!app().click(QStringLiteral("tillAdd")) || !onPage(QStringLiteral("addCaseTransaction")))
-      return false;
-    auto* type = app().shown<QComboBox>(QStringLiteral("addTypeBox"));
-    if (!type) return false;
-    if (typeIndex == 1) {
-      const std::size_t asked = office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size();
-      QTest::keyClick(type, Qt::Key_Down);
-      if (!QTest::qWaitFor(
-              [&] {
-                return office().requestsTo("/api/CaseTransaction/CaseTransactionItemTypes").size() > asked;
-              },
-              uitest::kWaitMs))
-        return false;
-    }
-    if (!QTest::qWaitFor(
-            [&] {
-              return app().shown<QPushButton>("addSave") && app().shown<QPushButton>("addSave")->isEnabled();
-            },
-            uitest::kWaitMs))
-      return false;
-    QTest::keyClicks(app().shown<QLineEdit>("addDescription"), description);
-    QTest::keyClicks(app().shown<QLineEdit>("addAmount"), amount);
-    if (!app().click(QStringLiteral("addSave")) || !app().click(QStringLiteral("dialogYes"))) return false;
-    if (!QTest::qWaitFor([&] { return office().requestsTo("/api/CaseTransaction/add").size() == before + 1; },
-                         uitest::kWaitMs))
-      return false;
-    return onPage(QStringLiteral("myCaseTransaction"));
-  }
   bool openCaseCard(const QString& card, const QString& page) {
     HomeState* home = goHome();
     if (!home) return false;
@@ -161,14 +98,8 @@ class RoadsATest : public day::RoadTest {
 
  private Q_SLOTS:
   void initTestCase() {
-    QVERIFY(startApp());
-    QVERIFY(openOfficeWithPrinters(billPrinter_, kitchenPrinter_));
-    openStationWindow(1280, 720);
-    QVERIFY(app().login(QStringLiteral("admin"), QStringLiteral("1234")));
-    QVERIFY(app().settleOn<HomeState>());
-    QVERIFY(QTest::qWaitFor(
-        [] { return session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected; },
-        uitest::kWaitMs));
+    STEP("the administrator logs in");
+    startAsAdministrator(billPrinter_, kitchenPrinter_, 1280, 720);
   }
   void cleanupTestCase() {
     NewPackageOrderDetail::setClock({});
@@ -274,10 +205,9 @@ class RoadsATest : public day::RoadTest {
     STEP("a cash-out and two cash-ins entered");
     CHECK(openCaseCard(QStringLiteral("caseCard_kasa_hareketleri"), QStringLiteral("myCaseTransaction")),
           "the till movements");
-    CHECK(addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30")), "the cash-out entered");
-    CHECK(addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("50")), "the cash-in entered");
-    CHECK(addTillTransaction(1, QStringLiteral("Bahsis kutusu"), QStringLiteral("15")),
-          "the second cash-in entered");
+    DO(addTillTransaction(0, QStringLiteral("Tup gaz"), QStringLiteral("30")));
+    DO(addTillTransaction(1, QStringLiteral("Kasa avansi"), QStringLiteral("50")));
+    DO(addTillTransaction(1, QStringLiteral("Bahsis kutusu"), QStringLiteral("15")));
     // Waiting for their approvers, the rows say so.
     WAIT_FOR(shownReading(QStringLiteral("tillTransactionRow"), QStringLiteral("Kasa avansi")) &&
                  day::AppDriver::readOf(
@@ -390,13 +320,7 @@ class RoadsATest : public day::RoadTest {
                   rec::Json{{"isConfirm", true}, {"id", t.value("id", std::int64_t{0})}});
     CHECK(openCaseCard(QStringLiteral("caseCard_hesap_alma"), QStringLiteral("takePaymentTransaction")),
           "the hand-over page");
-    PRESS("takeChooseUser");
-    CHECK(onPage(QStringLiteral("chooseReconalizationUser")), "the user picker, on " + app().topName());
-    WAIT_FOR(pageText().contains(QStringLiteral("Ali")), "garson1 in the picker, saw " + pageText());
-    CHECK(
-        app().clickIn(QStringLiteral("takeUserChoose"), QStringLiteral("takeUserRow"), QStringLiteral("Ali")),
-        "no choice of garson1 (Ali) in the picker: " + pageText());
-    CHECK(onPage(QStringLiteral("takePaymentTransaction")), "back on the hand-over page");
+    DO(chooseTillOf(QStringLiteral("Ali")));  // garson1
     WAIT_FOR(pageText().contains(QStringLiteral("Garson avansi")),
              "garson1's till listed, saw " + pageText());
     const std::size_t takes = office().requestsTo("/api/takepaymenttransaction/TakeReconciliations").size();

@@ -26,7 +26,7 @@
 #include "localization/AppLocalizations.h"
 #include "platform/hub/HubConnection.h"
 
-class RoadsBTest : public day::RoadTest {
+class RoadsBTest : public RoadSteps {
   Q_OBJECT
 
   day::StationProcess waiter_;
@@ -67,10 +67,8 @@ class RoadsBTest : public day::RoadTest {
   void road1_aCallAndAPlatformOrderReachOnlyTheStationsThatTakeThem() {
     ROAD("1 (a call and a platform order on stations that do not take them)");
     STEP("the waiter's and the kitchen's stations log in");
-    QVERIFY2(startStation(waiter_, QStringLiteral("garson1"), QStringLiteral("1111")),
-             qPrintable(where() + "garson1's station did not log in"));
-    QVERIFY2(startStation(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")),
-             qPrintable(where() + "mutfak's station did not log in"));
+    DO(stationLogsIn(waiter_, QStringLiteral("garson1"), QStringLiteral("1111")));
+    DO(stationLogsIn(kitchen_, QStringLiteral("mutfak"), QStringLiteral("1234")));
     const QString waiterTop = waiter_.top();
     const QString kitchenTop = kitchen_.top();
     // The waiter's station rests on Home or on its PIN pad (the waiter works with one).
@@ -83,12 +81,8 @@ class RoadsBTest : public day::RoadTest {
           "the kitchen display on mutfak's station, saw " + kitchenTop);
 
     STEP("the administrator logs in");
-    openStationWindow(1280, 800);
-    CHECK(app().login(QStringLiteral("admin"), QStringLiteral("1234")), "no login page");
-    CHECK(app().settleOn<HomeState>(), "the Home page did not come after the login");
-    WAIT_FOR(session().hubBuilt() && session().hub().state() == hub::HubConnectionState::Connected,
-             "the administrator's hub connection");
-    WAIT_FOR(office().hub().openCount() >= 3, "the three stations' hub connections");
+    DO(openLoggedIn(1280, 800));
+    DO(waitForHub(3));
 
     STEP("a caller rings");
     QUrlQuery number;

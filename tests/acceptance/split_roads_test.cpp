@@ -30,7 +30,7 @@
 #include "UiTestUtil.h"
 #include "demo_routes.h"
 
-class SplitRoadsTest : public day::RoadTest {
+class SplitRoadsTest : public RoadSteps {
   Q_OBJECT
 
   fakeprinter::FakePrinter billPrinter_;
@@ -38,24 +38,10 @@ class SplitRoadsTest : public day::RoadTest {
   FakeBridge bridge_;
   uitest::ProgramFolders folders_;  // the register's bridge program stands in
 
-  static QString money(double v) { return QString::number(v, 'f', 2); }
-  QPushButton* tile(int tableId) { return app().tile(tableId); }
   QString dialogText() { return app().texts(QStringLiteral("dialogText")).join(QString()); }
   QString remainingText() { return app().texts(QStringLiteral("cashierRemaining")).join(QString()); }
+  double remaining() { return remainingOnCashier(); }
   std::size_t pays() { return office().requestsTo(QStringLiteral("/api/Cashier/pay")).size(); }
-  bool typeAmount(const QString& digits) {
-    if (!app().click(QStringLiteral("padClear"))) return false;
-    for (QChar c : digits)
-      if (!app().click(c == QLatin1Char('.') ? QStringLiteral("padDot") : QStringLiteral("pad_") + c))
-        return false;
-    return true;
-  }
-  // The amount the cashier page shows as remaining (-1 when none reads).
-  double remaining() {
-    static const QRegularExpression number(QStringLiteral(R"((\d+)[.,](\d\d))"));
-    const auto m = number.match(remainingText());
-    return m.hasMatch() ? (m.captured(1) + QLatin1Char('.') + m.captured(2)).toDouble() : -1;
-  }
 
   // The register's log decoded, per check.
   struct OnRegister {
@@ -81,67 +67,8 @@ class SplitRoadsTest : public day::RoadTest {
     return out;
   }
 
-  // Sends an order of one product (category, product) for an empty `table`
-  // and waits for it at the back office; answers the order's total.
-  double sendOrder(int table, const QString& category, const QString& product) {
-    HomeState* home = app().goHome();
-    if (!home) return -1;
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    PosState* pos = app().settleOn<PosState>();
-    if (!pos || !QTest::qWaitFor([&] { return tile(table) && tile(table)->isVisible(); }, uitest::kWaitMs))
-      return -1;
-    QTest::mouseClick(tile(table), Qt::LeftButton);
-    if (!app().settle([](Page* p) { return p->objectName() == QLatin1String("paxSheet"); }) ||
-        !app().click(QStringLiteral("paxOk")))
-      return -1;
-    OrderEntryPage* entry = app().settleOn<OrderEntryPage>();
-    if (!entry || !app().click(category) || !app().click(product)) return -1;
-    if (!QTest::qWaitFor([&] { return entry->newOrders.order.size() == 1; }, uitest::kWaitMs)) return -1;
-    const double total = entry->total();
-    const std::size_t sent = office().requestsTo("/api/order/new").size();
-    if (!app().click(QStringLiteral("bar_gonder")) ||
-        !QTest::qWaitFor([&] { return office().requestsTo("/api/order/new").size() == sent + 1; },
-                         uitest::kWaitMs))
-      return -1;
-    return app().settleOn<PosState>() == pos ? total : -1;
-  }
-
   // The cashier page of `table` from Home.
-  void openCashier(int table) {
-    HomeState* home = app().goHome();
-    CHECK(home, "Home");
-    QTest::mouseClick(home->tileButton(QStringLiteral("pos")), Qt::LeftButton);
-    CHECK(app().settleOn<PosState>(), "the floor did not open");
-    WAIT_FOR(tile(table) && tile(table)->isVisible(), "the tile of table " + QString::number(table));
-    QTest::mouseClick(tile(table), Qt::LeftButton);
-    // A table of several checks asks which once it loaded: the first, every time.
-    const auto totalShown = [&] {
-      static const QRegularExpression nonZero(QStringLiteral(R"([1-9]\d*[.,]\d\d|0[.,](0[1-9]|[1-9]\d))"));
-      return dynamic_cast<OrderState*>(app().top()) &&
-             nonZero.match(app().texts(QStringLiteral("orderTotalAmount")).join(QString())).hasMatch();
-    };
-    WAIT_FOR((app().top() && app().top()->objectName() == QLatin1String("chooseCheck")) || totalShown(),
-             "the Order page of table " + QString::number(table) + " loaded, saw " + app().topName());
-    CHECK(uitest::settleRunner(), "the Order page settled");
-    if (app().top()->objectName() == QLatin1String("chooseCheck")) {
-      PRESS("chooseCheckPick");
-      WAIT_FOR(totalShown(), "the Order page of the check chosen, saw " + app().topName());
-      CHECK(uitest::settleRunner(), "the Order page settled");
-    }
-    PRESS("orderPay");
-    CHECK(app().settle([](Page* p) {
-      return p->objectName() == QLatin1String("cashierPage") ||
-             p->objectName() == QLatin1String("chooseCheck");
-    }),
-          "the cashier page or the check to pay, saw " + app().topName() + ": " + dialogText());
-    if (app().top()->objectName() == QLatin1String("chooseCheck")) {
-      CHECK(uitest::settleRunner(), "the check list settled");
-      PRESS("chooseCheckPick");
-    }
-    CHECK(app().settle([](Page* p) { return p->objectName() == QLatin1String("cashierPage"); }),
-          "the cashier page, saw " + app().topName() + ": " + dialogText());
-    WAIT_FOR(remaining() > 0, "the balance on the cashier page, saw " + remainingText());
-  }
+  void openCashier(int table) { openCashierOf(table, "table " + QString::number(table)); }
   // Presses cash for the amount typed (or the whole when `digits` is empty)
   // and answers the receipt information and the question; the question's
   // amount reads `amount`.
@@ -156,11 +83,7 @@ class SplitRoadsTest : public day::RoadTest {
              p->objectName() == QLatin1String("dialogPage");
     }),
           "the receipt information or the question after the cash button");
-    if (app().top()->objectName() == QLatin1String("receiptInfoPage")) {
-      PRESS("receiptInfoOk");
-      WAIT_FOR(dialogText().contains(QStringLiteral("Kaydedilmiştir")), "the receipt information saved");
-      PRESS("dialogOk");
-    }
+    if (app().top()->objectName() == QLatin1String("receiptInfoPage")) DO(saveReceiptInfo());
     WAIT_FOR(dialogText().contains(QStringLiteral("- ") + amount + QStringLiteral(" -")),
              "the question to record " + amount + " in cash, saw " + dialogText());
     PRESS("dialogYes");
@@ -183,16 +106,7 @@ class SplitRoadsTest : public day::RoadTest {
   void road1_splitThroughTheRegister() {
     ROAD("1 (a split payment through the register)");
     STEP("the register holder logs in");
-    CHECK(app().login(QStringLiteral("kasa"), QStringLiteral("1234")), "no login page");
-    // The register holder is greeted by the splash page once; a tap leads on.
-    CHECK(app().settle([](Page* p) { return !dynamic_cast<LoginPage*>(p); }), "not logged in");
-    if (Page* splash = app().top(); splash && splash->objectName() == QLatin1String("splashPage")) {
-      QTest::mouseClick(splash, Qt::LeftButton);
-      CHECK(app().settle([](Page* p) { return p->objectName() != QLatin1String("splashPage"); }),
-            "the splash page stayed");
-    }
-    CHECK(app().settleOn<HomeState>(),
-          "the Home page did not come after the login, saw " + app().topName() + ": " + dialogText());
+    DO(logIn(QStringLiteral("kasa"), QStringLiteral("1234")));
     CHECK(session().user().cashRegister.id > 0 && session().user().cashRegister.connectionType != "p2p",
           "kasa holds no wired register");
 

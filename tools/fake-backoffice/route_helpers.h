@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "FakeBackOffice.h"
 #include "platform/json/Record.h"
@@ -44,6 +45,28 @@ inline double numberOf(const rec::Json& j, const char* key) {
 inline std::string textOf(const rec::Json& j, const char* key) {
   auto it = j.find(key);
   return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Whether `body` is an object of exactly `keys`, in that order (as the app
+// writes a request).
+inline bool keysInOrder(const rec::Json& body, const std::vector<std::string>& keys) {
+  if (!body.is_object() || body.size() != keys.size()) return false;
+  std::size_t i = 0;
+  for (auto it = body.begin(); it != body.end(); ++it, ++i)
+    if (it.key() != keys[i]) return false;
+  return true;
+}
+
+// A message of the office's company as the back office pushes it on the hub
+// ("ReceiveMessage", "KitchenDisplay", …): `processType` with its `values`
+// (a JSON text or empty).
+inline rec::Json hubMessage(const FakeBackOffice& office, int processType, const std::string& values) {
+  return rec::Json{{"UserGUID", ""},
+                   {"CompanyGUID", office.seed().companyGuid().toStdString()},
+                   {"ProcessType", processType},
+                   {"ProcessValue", ""},
+                   {"Values", values},
+                   {"sound_id", 2}};
 }
 
 // An optional demo file of the office's seed folder: null when it is missing,

@@ -12,18 +12,9 @@ namespace {
 
 using Json = rec::Json;
 
-std::int64_t integer(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_number_integer()) return j[key].get<std::int64_t>();
-  return 0;
-}
-double number(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<double>();
-  return 0;
-}
-std::string text(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
-  return {};
-}
+using fakeroutes::idOf;
+using fakeroutes::numberOf;
+using fakeroutes::textOf;
 
 // The day of an ISO date text ("2024-03-05…" → "2024-03-05"); empty for none.
 std::string dayOf(const Json& date) {
@@ -58,11 +49,11 @@ void announce(FakeBackOffice& office, const std::string& kind) {
 std::string typeName(const Json& types, const Json& body) {
   for (const Json& t : types) {
     for (const Json& sub : t.value("subPaymentTypes", Json::array()))
-      if (integer(sub, "paymentTypeID") == integer(body, "paymentTypeID") &&
-          integer(sub, "bankID") == integer(body, "bankID") &&
-          integer(sub, "creditCardID") == integer(body, "creditCardID"))
-        return text(sub, "paymentTypeName");
-    if (integer(t, "paymentTypeID") == integer(body, "paymentTypeID")) return text(t, "paymentTypeName");
+      if (idOf(sub, "paymentTypeID") == idOf(body, "paymentTypeID") &&
+          idOf(sub, "bankID") == idOf(body, "bankID") &&
+          idOf(sub, "creditCardID") == idOf(body, "creditCardID"))
+        return textOf(sub, "paymentTypeName");
+    if (idOf(t, "paymentTypeID") == idOf(body, "paymentTypeID")) return textOf(t, "paymentTypeName");
   }
   return {};
 }
@@ -106,38 +97,38 @@ Json& BalanceRoutes::addMovement(std::int64_t customerId, int kind, double amoun
 
 Json* BalanceRoutes::customer(std::int64_t id) {
   for (Json& c : customers)
-    if (integer(c, "id") == id) return &c;
+    if (idOf(c, "id") == id) return &c;
   return nullptr;
 }
 
 double BalanceRoutes::balance(std::int64_t id, const Json& begin, const Json& end) const {
   double sum = 0;
   for (const Json& c : customers) {
-    if (integer(c, "id") != id) continue;
+    if (idOf(c, "id") != id) continue;
     for (const Json& m : c["movements"]) {
       if (!inRange(m, begin, end)) continue;
-      const double a = number(m, "amount");
-      sum += integer(m, "accounting_transactions_type_id") == 1 ? a : -a;
+      const double a = numberOf(m, "amount");
+      sum += idOf(m, "accounting_transactions_type_id") == 1 ? a : -a;
     }
   }
   return sum;
 }
 
 Json BalanceRoutes::reportRows(const Json& filter) const {
-  const QString name = QString::fromStdString(text(filter, "customerName")).trimmed();
+  const QString name = QString::fromStdString(textOf(filter, "customerName")).trimmed();
   const bool onlyWithBalance =
       field(filter, "isHaveRestAmount").is_boolean() && filter["isHaveRestAmount"].get<bool>();
-  const std::int64_t type = integer(filter, "customerTypeID");
+  const std::int64_t type = idOf(filter, "customerTypeID");
   Json rows = Json::array();
   for (const Json& c : customers) {
-    if (type != 0 && integer(c, "customerTypeID") != type) continue;
-    const QString full = QString::fromStdString(text(c, "name") + " " + text(c, "surname"));
+    if (type != 0 && idOf(c, "customerTypeID") != type) continue;
+    const QString full = QString::fromStdString(textOf(c, "name") + " " + textOf(c, "surname"));
     if (!name.isEmpty() && !full.contains(name, Qt::CaseInsensitive)) continue;
-    const double amount = balance(integer(c, "id"), field(filter, "beginDate"), field(filter, "endDate"));
+    const double amount = balance(idOf(c, "id"), field(filter, "beginDate"), field(filter, "endDate"));
     if (onlyWithBalance && std::fabs(amount) < 0.005) continue;
-    rows.push_back(Json{{"id", integer(c, "id")},
+    rows.push_back(Json{{"id", idOf(c, "id")},
                         {"checksID", 0},
-                        {"customerID", integer(c, "id")},
+                        {"customerID", idOf(c, "id")},
                         {"paymentDate", nullptr},
                         {"name", c["name"]},
                         {"surname", c["surname"]},
@@ -149,16 +140,17 @@ Json BalanceRoutes::reportRows(const Json& filter) const {
 }
 
 Json BalanceRoutes::detail(const Json& filter) const {
-  const std::int64_t id = integer(filter, "customerID");
-  const std::int64_t type = integer(filter, "paymentTypeID");
-  const QString note = QString::fromStdString(text(filter, "paymentNote")).trimmed();
+  const std::int64_t id = idOf(filter, "customerID");
+  const std::int64_t type = idOf(filter, "paymentTypeID");
+  const QString note = QString::fromStdString(textOf(filter, "paymentNote")).trimmed();
   for (const Json& c : customers) {
-    if (integer(c, "id") != id) continue;
+    if (idOf(c, "id") != id) continue;
     Json payments = Json::array();
     for (const Json& m : c["movements"]) {
       if (!inRange(m, field(filter, "startDate"), field(filter, "endDate"))) continue;
-      if (type != 0 && integer(m, "paymentTypeID") != type) continue;
-      if (!note.isEmpty() && !QString::fromStdString(text(m, "payNote")).contains(note, Qt::CaseInsensitive))
+      if (type != 0 && idOf(m, "paymentTypeID") != type) continue;
+      if (!note.isEmpty() &&
+          !QString::fromStdString(textOf(m, "payNote")).contains(note, Qt::CaseInsensitive))
         continue;
       payments.push_back(m);
     }
@@ -239,17 +231,17 @@ BalanceRoutes& addBalanceRoutes(FakeBackOffice& office, PrintRoutes* print) {
 
   office.route("POST", "/api/Cashier/forbalancepay", [&s](const FakeRequest& r, const FakeSession* session) {
     const Json body = r.json();
-    const std::int64_t id = integer(body, "customerID");
+    const std::int64_t id = idOf(body, "customerID");
     if (!s.customer(id)) return FakeBackOffice::invalid(QStringLiteral("Müşteri bulunamadı"));
     const Json& amount = field(body, "amount");
     if (!amount.is_number() || !std::isfinite(amount.get<double>()) || !(amount.get<double>() > 0))
       return FakeBackOffice::invalid(QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
     s.payments.push_back(body);
     Json& m = s.addMovement(id, 2, amount.get<double>(), isoNow(), typeName(s.paymentTypes, body), 0, 0,
-                            text(body, "payNote"));
-    m["paymentTypeID"] = integer(body, "paymentTypeID");
-    m["bankID"] = integer(body, "bankID");
-    m["creditCardID"] = integer(body, "creditCardID");
+                            textOf(body, "payNote"));
+    m["paymentTypeID"] = idOf(body, "paymentTypeID");
+    m["bankID"] = idOf(body, "bankID");
+    m["creditCardID"] = idOf(body, "creditCardID");
     if (s.collected) s.collected(m, session);
     return FakeBackOffice::ok(nullptr);
   });

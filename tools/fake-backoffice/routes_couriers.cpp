@@ -21,15 +21,6 @@ FakeReply refused(const QString& message) {
   return FakeBackOffice::invalid(message, 200);
 }
 
-Json messaging(const FakeBackOffice& office, int processType, const std::string& values) {
-  return Json{{"UserGUID", ""},
-              {"CompanyGUID", office.seed().companyGuid().toStdString()},
-              {"ProcessType", processType},
-              {"ProcessValue", ""},
-              {"Values", values},
-              {"sound_id", 2}};
-}
-
 }  // namespace
 
 Json& CourierRoutes::list() {
@@ -58,11 +49,11 @@ void CourierRoutes::pushOnlineOrder(const Json& detail, bool isOpenPopUp) {
                {"data", detail.dump()},
                {"messageType", 2},
                {"isOpenPopUp", isOpenPopUp}};
-  office->hub().pushText("ReceiveMessage", messaging(*office, 8, message.dump()).dump());
+  office->hub().pushText("ReceiveMessage", fakeroutes::hubMessage(*office, 8, message.dump()).dump());
 }
 
 void CourierRoutes::pushVendorStatus() {
-  office->hub().pushText("ReceiveMessage", messaging(*office, 6, "").dump());
+  office->hub().pushText("ReceiveMessage", fakeroutes::hubMessage(*office, 6, "").dump());
 }
 
 void CourierRoutes::seedDemo() {

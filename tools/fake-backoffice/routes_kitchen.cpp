@@ -36,12 +36,7 @@ std::string categoryName(const Json& categories, std::int64_t id) {
 }
 
 Json message(const FakeBackOffice& office, int processType, const std::string& values) {
-  return Json{{"UserGUID", ""},
-              {"CompanyGUID", office.seed().companyGuid().toStdString()},
-              {"ProcessType", processType},
-              {"ProcessValue", ""},
-              {"Values", values},
-              {"sound_id", 2}};
+  return fakeroutes::hubMessage(office, processType, values);
 }
 
 // The last path segment as an id; -1 when it is none.

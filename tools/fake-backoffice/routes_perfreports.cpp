@@ -3,19 +3,13 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "route_helpers.h"
 #include "routes_print.h"
 
+using fakeroutes::keysInOrder;
 using rec::Json;
 
 namespace {
-
-bool keysInOrder(const Json& body, const std::vector<std::string>& keys) {
-  if (!body.is_object() || body.size() != keys.size()) return false;
-  std::size_t i = 0;
-  for (auto it = body.begin(); it != body.end(); ++it, ++i)
-    if (it.key() != keys[i]) return false;
-  return true;
-}
 
 std::string isoDay(int daysAgo) {
   QDateTime t = QDateTime::currentDateTime().addDays(-daysAgo);

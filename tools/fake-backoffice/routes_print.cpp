@@ -22,18 +22,9 @@ rec::Json jobDefaults() {
 
 using Json = rec::Json;
 
-std::string text(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_string()) return j[key].get<std::string>();
-  return {};
-}
-std::int64_t integer(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_number_integer()) return j[key].get<std::int64_t>();
-  return 0;
-}
-double number(const Json& j, const char* key) {
-  if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<double>();
-  return 0;
-}
+using fakeroutes::idOf;
+using fakeroutes::numberOf;
+using fakeroutes::textOf;
 Json list(const Json& j, const char* key) {
   if (j.is_object() && j.contains(key) && j[key].is_array()) return j[key];
   return Json::array();
@@ -42,7 +33,7 @@ Json list(const Json& j, const char* key) {
 double linesTotal(const Json& lines, int depth) {
   double sum = 0;
   for (const auto& l : lines)
-    sum += number(l, "amount") + (depth < 3 ? linesTotal(list(l, "ordersItems"), depth + 1) : 0);
+    sum += numberOf(l, "amount") + (depth < 3 ? linesTotal(list(l, "ordersItems"), depth + 1) : 0);
   return sum;
 }
 
@@ -50,25 +41,24 @@ double linesTotal(const Json& lines, int depth) {
 Json baseOrder(const Json& sale, const Json& printer, const std::string& tableName) {
   const Json checks = list(sale, "check");
   const Json check = checks.empty() ? Json::object() : checks[0];
-  const std::int64_t vendorType = integer(sale, "vendorTypeID");
+  const std::int64_t vendorType = idOf(sale, "vendorTypeID");
   // The sale's number of the day, as the order lists and the kitchen show it.
-  const std::int64_t number =
-      integer(sale, "checkNo") > 0 ? integer(sale, "checkNo") : integer(check, "checkNo");
-  return Json{{"checksID", integer(sale, "id")},
+  const std::int64_t number = idOf(sale, "checkNo") > 0 ? idOf(sale, "checkNo") : idOf(check, "checkNo");
+  return Json{{"checksID", idOf(sale, "id")},
               {"checkNo", number},
               {"orderNo", 0},
               {"vendorType", vendorType > 0 ? vendorType : 1},
               {"fontType", 2},
               {"minSlipY", 2},
-              {"printerConnectionType", integer(printer, "printerConnectionTypeID")},
-              {"printerColumnSizeID", integer(printer, "printerColumnSizeID")},
-              {"printerIPAddress", text(printer, "ipAddress")},
-              {"printerDeviceName", text(printer, "deviceName")},
-              {"printerName", text(printer, "name")},
-              {"timeOut", integer(printer, "timeOut") > 0 ? integer(printer, "timeOut") : 5},
+              {"printerConnectionType", idOf(printer, "printerConnectionTypeID")},
+              {"printerColumnSizeID", idOf(printer, "printerColumnSizeID")},
+              {"printerIPAddress", textOf(printer, "ipAddress")},
+              {"printerDeviceName", textOf(printer, "deviceName")},
+              {"printerName", textOf(printer, "name")},
+              {"timeOut", idOf(printer, "timeOut") > 0 ? idOf(printer, "timeOut") : 5},
               {"tableName", tableName},
-              {"userName", text(check, "userName")},
-              {"dateTime", text(sale, "createDate")},
+              {"userName", textOf(check, "userName")},
+              {"dateTime", textOf(sale, "createDate")},
               {"orderItems", Json::array()}};
 }
 
@@ -76,9 +66,9 @@ Json baseOrder(const Json& sale, const Json& printer, const std::string& tableNa
 
 Json kitchenOrder(const Json& sale, const Json& order, const Json& printer, const std::string& tableName) {
   Json o = baseOrder(sale, printer, tableName);
-  o["orderNo"] = integer(order, "orderNo");
-  if (!text(order, "userName").empty()) o["userName"] = text(order, "userName");
-  if (!text(order, "createDate").empty()) o["dateTime"] = text(order, "createDate");
+  o["orderNo"] = idOf(order, "orderNo");
+  if (!textOf(order, "userName").empty()) o["userName"] = textOf(order, "userName");
+  if (!textOf(order, "createDate").empty()) o["dateTime"] = textOf(order, "createDate");
   o["orderItems"] = list(order, "ordersItem");
   return o;
 }
@@ -118,20 +108,20 @@ void announce(FakeBackOffice& office, const std::string& kind) {
 std::string findTable(const Json& tables, std::int64_t tableId) {
   for (const auto& area : tables)
     for (const auto& t : list(area, "parentTable"))
-      if (integer(t, "id") == tableId) return text(t, "name");
+      if (idOf(t, "id") == tableId) return textOf(t, "name");
   return {};
 }
 
 }  // namespace
 
 std::string tableNameOf(const Json& tables, const Json& sale) {
-  const std::string table = findTable(tables, integer(sale, "tableID"));
+  const std::string table = findTable(tables, idOf(sale, "tableID"));
   if (!table.empty()) return table;
   // A sale without a table of its own is named by its channel and number.
   static const char* const channels[] = {"", "Masa", "Gel Al", "Hızlı Satış", "Paket"};
-  const std::int64_t kind = integer(sale, "vendorTypeID");
+  const std::int64_t kind = idOf(sale, "vendorTypeID");
   if (kind < 2 || kind > 4) return {};
-  return std::string(channels[kind]) + " #" + std::to_string(integer(sale, "checkNo"));
+  return std::string(channels[kind]) + " #" + std::to_string(idOf(sale, "checkNo"));
 }
 
 namespace {

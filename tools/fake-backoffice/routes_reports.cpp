@@ -6,6 +6,7 @@
 #include "routes_day.h"
 #include "spreadsheet.h"
 
+using fakeroutes::keysInOrder;
 using rec::Json;
 
 namespace {
@@ -18,14 +19,6 @@ std::string isoNow(int daysAgo = 0, int hour = -1) {
   QDateTime t = QDateTime::currentDateTime().addDays(-daysAgo);
   if (hour >= 0) t.setTime(QTime(hour, 0));
   return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toStdString();
-}
-
-bool keysInOrder(const Json& body, const std::vector<std::string>& keys) {
-  if (!body.is_object() || body.size() != keys.size()) return false;
-  std::size_t i = 0;
-  for (auto it = body.begin(); it != body.end(); ++it, ++i)
-    if (it.key() != keys[i]) return false;
-  return true;
 }
 
 }  // namespace
