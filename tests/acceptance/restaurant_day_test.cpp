@@ -95,6 +95,10 @@ class RestaurantDayTest : public RoadSteps {
 
  private Q_SLOTS:
   void initTestCase() {
+    // The day's reports are read for today: a run that would cross midnight
+    // starts after it, so that the day's sales and its reports share a date.
+    const auto nearMidnight = [] { return QTime::currentTime() >= QTime(23, 58, 30); };
+    if (nearMidnight()) QVERIFY(QTest::qWaitFor([&] { return !nearMidnight(); }, 2 * 60 * 1000));
     QVERIFY(startApp());
     QVERIFY(bridge_.start());
     bridge_.onRequest = [this](const BridgeRequest& r) {
