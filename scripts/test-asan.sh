@@ -11,7 +11,10 @@ export BUILD_DIR="${BUILD_DIR:-build-asan}"
 # An instrumented compiler run needs more memory than a plain one (the
 # largest test file peaks near 1.5 GB).
 export MB_PER_JOB="${MB_PER_JOB:-1600}"
-bash scripts/build.sh -DKESTRUN_SANITIZE=ON -DKESTRUN_BUILD_TESTS=ON -DKESTRUN_BUILD_BENCH=OFF -DKESTRUN_WERROR=ON
+# -O1 with line tables only: what the sanitizers' reports need (file and
+# line of every frame), at a fraction of the full debug information's cost.
+bash scripts/build.sh -DKESTRUN_SANITIZE=ON -DKESTRUN_BUILD_TESTS=ON -DKESTRUN_BUILD_BENCH=OFF -DKESTRUN_WERROR=ON \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 cd "$BUILD_DIR"
 # An instrumented screen test peaks near 550 MB: run no more at once than
 # free memory holds.
