@@ -33,16 +33,22 @@ inline payments::StartSummary sampleStartSummary() {
   s.damaged = true;
   s.damage = "the journal is not a JSON object";
   s.keptAs = "payment_journal.json.unreadable";
+  // A station that holds the payment terminal: its sales were read.
+  s.terminalAsked = true;
+  s.terminal.read = true;
+  s.terminal.checks = 4;
+  s.terminal.taken = 3;
+  s.terminal.lacking = 1;
   payments::Settled recorded;
   recorded.kind = payments::Settled::Kind::Recorded;
   recorded.checkId = 7103;
-  recorded.road = "bridge";
+  recorded.road = "terminal";
   recorded.amount = recorded.deviceTook = recorded.recorded = 310;
   recorded.text = "7103 nolu adisyonun 310.00 tutarlı ödemesi cihazda alınmış, kaydedildi.";
   payments::Settled refused;
   refused.kind = payments::Settled::Kind::Refused;
   refused.checkId = 7108;
-  refused.road = "bridge";
+  refused.road = "terminal";
   refused.amount = refused.deviceTook = 10;
   refused.text =
       "7108 nolu adisyonun 10.00 tutarlı ödemesi cihazda alındı ama sunucu kaydetmedi: Gün kapalı. Ödeme "
@@ -57,7 +63,6 @@ inline payments::StartSummary sampleStartSummary() {
   open.text = "7105 nolu adisyonun 50.00 tutarlı ödemesi: ödeme cihazı okunamadı; açık kaldı.";
   open.todo = "Bir sonraki ödemeden önce yeniden kontrol edilecek.";
   s.entries = {recorded, refused, open};
-  s.receipts.push_back("7103 nolu adisyonun ödenmiş fişi yazar kasada açık kalmıştı; kapatıldı.");
   return s;
 }
 
