@@ -38,7 +38,7 @@ inline payments::StartSummary sampleStartSummary() {
   s.terminal.read = true;
   s.terminal.checks = 4;
   s.terminal.taken = 3;
-  s.terminal.lacking = 1;
+  s.terminal.lacking = 2;
   payments::Settled recorded;
   recorded.kind = payments::Settled::Kind::Recorded;
   recorded.checkId = 7103;
