@@ -66,6 +66,21 @@ inline payments::StartSummary sampleStartSummary() {
   return s;
 }
 
+// A start whose reading failed: the terminal did not answer, the station
+// stays stopped and the summary says what to do.
+inline payments::StartSummary sampleStoppedStartSummary() {
+  payments::StartSummary s;
+  s.damaged = true;
+  s.damage = "the journal is not a JSON object";
+  s.blocked = true;
+  s.path = "payment_journal.json";
+  s.terminalAsked = true;
+  s.terminal.checks = 2;
+  s.terminal.failure =
+      "7105 nolu adisyonun satışı ödeme cihazından okunamadı: Ödeme cihazı zamanında cevap vermedi";
+  return s;
+}
+
 // The page classes the tour does not reach yet, each with the reason.
 inline std::map<QString, QString> notReachedYet() {
   return {};
@@ -80,6 +95,14 @@ inline std::vector<Stop> stops() {
          if (!w.until(QStringLiteral("HomeState"))) return false;
          Page* home = w.top();
          ui::spawn(home, shell::showStartSummary(sampleStartSummary(), home), "tour.startSummary");
+         return w.until(QStringLiteral("StartSummaryPage"));
+       }},
+      {QStringLiteral("start-summary-stopped"),
+       [](Walker& w) {
+         if (!w.until(QStringLiteral("HomeState"))) return false;
+         Page* home = w.top();
+         ui::spawn(home, shell::showStartSummary(sampleStoppedStartSummary(), home),
+                   "tour.startSummaryStopped");
          return w.until(QStringLiteral("StartSummaryPage"));
        }},
       {QStringLiteral("floor"), taps({QStringLiteral("homeTile_pos")}, QStringLiteral("PosState"))},
