@@ -18,6 +18,7 @@
 #include "FakeServerFixture.h"
 #include "FakeTerminal.h"
 #include "PaymentRoadSupport.h"
+#include "routes_actions.h"
 
 using kestrun::test::pumpUntil;
 
@@ -41,6 +42,7 @@ class PaymentCrashTest : public kestrun::test::FakeServerTest {
     const roadtest::PaymentOffice routes = roadtest::addPaymentRoutes(*office);
     orders = routes.orders;
     cashier = routes.cashier;
+    addActionRoutes(*office, *orders, false);  // the office's open checks
     ASSERT_TRUE(bridge.start());
     ASSERT_TRUE(terminal.start());
     sid = login();
@@ -468,4 +470,42 @@ TEST_F(PaymentCrashTest, ADamagedOrForeignJournalAtStartIsToldAndNeverPosted) {
   EXPECT_TRUE(run.output.contains(QStringLiteral("başka bir istasyona"))) << run.output.toStdString();
   EXPECT_EQ(officePayments(b), 0u) << "another company's payment was posted";
   EXPECT_EQ(journalEntries(), 1u) << "the foreign entry was not kept";
+}
+
+// The terminal took the payment and the program was killed before the post;
+// the journal was then cut short in the middle of the entry. The next start
+// reads the terminal's sale and the office's payments, records the payment
+// once, keeps the damaged file, and a start after it records nothing again.
+TEST_F(PaymentCrashTest, ADamagedJournalOnTheTerminalIsSettledFromTheTerminalsSale) {
+  const QString path =
+      journalDir.path() + QStringLiteral("/") + QString::fromLatin1(PaymentJournal::kFileName);
+  const auto terminalPayments = [&] {
+    std::size_t n = 0;
+    for (const auto& r : terminal.requests()) n += r.action == pavo::kAddPayment ? 1 : 0;
+    return n;
+  };
+  const std::int64_t id = sale(100);
+  const ChildRun first = pay(id, 100, QStringLiteral("device-took"), {}, 1, true);
+  ASSERT_TRUE(first.killed) << first.output.toStdString();
+  ASSERT_EQ(officePayments(id), 0u);
+  ASSERT_EQ(terminalPayments(), 1u);
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray bytes = f.readAll();
+    const qsizetype cut = bytes.indexOf("\"paymentTypeId\"");
+    ASSERT_GT(cut, 0) << bytes.toStdString();
+    ASSERT_TRUE(f.resize(cut));
+  }
+  ChildRun run = pay(id, 0, QString(), {}, 1, true, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_TRUE(run.output.contains(QStringLiteral("Ödeme cihazına"))) << run.output.toStdString();
+  EXPECT_TRUE(QFile::exists(path + QStringLiteral(".unreadable"))) << "the damaged file was not kept";
+  EXPECT_EQ(officePayments(id), 1u) << run.output.toStdString();
+  EXPECT_DOUBLE_EQ(officeAmount(id), 100.0);
+  EXPECT_EQ(journalEntries(), 0u) << run.output.toStdString();
+  run = pay(id, 0, QString(), {}, 1, true, true);
+  ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_EQ(officePayments(id), 1u) << run.output.toStdString();
+  EXPECT_EQ(terminalPayments(), 1u) << "the terminal took the payment again";
 }

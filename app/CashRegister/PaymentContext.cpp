@@ -25,6 +25,7 @@ PaymentContext PaymentContext::ofSession() {
   c.companyId = u.user.companyID;
   c.cashRegisterId = u.user.cash_Register_ID;
   c.backOffice = BackOfficeAccess::current().apiBaseUrl();
+  c.appVersion = session().appVersion();
   return c;
 }
 

@@ -36,6 +36,7 @@ struct PaymentContext {
   std::int64_t companyId = 0;
   std::int64_t cashRegisterId = 0;  // the user's register as the pay body names it
   std::string backOffice;
+  std::string appVersion;  // the program's version, as the payment terminal is told it
 
   // The logged-in station.
   static PaymentContext ofSession();

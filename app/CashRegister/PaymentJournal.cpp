@@ -159,6 +159,7 @@ void PaymentJournal::load() {
   takenRefs_.clear();
   damaged_ = false;
   damage_.clear();
+  damagedText_.clear();
   keptAs_.clear();
   QFile::remove(path_ + QStringLiteral(".tmp"));  // a write of an older program a crash cut short
   QFile f(path_);
@@ -169,6 +170,7 @@ void PaymentJournal::load() {
     // Kept as it is: nothing on this station goes to a device until the
     // start settled it.
     damaged_ = true;
+    damagedText_ = text;
     damage_ = text.isEmpty() ? "the journal is empty" : "the journal is not a JSON object";
     qWarning().noquote() << "payment journal: unreadable, device steps stop until it is settled:" << path_;
     return;
@@ -187,6 +189,7 @@ void PaymentJournal::load() {
         entries_.push_back(std::move(*e));
       } else {
         damaged_ = true;
+        damagedText_ = text;
         damage_ = why;
         qWarning().noquote() << "payment journal:" << QString::fromStdString(why)
                              << "- device steps stop until it is settled";
@@ -326,6 +329,38 @@ bool PaymentJournal::settleDamage(bool registerHeldReceipt) {
   return save("damage-settled");
 }
 
+std::vector<std::int64_t> PaymentJournal::namedChecks() const {
+  std::vector<std::int64_t> out;
+  if (!damaged_) return out;
+  const auto add = [&out](std::int64_t id) {
+    if (id > 0 && std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+  };
+  for (const JournalEntry& e : entries_) add(e.checkId);
+  add(receipt_.checkId);
+  // The text itself: `"checkId"` or `"checksID"`, blanks, a colon, blanks,
+  // then the digits of the id (a number cut short by the end of the file is
+  // not taken).
+  const std::string text = damagedText_.toStdString();
+  for (const char* name : {"\"checkId\"", "\"checksID\""}) {
+    const std::string key = name;
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      std::size_t i = at + key.size();
+      while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+      if (i >= text.size() || text[i] != ':') continue;
+      ++i;
+      while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+        ++i;
+      const std::size_t first = i;
+      while (i < text.size() && i - first < 18 && text[i] >= '0' && text[i] <= '9') ++i;
+      if (i == first || i >= text.size()) continue;
+      if (text[i] != ',' && text[i] != '}' && text[i] != ' ' && text[i] != '\n' && text[i] != '\r') continue;
+      add(std::stoll(text.substr(first, i - first)));
+    }
+  }
+  return out;
+}
+
 std::optional<JournalEntry> PaymentJournal::entry(std::int64_t checkId, std::string_view road) const {
   const JournalStation here = station();
   for (const JournalEntry& e : entries_)
@@ -396,6 +431,7 @@ void PaymentJournal::clear() {
   refused_.clear();
   damaged_ = false;
   damage_.clear();
+  damagedText_.clear();
   keptAs_.clear();
   here_ = JournalStation();
   takenRefs_.clear();

@@ -35,6 +35,7 @@
 // and does not pay them again.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -141,6 +142,11 @@ class PaymentJournal {
   const std::string& damage() const { return damage_; }
   // Where the damaged file is kept once settled ("" before).
   const QString& keptAs() const { return keptAs_; }
+  // The checks a damaged journal still names: those of its readable entries
+  // and receipt, and every check id its text holds in a "checkId" or
+  // "checksID" key (a file cut short keeps the ones before the cut); empty
+  // when the journal is readable.
+  std::vector<std::int64_t> namedChecks() const;
   // The start read the register and the office: the damaged file is kept
   // beside the journal and the readable entries written as the journal.
   // `registerHeldReceipt`: the register holds an open receipt nobody named.
@@ -180,6 +186,7 @@ class PaymentJournal {
   int batching_ = 0;
   bool pending_ = false;
   std::string damage_;
+  QByteArray damagedText_;  // the damaged file as it was read
   QString keptAs_;
   std::vector<std::string> takenRefs_;
   std::set<std::int64_t> inFlight_;

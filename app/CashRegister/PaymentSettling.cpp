@@ -166,7 +166,7 @@ QCoro::Task<Settled> settle(JournalEntry e, const PaymentContext& context, Promp
       if (p.status != -1 && !p.refCode.empty()) heldRefs.push_back(p.refCode);
     PavoSaleState state;
     try {
-      state = co_await pavo_app2app(terminalSession(), screen).saleState(std::to_string(e.checkId));
+      state = co_await pavo_app2app(terminalSession(context), screen).saleState(std::to_string(e.checkId));
     } catch (const std::exception& ex) {
       qWarning().noquote() << "payments: the terminal's sale could not be read:" << ex.what();
       co_return openResult(e, checkText(e) + ": ödeme cihazı okunamadı; açık kaldı.");

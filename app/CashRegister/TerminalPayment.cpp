@@ -10,7 +10,6 @@
 #include "CashRegister/cash_register_api.h"
 #include "Data/Cashier.h"
 #include "Data/RestApi.h"
-#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/json/Record.h"
 
@@ -34,7 +33,7 @@ constexpr const char* kJournalUnwritable =
     "Ödeme günlüğü yazılamadı; ödeme cihazına bir şey gönderilmedi, ödeme alınmadı.";
 constexpr const char* kOtherDeviceSuffix = " ile başlayan yazarkasa ile devam edebilirsiniz.";
 
-QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late) {
+QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late, PaymentContext context) {
   if (late.orderNo != std::to_string(request.checkId)) {
     qWarning().noquote() << "terminal: a late success of sale" << QString::fromStdString(late.orderNo)
                          << "was not recorded on check" << request.checkId;
@@ -53,7 +52,7 @@ QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late) {
   took.paymentTypeId = request.type.paymentTypeID;
   took.state = JournalEntry::State::Taken;
   took.refCode = late.sale.refCode;
-  took.body = payments::sessionBody(request, outcome);
+  took.body = Cashier::payBody(request, outcome, context.companyId, context.cashRegisterId);
   PaymentJournal::instance().put(took, "device-took-late");
   qDebug().noquote() << "terminal: a late success recorded on its own check" << request.checkId
                      << QString::fromStdString(late.sale.refCode);
@@ -63,8 +62,9 @@ QCoro::Task<void> recordLate(PaymentRequest request, PavoLateSuccess late) {
                          << "was not recorded:" << QString::fromStdString(answer.firstMessage());
 }
 
-void recordLateSuccess(const PaymentRequest& request, const PavoLateSuccess& late) {
-  recordLate(request, late);
+void recordLateSuccess(const PaymentRequest& request, const PavoLateSuccess& late,
+                       const PaymentContext& context) {
+  recordLate(request, late, context);
 }
 
 // The check's id: the balance's once read, else the context's.
@@ -74,13 +74,12 @@ std::int64_t checkIdOf(const TableInfo& table, const Balance& shown) {
 
 // What a cashier without the terminal asks its holder to do for the page's
 // check: `kind` on behalf of this user.
-TableInfo holderRequest(const TableInfo& table, const char* kind) {
+TableInfo holderRequest(const TableInfo& table, const char* kind, const PaymentContext& context) {
   TableInfo request = table;
   request.paymentProcessType = kind;
-  request.paymentUserID = session().user().user.id;
-  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
-  if (request.cashRegisterDemandingUserGuid.empty())
-    request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  request.paymentUserID = context.userId;
+  request.cashRegisterUserGuid = context.cashRegister.userGuid;
+  if (request.cashRegisterDemandingUserGuid.empty()) request.cashRegisterDemandingUserGuid = context.userGuid;
   return request;
 }
 
@@ -103,15 +102,16 @@ bool pendingDiscount(std::int64_t checkId, const ::Payment& p) {
   return p.paymentTypeID == Cashier::kDiscount && p.refCode.empty() && !discountSent(checkId, p);
 }
 
-// Tells the office the terminal holds discount `paymentId` of the check; the
-// answer is not read (the journal remembers the discount meanwhile).
-QCoro::Task<> updateDiscountReference(std::int64_t checkId, std::int64_t paymentId, QObject* context) {
-  const std::string path =
-      "/api/payment/update_payment_refcode?checks_id=" +
-      cash_register_api::queryValue(std::to_string(checkId)) +
-      "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
-      "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
-      "&cashregister_serialno=" + cash_register_api::queryValue(session().user().cashRegister.terminalID);
+// Tells the office the terminal `serial` holds discount `paymentId` of the
+// check; the answer is not read (the journal remembers the discount
+// meanwhile).
+QCoro::Task<> updateDiscountReference(std::int64_t checkId, std::int64_t paymentId, std::string serial,
+                                      QObject* context) {
+  const std::string path = "/api/payment/update_payment_refcode?checks_id=" +
+                           cash_register_api::queryValue(std::to_string(checkId)) +
+                           "&id=" + cash_register_api::queryValue(std::to_string(paymentId)) +
+                           "&refcode=" + cash_register_api::queryValue(pavo::kDiscountRefCode) +
+                           "&cashregister_serialno=" + cash_register_api::queryValue(serial);
   // The terminal has taken the sale: its reference is stored whatever
   // becomes of the page.
   co_await RestApi().outlivingContext().get(path, context);
@@ -133,8 +133,20 @@ std::vector<PavoRecordedPayment> recordedOf(const Balance& shown) {
 
 }  // namespace
 
+PavoSession terminalSession(const PaymentContext& context) {
+  PavoSession s;
+  s.userId = context.userId;
+  s.userGuid = context.userGuid;
+  s.companyID = context.companyId;
+  s.languageID = context.languageId;
+  s.cashRegisterId = context.cashRegisterId;
+  s.cashRegister = context.cashRegister;
+  s.appVersion = context.appVersion;
+  return s;
+}
+
 PavoSession terminalSession() {
-  return PavoSession::of(session().user(), session().appVersion());
+  return terminalSession(PaymentContext::ofSession());
 }
 
 bool JournalTakenReferences::contains(const std::string& refCode) {
@@ -156,6 +168,10 @@ PavoTerminalRoad& PavoTerminalRoad::instance() {
   return road;
 }
 
+PaymentContext PavoTerminalRoad::station() const {
+  return context_ ? *context_ : PaymentContext::ofSession();
+}
+
 bool PavoTerminalRoad::isDeviceType(std::int64_t id) {
   for (std::int64_t t : {1, 2, 4, 5, 9, 27, 204})
     if (id == t) return true;
@@ -171,7 +187,8 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(const PaymentReque
                                    PavoIcon::Info);
     co_return std::nullopt;
   }
-  const PavoSession terminal = terminalSession();
+  const PaymentContext station = this->station();
+  const PavoSession terminal = terminalSession(station);
   // A journal that could not be read stops the terminal's steps too.
   if (terminal.holdsRegister() && PaymentJournal::instance().blocked()) {
     co_await prompts.messageDialog(AppLocalizations::of(QStringLiteral("odeme_gunlugu_okunamadi"))
@@ -180,11 +197,12 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::pay(const PaymentReque
                                    PavoIcon::Warning);
     co_return std::nullopt;
   }
-  if (terminal.holdsRegister()) co_return co_await holderPay(request, prompts);
-  co_return co_await relayPayment(request, prompts);
+  if (terminal.holdsRegister()) co_return co_await holderPay(request, station, prompts);
+  co_return co_await relayPayment(request, station, prompts);
 }
 
 QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(const PaymentRequest& payment,
+                                                                       const PaymentContext& context,
                                                                        Prompts& prompts) {
   const PaymentTypes& type = payment.type;
   TableInfo request;
@@ -192,10 +210,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(const Pay
   request.paymentProcessType = "payment";
   request.paymentType = type.paymentTypeID;
   request.checksId = checkIdOf(payment.table, payment.shown);
-  request.paymentUserID = session().user().user.id;
+  request.paymentUserID = context.userId;
   request.vendorType = payment.table.vendorType;
-  request.cashRegisterUserGuid = session().user().cashRegister.userGuid;
-  request.cashRegisterDemandingUserGuid = session().user().user.guid;
+  request.cashRegisterUserGuid = context.cashRegister.userGuid;
+  request.cashRegisterDemandingUserGuid = context.userGuid;
   request.paymentCreditCardID = type.creditCardID;
   request.bankID = type.bankID;
   // The customer the payment is for (an open-account payment names one): the
@@ -207,7 +225,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(const Pay
     if (prompts.gone()) co_return std::nullopt;
   }
   request.paymentOrderItemKey = payment.orderItemKey;
-  pavo_app2app client(terminalSession(), &prompts);
+  pavo_app2app client(terminalSession(context), &prompts);
   const std::string kind = "payment_request";
   const std::string none;
   // Nothing is recorded here: the holder's page records it and tells this one.
@@ -216,8 +234,9 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::relayPayment(const Pay
 }
 
 QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const PaymentRequest& request,
+                                                                    const PaymentContext& context,
                                                                     Prompts& prompts) {
-  const CashRegister& reg = session().user().cashRegister;
+  const CashRegister& reg = context.cashRegister;
   const std::vector<::Payment> payments = request.shown.payment;
   const Checks check = request.shown.checks;
   const PaymentTypes type = request.type;
@@ -227,7 +246,8 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   // A discount the terminal took whose reference the office still lacks is
   // on the device: never sent again; the office is told once more.
   for (const ::Payment& p : payments)
-    if (discountSent(checkKey, p)) co_await updateDiscountReference(checkKey, p.id, prompts.context());
+    if (discountSent(checkKey, p))
+      co_await updateDiscountReference(checkKey, p.id, reg.terminalID, prompts.context());
   if (prompts.gone()) co_return std::nullopt;
   const auto pending = std::count_if(payments.begin(), payments.end(),
                                      [checkKey](const ::Payment& p) { return pendingDiscount(checkKey, p); });
@@ -239,7 +259,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     const bool yes = co_await prompts.yesNo(kDiscountFirst);
     if (prompts.gone()) co_return std::nullopt;
     if (yes) {
-      co_await sendPendingDiscount(request, payments.front().id, payments.front().amount, prompts);
+      co_await sendPendingDiscount(request, payments.front().id, payments.front().amount, context, prompts);
     } else {
       co_await prompts.messageDialog(kDiscountRequired, PavoIcon::Info);
     }
@@ -249,17 +269,18 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   const bool device = isDeviceType(type.paymentTypeID) && !check.isVendorCollect;
   if (!device) {
     if (!check.cashRegisterSerialNo.empty()) {
-      co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+      co_await refuse(request.table, kTypeNotOnDevice, true, context, prompts);
       co_return std::nullopt;
     }
     co_return RoadOutcome{};  // recorded without the device
   }
-  pavo_app2app client(terminalSession(), &prompts);
+  pavo_app2app client(terminalSession(context), &prompts);
   PaymentJournal& journal = PaymentJournal::instance();
   // A success that comes after this sale stopped waiting is this request's:
   // recorded on this check through the journal, whatever check the page
   // shows by then.
-  client.onLateSuccess([request](const PavoLateSuccess& late) { recordLateSuccess(request, late); });
+  client.onLateSuccess(
+      [request, context](const PavoLateSuccess& late) { recordLateSuccess(request, late, context); });
 
   // An earlier sale of this check whose answer never came, or came
   // unreadable (or the program ended meanwhile): the terminal is asked what
@@ -280,16 +301,16 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     if (!failure.empty()) {
       qWarning().noquote() << "terminal: the sale's state could not be read:"
                            << QString::fromStdString(failure);
-      co_await refuse(request.table, kStateUnread, false, prompts);
+      co_await refuse(request.table, kStateUnread, false, context, prompts);
       co_return std::nullopt;
     }
     std::string why;
-    const std::optional<Balance> now = co_await Cashier::readBalance(
-        request.tableId, checkKey, session().user().user.languageID, prompts.context(), &why);
+    const std::optional<Balance> now =
+        co_await Cashier::readBalance(request.tableId, checkKey, context.languageId, prompts.context(), &why);
     if (prompts.gone()) co_return std::nullopt;
     journal.close(checkKey, PaymentJournal::kTerminal, "terminal-settled");
     if (!now || now->payment.size() != payments.size() || tookBefore) {
-      co_await refuse(request.table, kRecordedFromDevice, false, prompts);
+      co_await refuse(request.table, kRecordedFromDevice, false, context, prompts);
       prompts.reload();
       co_return std::nullopt;
     }
@@ -298,7 +319,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     return p.refCode.empty() && !discountSent(checkKey, p);
   });
   if (offDevice) {
-    co_await refuse(request.table, kTypeNotOnDevice, true, prompts);
+    co_await refuse(request.table, kTypeNotOnDevice, true, context, prompts);
     co_return std::nullopt;
   }
   // The serial the office noted when a device started the check's sale; an
@@ -306,7 +327,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   if (!payments.empty() && !check.cashRegisterSerialNo.empty() &&
       check.cashRegisterSerialNo != reg.terminalID) {
     const std::string text = kOtherDevicePrefix + check.cashRegisterSerialNo + kOtherDeviceSuffix;
-    co_await refuse(request.table, text, false, prompts);
+    co_await refuse(request.table, text, false, context, prompts);
     co_return std::nullopt;
   }
 
@@ -321,10 +342,10 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     RoadOutcome pending;
     pending.fiscal = true;
     pending.journalRoad = PaymentJournal::kTerminal;
-    sent.body = payments::sessionBody(request, pending);
+    sent.body = Cashier::payBody(request, pending, context.companyId, context.cashRegisterId);
   }
   if (!journal.put(sent, "sale-sent")) {
-    co_await refuse(request.table, kJournalUnwritable, false, prompts);
+    co_await refuse(request.table, kJournalUnwritable, false, context, prompts);
     co_return std::nullopt;
   }
 
@@ -349,7 +370,8 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   if (prompts.gone()) {
     // The page closed while the device took the payment: it is recorded on
     // its check all the same.
-    if (sale.isSuccess && co_await pavo_app2app(terminalSession()).recordTaken(info, type, amount, sale))
+    if (sale.isSuccess &&
+        co_await pavo_app2app(terminalSession(context)).recordTaken(info, type, amount, sale))
       journal.close(checkKey, PaymentJournal::kTerminal, "office-recorded");
     co_return std::nullopt;
   }
@@ -357,7 +379,7 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
     // The link dropped or the answer was unreadable: what the terminal did
     // is unknown, and the entry stays for the check's next payment to ask.
     qDebug().noquote() << "terminal sale failed:" << QString::fromStdString(failure);
-    co_await refuse(request.table, failure, false, prompts);
+    co_await refuse(request.table, failure, false, context, prompts);
     co_return std::nullopt;
   }
   // Not taken (the sale told the user why; a late success is recorded on
@@ -373,14 +395,15 @@ QCoro::Task<std::optional<RoadOutcome>> PavoTerminalRoad::holderPay(const Paymen
   JournalEntry took = sent;
   took.state = JournalEntry::State::Taken;
   took.refCode = sale.refCode;
-  took.body = payments::sessionBody(request, outcome);
+  took.body = Cashier::payBody(request, outcome, context.companyId, context.cashRegisterId);
   journal.put(took, "device-took");
   co_return outcome;
 }
 
 QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& request, std::int64_t paymentId,
-                                                    double amount, Prompts& prompts) {
-  pavo_app2app client(terminalSession(), &prompts);
+                                                    double amount, const PaymentContext& context,
+                                                    Prompts& prompts) {
+  pavo_app2app client(terminalSession(context), &prompts);
   PaymentTypes discount;
   discount.paymentTypeID = Cashier::kDiscount;
   Customers customer = request.shown.customer;
@@ -401,7 +424,7 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& reques
   }
   if (prompts.gone()) co_return;
   if (!failure.empty()) {
-    co_await refuse(info, failure, false, prompts);
+    co_await refuse(info, failure, false, context, prompts);
     co_return;
   }
   if (!sale.isSuccess) co_return;
@@ -410,22 +433,23 @@ QCoro::Task<> PavoTerminalRoad::sendPendingDiscount(const PaymentRequest& reques
   if (!PaymentJournal::instance().takeReference(sentDiscountKey(request.checkId, paymentId)))
     qWarning().noquote() << "terminal: the discount sent to the device could not be journalled, check"
                          << request.checkId;
-  co_await updateDiscountReference(request.checkId, paymentId, prompts.context());
+  co_await updateDiscountReference(request.checkId, paymentId, context.cashRegister.terminalID,
+                                   prompts.context());
   if (prompts.gone()) co_return;
-  if (terminalSession().isLocal(info)) {
+  if (terminalSession(context).isLocal(info)) {
     prompts.reload();
   } else {
-    co_await relay(info, "payment_reload", std::string(), prompts);
+    co_await relayFrom(info, "payment_reload", std::string(), context, prompts);
   }
 }
 
 QCoro::Task<> PavoTerminalRoad::refuse(const TableInfo& table, std::string text, bool closeWhenRelayed,
-                                       Prompts& prompts) {
-  if (terminalSession().isLocal(table)) {
+                                       const PaymentContext& context, Prompts& prompts) {
+  if (terminalSession(context).isLocal(table)) {
     co_await prompts.messageDialog(std::move(text), PavoIcon::Info);
     co_return;
   }
-  co_await relay(table, "message", std::move(text), prompts);
+  co_await relayFrom(table, "message", std::move(text), context, prompts);
   if (!prompts.gone() && closeWhenRelayed) prompts.closeRelayed();
 }
 
@@ -433,12 +457,18 @@ QCoro::Task<> PavoTerminalRoad::refuse(const TableInfo& table, std::string text,
 
 QCoro::Task<> PavoTerminalRoad::relay(const TableInfo& table, std::string kind, std::string message,
                                       Prompts& prompts) {
-  pavo_app2app client(terminalSession(), &prompts);
+  const PaymentContext station = this->station();
+  co_await relayFrom(table, std::move(kind), std::move(message), station, prompts);
+}
+
+QCoro::Task<> PavoTerminalRoad::relayFrom(const TableInfo& table, std::string kind, std::string message,
+                                          const PaymentContext& context, Prompts& prompts) {
+  pavo_app2app client(terminalSession(context), &prompts);
   co_await client.communication(kind, table, message);
 }
 
 QCoro::Task<> PavoTerminalRoad::relayToHolder(std::string kind, TableInfo info, Prompts& prompts) {
-  pavo_app2app client(terminalSession(), &prompts);
+  pavo_app2app client(terminalSession(station()), &prompts);
   const std::string none;
   co_await client.communication(kind, info, none);
 }
@@ -448,9 +478,10 @@ QCoro::Task<> PavoTerminalRoad::relayToHolder(std::string kind, TableInfo info, 
 QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableInfo& table,
                                                                     const Balance& shown, Prompts& prompts) {
   std::vector<std::int64_t> marked;
-  const PavoSession terminal = terminalSession();
+  const PaymentContext station = this->station();
+  const PavoSession terminal = terminalSession(station);
   if (!terminal.holdsRegister()) {
-    co_await relayToHolder("invoice_cancel", holderRequest(table, "invoice_cancel"), prompts);
+    co_await relayToHolder("invoice_cancel", holderRequest(table, "invoice_cancel", station), prompts);
     co_return marked;
   }
   std::vector<PavoRecordedPayment> recorded = recordedOf(shown);
@@ -469,7 +500,7 @@ QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableI
   }
   if (prompts.gone()) co_return marked;
   if (!failure.empty()) {
-    co_await refuse(table, failure, false, prompts);
+    co_await refuse(table, failure, false, station, prompts);
     co_return marked;
   }
   for (const PavoRecordedPayment& r : recorded)
@@ -478,16 +509,17 @@ QCoro::Task<std::vector<std::int64_t>> PavoTerminalRoad::saleCancel(const TableI
 }
 
 QCoro::Task<> PavoTerminalRoad::recallPayments(const TableInfo& table, Prompts& prompts) {
-  const PavoSession terminal = terminalSession();
+  const PaymentContext station = this->station();
+  const PavoSession terminal = terminalSession(station);
   if (!terminal.holdsRegister()) {
-    co_await relayToHolder("payment_transaction_reload", holderRequest(table, "payment_transaction_reload"),
-                           prompts);
+    co_await relayToHolder("payment_transaction_reload",
+                           holderRequest(table, "payment_transaction_reload", station), prompts);
     co_return;
   }
   // What the check holds now decides what the recall still posts.
   std::string why;
   const std::optional<Balance> now = co_await Cashier::readBalance(
-      table.tableId, table.checksId, session().user().user.languageID, prompts.context(), &why);
+      table.tableId, table.checksId, station.languageId, prompts.context(), &why);
   if (prompts.gone()) co_return;
   if (!now) {
     co_await prompts.messageDialog(why, PavoIcon::Info);
@@ -508,5 +540,5 @@ QCoro::Task<> PavoTerminalRoad::recallPayments(const TableInfo& table, Prompts& 
     failure = e.what();
   }
   if (prompts.gone()) co_return;
-  if (!failure.empty()) co_await refuse(table, failure, false, prompts);
+  if (!failure.empty()) co_await refuse(table, failure, false, station, prompts);
 }

@@ -17,8 +17,14 @@
 // A failure of the intent channel itself (on this desktop: no payment
 // application can be reached) is shown to a local requester, or sent to the
 // requesting user, and nothing is recorded.
+//
+// The road reads the station it serves from a PaymentContext, taken once at
+// each entry point (the logged-in session's unless one was set).
 #pragma once
 
+#include <optional>
+
+#include "CashRegister/PaymentContext.h"
 #include "CashRegister/PaymentRoads.h"
 
 // The terminal's taken references kept in the payment journal: they outlive
@@ -31,13 +37,19 @@ class JournalTakenReferences final : public PavoTakenReferences {
 // Makes the journal the process's set of taken references (at start).
 void installJournalReferences();
 
-// The session's values as the terminal operations read them.
+// The station's values as the terminal operations read them.
+PavoSession terminalSession(const PaymentContext& context);
+// The same for the logged-in station.
 PavoSession terminalSession();
 
 class PavoTerminalRoad final : public TerminalRoad {
  public:
-  // The road has no state: one serves every page.
+  // The road keeps nothing between payments: one serves every page.
   static PavoTerminalRoad& instance();
+
+  // The station the road pays for (the logged-in session's when none is
+  // given).
+  void setContext(std::optional<PaymentContext> context) { context_ = std::move(context); }
 
   QCoro::Task<std::optional<RoadOutcome>> pay(const PaymentRequest& request, Prompts& prompts) override;
   QCoro::Task<> relay(const TableInfo& table, std::string kind, std::string message,
@@ -54,11 +66,22 @@ class PavoTerminalRoad final : public TerminalRoad {
   static bool isDeviceType(std::int64_t paymentTypeID);
 
  private:
-  QCoro::Task<std::optional<RoadOutcome>> relayPayment(const PaymentRequest& request, Prompts& prompts);
-  QCoro::Task<std::optional<RoadOutcome>> holderPay(const PaymentRequest& request, Prompts& prompts);
-  QCoro::Task<> sendPendingDiscount(const PaymentRequest& request, std::int64_t paymentId, double amount,
-                                    Prompts& prompts);
+  // The station of this call: the one set, else the logged-in session's.
+  PaymentContext station() const;
+
+  static QCoro::Task<std::optional<RoadOutcome>> relayPayment(const PaymentRequest& request,
+                                                              const PaymentContext& context,
+                                                              Prompts& prompts);
+  static QCoro::Task<std::optional<RoadOutcome>> holderPay(const PaymentRequest& request,
+                                                           const PaymentContext& context, Prompts& prompts);
+  static QCoro::Task<> sendPendingDiscount(const PaymentRequest& request, std::int64_t paymentId,
+                                           double amount, const PaymentContext& context, Prompts& prompts);
   // A refusal: shown for a local request, else sent to the requesting user
   // (and the page closes when `closeWhenRelayed`).
-  QCoro::Task<> refuse(const TableInfo& table, std::string text, bool closeWhenRelayed, Prompts& prompts);
+  static QCoro::Task<> refuse(const TableInfo& table, std::string text, bool closeWhenRelayed,
+                              const PaymentContext& context, Prompts& prompts);
+  static QCoro::Task<> relayFrom(const TableInfo& table, std::string kind, std::string message,
+                                 const PaymentContext& context, Prompts& prompts);
+
+  std::optional<PaymentContext> context_;
 };

@@ -33,16 +33,22 @@ inline payments::StartSummary sampleStartSummary() {
   s.damaged = true;
   s.damage = "the journal is not a JSON object";
   s.keptAs = "payment_journal.json.unreadable";
+  // A station that holds the payment terminal: its sales were read.
+  s.terminalAsked = true;
+  s.terminal.read = true;
+  s.terminal.checks = 4;
+  s.terminal.taken = 3;
+  s.terminal.lacking = 2;
   payments::Settled recorded;
   recorded.kind = payments::Settled::Kind::Recorded;
   recorded.checkId = 7103;
-  recorded.road = "bridge";
+  recorded.road = "terminal";
   recorded.amount = recorded.deviceTook = recorded.recorded = 310;
   recorded.text = "7103 nolu adisyonun 310.00 tutarlı ödemesi cihazda alınmış, kaydedildi.";
   payments::Settled refused;
   refused.kind = payments::Settled::Kind::Refused;
   refused.checkId = 7108;
-  refused.road = "bridge";
+  refused.road = "terminal";
   refused.amount = refused.deviceTook = 10;
   refused.text =
       "7108 nolu adisyonun 10.00 tutarlı ödemesi cihazda alındı ama sunucu kaydetmedi: Gün kapalı. Ödeme "
@@ -57,7 +63,21 @@ inline payments::StartSummary sampleStartSummary() {
   open.text = "7105 nolu adisyonun 50.00 tutarlı ödemesi: ödeme cihazı okunamadı; açık kaldı.";
   open.todo = "Bir sonraki ödemeden önce yeniden kontrol edilecek.";
   s.entries = {recorded, refused, open};
-  s.receipts.push_back("7103 nolu adisyonun ödenmiş fişi yazar kasada açık kalmıştı; kapatıldı.");
+  return s;
+}
+
+// A start whose reading failed: the terminal did not answer, the station
+// stays stopped and the summary says what to do.
+inline payments::StartSummary sampleStoppedStartSummary() {
+  payments::StartSummary s;
+  s.damaged = true;
+  s.damage = "the journal is not a JSON object";
+  s.blocked = true;
+  s.path = "payment_journal.json";
+  s.terminalAsked = true;
+  s.terminal.checks = 2;
+  s.terminal.failure =
+      "7105 nolu adisyonun satışı ödeme cihazından okunamadı: Ödeme cihazı zamanında cevap vermedi";
   return s;
 }
 
@@ -75,6 +95,14 @@ inline std::vector<Stop> stops() {
          if (!w.until(QStringLiteral("HomeState"))) return false;
          Page* home = w.top();
          ui::spawn(home, shell::showStartSummary(sampleStartSummary(), home), "tour.startSummary");
+         return w.until(QStringLiteral("StartSummaryPage"));
+       }},
+      {QStringLiteral("start-summary-stopped"),
+       [](Walker& w) {
+         if (!w.until(QStringLiteral("HomeState"))) return false;
+         Page* home = w.top();
+         ui::spawn(home, shell::showStartSummary(sampleStoppedStartSummary(), home),
+                   "tour.startSummaryStopped");
          return w.until(QStringLiteral("StartSummaryPage"));
        }},
       {QStringLiteral("floor"), taps({QStringLiteral("homeTile_pos")}, QStringLiteral("PosState"))},

@@ -80,11 +80,9 @@ StartSummaryPage::StartSummaryPage(const payments::StartSummary& summary) {
   auto general = [&](const std::string& text) {
     rows->addWidget(line(qs(text), QStringLiteral("startSummaryNote_%1").arg(i++)));
   };
-  if (summary.damaged) general(summary.lines().front());  // the journal's line comes first
-  if (summary.unknownReceipt)
-    general(
-        "Yazar kasada günlükte adı geçmeyen açık bir fiş var; sonraki ödemeden önce fişteki ödemeler "
-        "okunacak.");
+  // The journal's lines come first: what was damaged, what the devices
+  // held for it.
+  for (const std::string& text : summary.journalLines()) general(text);
   int n = 0;
   for (const payments::Settled& s : summary.entries) {
     auto* box = new QWidget();
