@@ -10,6 +10,7 @@
 // Neither page listens to the hub.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,11 +18,14 @@
 #include <qcoro/qcorotask.h>
 #endif
 
+#include "Data/InboxRows.h"
 #include "Models/ApiResult.h"
 #include "Models/Message.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QLabel;
+class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -60,6 +64,7 @@ class NotificationsState final : public Page {
 
  private:
   void redraw();
+  QWidget* makeRow(const inbox::MessageRow& r, QWidget* parent);
 
   ApiResult envelope_;
   std::vector<Message> shown_;
@@ -68,7 +73,13 @@ class NotificationsState final : public Page {
   QString loadError_;
   int request_ = 0;
   QWidget* body_ = nullptr;
+  // The body: the error line, the messages' rows, then "mesaj_yok" or a
+  // stretch under a failure's line.
   QVBoxLayout* bodyLayout_ = nullptr;
+  QLabel* error_ = nullptr;
+  QLabel* none_ = nullptr;
+  QSpacerItem* stretch_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<inbox::MessageRow>> rows_;
 };
 using Notifications = NotificationsState;
 
