@@ -86,7 +86,7 @@ bool Row::operator==(const Row& o) const {
 }
 
 Rows rows(const std::vector<ChecksVendor>& all, const std::string& search,
-          const FilterPosPackageParameter& filter, std::shared_ptr<const Drawing> drawing) {
+          const FilterPosPackageParameter& filter, const std::shared_ptr<const Drawing>& drawing) {
   auto shown = std::make_shared<std::vector<ChecksVendor>>();
   std::vector<int> places;
   int found = -1;  // the place among the orders the search finds

@@ -124,6 +124,6 @@ struct Rows {
 };
 // The rows of `all` that `search` finds and `filter` shows.
 Rows rows(const std::vector<ChecksVendor>& all, const std::string& search,
-          const FilterPosPackageParameter& filter, std::shared_ptr<const Drawing> drawing);
+          const FilterPosPackageParameter& filter, const std::shared_ptr<const Drawing>& drawing);
 
 }  // namespace packagelist

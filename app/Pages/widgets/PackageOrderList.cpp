@@ -110,8 +110,8 @@ class TapFilter final : public QObject {
 
 // ---------------------------------------------------------------- row
 
-PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys,
-                       std::vector<std::string> endKeys, QWidget* parent)
+PackageRow::PackageRow(const ChecksVendor& order, const std::vector<std::string>& startKeys,
+                       const std::vector<std::string>& endKeys, QWidget* parent)
     : FloorListRow(QStringLiteral("pkgRow_%1").arg(order.id), startKeys, endKeys,
                    {[](const std::string& key, QWidget* panel) {
                       const SwipeLook look = swipeLook(key);
@@ -209,8 +209,8 @@ void PackageOrderList::fill(const Model& model) {
   // The orders decoded once for this drawing (the page hands them over).
   std::vector<ChecksVendor> decoded;
   if (!model.orders) decoded = PackageRules::rows(model.answer);
-  packagelist::Rows next = packagelist::rows(model.orders ? *model.orders : decoded, model.search,
-                                             model.filter, std::move(drawing));
+  packagelist::Rows next =
+      packagelist::rows(model.orders ? *model.orders : decoded, model.search, model.filter, drawing);
   shown_ = std::move(next.shown);
   // The empty text goes at once, so that nothing finds it meanwhile.
   if (empty_ && !shown_->empty()) {

@@ -51,8 +51,8 @@ class QVBoxLayout;
 class PackageRow final : public FloorListRow {
   Q_OBJECT
  public:
-  PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
-             QWidget* parent = nullptr);
+  PackageRow(const ChecksVendor& order, const std::vector<std::string>& startKeys,
+             const std::vector<std::string>& endKeys, QWidget* parent = nullptr);
 };
 
 // What a package list asks for; the view passes on its list's.
