@@ -6,7 +6,9 @@
 // The inbox lists the user's in-app messages; the envelope at the end of a row
 // marks the message read, refreshes the user's unread count and shows the
 // message in a dialog from which it can be deleted. "tumunu_sil" deletes every
-// message once the user confirmed the question that names their count.
+// message once the user confirmed the question that names their count. The
+// rows are data kept by the message's id (Data/InboxRows on the keyed-rows
+// list): a reload redraws only the rows that show something else.
 // Neither page listens to the hub.
 #pragma once
 
@@ -56,7 +58,8 @@ class NotificationsState final : public Page {
   const QString& loadError() const { return loadError_; }
   // The messages drawn, in answer order (empty while "mesaj_yok" shows).
   const std::vector<Message>& shown() const { return shown_; }
-  // The rows' envelope buttons, in row order.
+  // The envelope buttons of the rows made, in row order (a long inbox makes
+  // the rows further down as they scroll into view).
   QList<QToolButton*> openButtons() const;
 
  protected:
