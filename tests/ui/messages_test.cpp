@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -277,6 +278,34 @@ class MessagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(uitest::topDialog(nav_.get()));
     QCOMPARE(uitest::closeMessage(nav_.get()), QStringLiteral("Mesaj Yok"));
     QCOMPARE(office_->requestsTo("/api/message/deleteall").size(), 1u);
+  }
+
+  // A reload keeps the rows of the messages that show the same (the same
+  // widgets) and draws a changed one anew; a kept row opens its message as
+  // the latest list has it, not as it was when the row was drawn.
+  void aReloadKeepsTheRowsThatShowTheSame() {
+    msgs_->addMessage("Toplantı", "Yarın 10:00'da toplantı var.", "Yönetici");
+    msgs_->addMessage("Menü", "Kahvaltı menüsü değişti.", "Merkez");
+    auto* page = push(new Notifications());
+    QTRY_COMPARE(page->openButtons().size(), 2);
+    const QPointer<QToolButton> first = page->openButtons()[0];
+    const QPointer<QToolButton> second = page->openButtons()[1];
+    // The second one was read at another station; the first one's body (no
+    // row shows it) was changed.
+    msgs_->messages[1]["isRead"] = true;
+    msgs_->messages[0]["body"] = "Toplantı 11:00'e alındı.";
+    app::runReported(page->GetReport(), "test");
+    QTRY_VERIFY(!second);  // its row went
+    QCOMPARE(page->openButtons().size(), 2);
+    QVERIFY(page->openButtons()[1]->property("isRead").toBool());
+    QVERIFY(first);
+    QCOMPARE(page->openButtons()[0], first.data());
+    QCOMPARE(page->openButtons()[0]->property("isRead").toBool(), false);
+
+    first->click();
+    QTRY_VERIFY(messageDialog());
+    QCOMPARE(uitest::labelText(messageDialog(), QStringLiteral("messageDialogBody")),
+             QStringLiteral("Toplantı 11:00'e alındı."));
   }
 
   // "mesaj_yok" for an empty list only.

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -15,12 +16,10 @@
 
 #include "Data/RestApi.h"
 #include "Session/Session.h"
-#include "Utulity/CustomDateTimeConvert.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
@@ -162,8 +161,15 @@ NotificationsState::NotificationsState() {
   body_ = new QWidget(scroll);
   body_->setObjectName(QStringLiteral("notificationsBody"));
   bodyLayout_ = new QVBoxLayout(body_);
+  auto* rows = new QVBoxLayout;
+  rows->setContentsMargins(0, 0, 0, 0);
+  bodyLayout_->addLayout(rows);
   scroll->setWidget(body_);
   column->addWidget(scroll, 1);
+  rows_ = std::make_unique<ui::list::KeyedRows<inbox::MessageRow>>(
+      rows, scroll,
+      ui::list::Delegate<inbox::MessageRow>{
+          [this](const inbox::MessageRow& r, QWidget* parent) { return makeRow(r, parent); }, {}});
   redraw();
 }
 
@@ -257,61 +263,94 @@ QList<QToolButton*> NotificationsState::openButtons() const {
   return out;
 }
 
+namespace {
+
+// Out of the body at once (a search by name finds it no more), deleted later.
+void drop(QVBoxLayout* layout, QWidget* w) {
+  layout->removeWidget(w);
+  w->hide();
+  w->setParent(nullptr);
+  w->deleteLater();
+}
+
+}  // namespace
+
 void NotificationsState::redraw() {
-  ui::clearLayout(bodyLayout_, ui::Old::Detached);
-  if (!loadError_.isEmpty()) {
-    auto* error =
-        plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
-    error->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
-    error->setAlignment(Qt::AlignCenter);
-    bodyLayout_->addWidget(error);
-  }
-  if (shown_.empty()) {
-    bodyLayout_->setAlignment(Qt::Alignment());
-    if (!loadError_.isEmpty()) {
-      bodyLayout_->addStretch(1);  // a failure is not an empty inbox
-      return;
+  // The error line over the list while the last load failed.
+  if (loadError_.isEmpty() && error_) {
+    drop(bodyLayout_, error_);
+    error_ = nullptr;
+  } else if (!loadError_.isEmpty()) {
+    if (!error_) {
+      error_ =
+          plainLabel(loadError_, QStringLiteral("notificationsError"), session().fontSizeSmall() + 2, body_);
+      error_->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kRed)));
+      error_->setAlignment(Qt::AlignCenter);
+      bodyLayout_->insertWidget(0, error_);
     }
-    auto* none = plainLabel(l10n::text("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
-    none->setAlignment(Qt::AlignCenter);
-    bodyLayout_->addWidget(none, 1);
-    return;
+    error_->setText(loadError_);
   }
-  bodyLayout_->setAlignment(Qt::AlignTop);
-  for (std::size_t i = 0; i < shown_.size(); ++i) {
-    const Message& m = shown_[i];
-    auto* rowWidget = new QWidget(body_);
-    rowWidget->setObjectName(QStringLiteral("messageRow"));
-    auto* row = new QHBoxLayout(rowWidget);
-    row->addWidget(plainLabel(qs(DateToString(m.createDate)), QStringLiteral("messageDate"),
-                              session().fontSizeSmall(), rowWidget),
-                   2);
-    row->addWidget(
-        plainLabel(qs(m.sendUserName), QStringLiteral("messageSender"), session().fontSizeSmall(), rowWidget),
-        2);
-    row->addWidget(
-        plainLabel(qs(m.subject), QStringLiteral("messageSubject"), session().fontSizeSmall(), rowWidget), 6);
-    auto* open = new QToolButton(rowWidget);
-    open->setObjectName(QStringLiteral("messageOpen"));
-    open->setProperty("row", static_cast<int>(i));
-    open->setProperty("isRead", m.isRead);
-    open->setAutoRaise(true);
-    icons::set(open, m.isRead ? Icon::MailOutline : Icon::Mail, 34, kPurple);
-    const Message message = m;
-    const auto openIt = [this, message] {
-      ui::spawn(this, openMessage(message), "Notifications.openMessage");
-    };
-    connect(open, &QToolButton::clicked, this, openIt);
-    // The whole row opens its message, not only its envelope.
-    new RowTap(rowWidget, openIt);
-    rowWidget->setCursor(Qt::PointingHandCursor);
-    row->addWidget(open, 1);
-    bodyLayout_->addWidget(rowWidget);
-    auto* divider = new QFrame(body_);
+  // Under the list: "mesaj_yok" for an empty inbox; a failure over no
+  // message is no empty inbox (a stretch holds the line at the top).
+  const bool none = shown_.empty() && loadError_.isEmpty();
+  const bool stretch = shown_.empty() && !loadError_.isEmpty();
+  if (none_ && !none) {
+    drop(bodyLayout_, none_);
+    none_ = nullptr;
+  }
+  if (stretch_ && !stretch) {
+    bodyLayout_->removeItem(stretch_);
+    delete stretch_;
+    stretch_ = nullptr;
+  }
+  std::vector<ui::list::Row<inbox::MessageRow>> rows;
+  for (inbox::KeyedRow& r : inbox::messageRows(shown_)) rows.push_back({std::move(r.key), std::move(r.row)});
+  rows_->setRows(std::move(rows));
+  bodyLayout_->setAlignment(shown_.empty() ? Qt::Alignment() : Qt::Alignment(Qt::AlignTop));
+  if (none && !none_) {
+    none_ = plainLabel(l10n::text("mesaj_yok"), QStringLiteral("notificationsEmpty"), 24, body_);
+    none_->setAlignment(Qt::AlignCenter);
+    bodyLayout_->addWidget(none_, 1);
+  }
+  if (stretch && !stretch_) {
+    bodyLayout_->addStretch(1);
+    stretch_ = bodyLayout_->itemAt(bodyLayout_->count() - 1)->spacerItem();
+  }
+}
+
+QWidget* NotificationsState::makeRow(const inbox::MessageRow& r, QWidget* parent) {
+  if (r.line) {
+    auto* divider = new QFrame(parent);
     divider->setFrameShape(QFrame::HLine);
     divider->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::kDivider)));
-    bodyLayout_->addWidget(divider);
+    return divider;
   }
+  auto* rowWidget = new QWidget(parent);
+  rowWidget->setObjectName(QStringLiteral("messageRow"));
+  auto* row = new QHBoxLayout(rowWidget);
+  row->addWidget(plainLabel(r.date, QStringLiteral("messageDate"), session().fontSizeSmall(), rowWidget), 2);
+  row->addWidget(plainLabel(r.sender, QStringLiteral("messageSender"), session().fontSizeSmall(), rowWidget),
+                 2);
+  row->addWidget(
+      plainLabel(r.subject, QStringLiteral("messageSubject"), session().fontSizeSmall(), rowWidget), 6);
+  auto* open = new QToolButton(rowWidget);
+  open->setObjectName(QStringLiteral("messageOpen"));
+  open->setProperty("row", r.index);
+  open->setProperty("isRead", r.isRead);
+  open->setAutoRaise(true);
+  icons::set(open, r.isRead ? Icon::MailOutline : Icon::Mail, 34, kPurple);
+  // The message as the list has it when tapped (a kept row shows the same
+  // place, date, sender and subject; its body may have changed).
+  const auto openIt = [this, at = static_cast<std::size_t>(r.index), id = r.id] {
+    if (at < shown_.size() && shown_[at].id == id)
+      ui::spawn(this, openMessage(shown_[at]), "Notifications.openMessage");
+  };
+  connect(open, &QToolButton::clicked, this, openIt);
+  // The whole row opens its message, not only its envelope.
+  new RowTap(rowWidget, openIt);
+  rowWidget->setCursor(Qt::PointingHandCursor);
+  row->addWidget(open, 1);
+  return rowWidget;
 }
 
 // ---- one message ----------------------------------------------------------------

@@ -6,10 +6,13 @@
 // The inbox lists the user's in-app messages; the envelope at the end of a row
 // marks the message read, refreshes the user's unread count and shows the
 // message in a dialog from which it can be deleted. "tumunu_sil" deletes every
-// message once the user confirmed the question that names their count.
+// message once the user confirmed the question that names their count. The
+// rows are data kept by the message's id (Data/InboxRows on the keyed-rows
+// list): a reload redraws only the rows that show something else.
 // Neither page listens to the hub.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,11 +20,14 @@
 #include <qcoro/qcorotask.h>
 #endif
 
+#include "Data/InboxRows.h"
 #include "Models/ApiResult.h"
 #include "Models/Message.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QLabel;
+class QSpacerItem;
 class QToolButton;
 class QVBoxLayout;
 
@@ -52,7 +58,8 @@ class NotificationsState final : public Page {
   const QString& loadError() const { return loadError_; }
   // The messages drawn, in answer order (empty while "mesaj_yok" shows).
   const std::vector<Message>& shown() const { return shown_; }
-  // The rows' envelope buttons, in row order.
+  // The envelope buttons of the rows made, in row order (a long inbox makes
+  // the rows further down as they scroll into view).
   QList<QToolButton*> openButtons() const;
 
  protected:
@@ -60,6 +67,7 @@ class NotificationsState final : public Page {
 
  private:
   void redraw();
+  QWidget* makeRow(const inbox::MessageRow& r, QWidget* parent);
 
   ApiResult envelope_;
   std::vector<Message> shown_;
@@ -68,7 +76,13 @@ class NotificationsState final : public Page {
   QString loadError_;
   int request_ = 0;
   QWidget* body_ = nullptr;
+  // The body: the error line, the messages' rows, then "mesaj_yok" or a
+  // stretch under a failure's line.
   QVBoxLayout* bodyLayout_ = nullptr;
+  QLabel* error_ = nullptr;
+  QLabel* none_ = nullptr;
+  QSpacerItem* stretch_ = nullptr;
+  std::unique_ptr<ui::list::KeyedRows<inbox::MessageRow>> rows_;
 };
 using Notifications = NotificationsState;
 

@@ -1,18 +1,15 @@
 #include "Pages/widgets/PackageOrderList.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
-#include <unordered_map>
 
 #include "Data/Floor.h"
 #include "localization/AppLocalizations.h"
@@ -109,14 +106,12 @@ class TapFilter final : public QObject {
   std::function<void()> tapped_;
 };
 
-std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderList::Model& m);
-
 }  // namespace
 
 // ---------------------------------------------------------------- row
 
-PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys,
-                       std::vector<std::string> endKeys, QWidget* parent)
+PackageRow::PackageRow(const ChecksVendor& order, const std::vector<std::string>& startKeys,
+                       const std::vector<std::string>& endKeys, QWidget* parent)
     : FloorListRow(QStringLiteral("pkgRow_%1").arg(order.id), startKeys, endKeys,
                    {[](const std::string& key, QWidget* panel) {
                       const SwipeLook look = swipeLook(key);
@@ -133,7 +128,8 @@ PackageRow::PackageRow(const ChecksVendor& order, std::vector<std::string> start
 
 // ---------------------------------------------------------------- list
 
-PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : PackageOrderSignals(parent) {
+PackageOrderList::PackageOrderList(const Model& model, QWidget* parent)
+    : PackageOrderSignals(parent), shown_(std::make_shared<const std::vector<ChecksVendor>>()) {
   setObjectName(QStringLiteral("packageList"));
   setAttribute(Qt::WA_StyledBackground, true);
   setStyleSheet(packageStyle::background(objectName()));
@@ -145,151 +141,46 @@ PackageOrderList::PackageOrderList(const Model& model, QWidget* parent) : Packag
   const scrolled::Body area =
       orderlist::scrolledRows(this, QStringLiteral("pkgScroll"), QStringLiteral("pkgRows"),
                               packageStyle::background(QStringLiteral("pkgRows")));
-  QWidget* list = area.widget;
-  QVBoxLayout* rows = area.rows;
-
-  rows_ = rows;
-  list_ = list;
-  rows->addStretch(1);
+  rows_ = area.rows;
+  list_ = area.widget;
+  // The rows lie in a layout of their own, between the empty text and the
+  // stretch under them.
+  auto* keyed = new QVBoxLayout;
+  keyed->setContentsMargins(0, 0, 0, 0);
+  keyed->setSpacing(0);
+  rows_->addLayout(keyed);
+  rows_->addStretch(1);
   // The body goes to its place first: rows added to it are styled once, in
   // the place they stay (moving a finished tree styles all of it again).
   scrolled::place(column, area);
-  scroll_ = area.scroll;
-  // Rows further down are made when they come into view.
-  QScrollBar* bar = area.scroll->verticalScrollBar();
-  connect(bar, &QScrollBar::valueChanged, this, [this] { makeShownRows(); });
-  connect(bar, &QScrollBar::rangeChanged, this, [this] { makeShownRows(); });
-  model_ = model;
+  // Rows further down are made when they come into view; a kept row whose
+  // look is the same but for its minute texts shows the new ones in place.
+  rowList_ = std::make_unique<ui::list::KeyedRows<packagelist::Row>>(
+      keyed, area.scroll,
+      ui::list::Delegate<packagelist::Row>{
+          [this](const packagelist::Row& r, QWidget* parent) { return makeRow(r, parent); },
+          [](QWidget* w, const packagelist::Row& was, const packagelist::Row& now) {
+            if (now.isLine()) return true;
+            if (!(was.look() == now.look())) return false;
+            showMinutes(w, now.minutes());
+            return true;
+          }});
   fill(model);
-}
-
-void PackageOrderList::resizeEvent(QResizeEvent* e) {
-  PackageOrderSignals::resizeEvent(e);
-  makeShownRows();
-}
-
-void PackageOrderList::makeShownRows() {
-  if (!scroll_) return;
-  // What the view shows and one view's height below and above it.
-  const int view = scroll_->viewport()->height();
-  const int top = scroll_->verticalScrollBar()->value() - view;
-  const int bottom = scroll_->verticalScrollBar()->value() + 2 * view;
-  // Where each row lies: the rows and placeholders one under the other
-  // (found from their heights, whether or not the list was laid out yet).
-  int y = 0;
-  for (std::size_t i = 0; i < drawn_.size() && y <= bottom; ++i) {
-    Drawn& d = drawn_[i];
-    const int h = d.row ? d.row->sizeHint().height() : d.placeholder->minimumHeight();
-    if (!d.row && y + h >= top) makeRow(d, i);
-    y += h + 1;  // and the divider
-  }
-}
-
-void PackageOrderList::makeRow(Drawn& d, std::size_t at) {
-  d.row = row(shown_[at], d.index, model_);
-  d.signature = rowSignature(shown_[at], d.index, model_);
-  d.minutes = minuteTexts(shown_[at], model_, words_);
-  if (d.placeholder) {
-    delete rows_->replaceWidget(d.placeholder, d.row);
-    d.placeholder->hide();
-    d.placeholder->deleteLater();
-    d.placeholder = nullptr;
-  }
-  // Rows not made yet keep the room of the rows made so far.
-  rowHeights_ += d.row->sizeHint().height();
-  ++rowsMade_;
-}
-
-QWidget* PackageOrderList::slot(const Drawn& d) const {
-  return d.row ? static_cast<QWidget*>(d.row) : d.placeholder;
 }
 
 bool PackageOrderList::update(const Model& model) {
   if (model.deliveryStatus != status_) return false;
-  model_ = model;
   fill(model);
   return true;
 }
 
 const ChecksVendor* PackageOrderList::current(std::int64_t id) const {
-  for (const ChecksVendor& o : shown_)
+  for (const ChecksVendor& o : *shown_)
     if (o.id == id) return &o;
   return nullptr;
 }
 
-namespace {
-
-// Everything a row shows of its order under `model` but its minute texts
-// (texts, marks, buttons, swipe actions and its colour): two rows with the
-// same signature and the same minute texts look and act the same (their
-// buttons read the order by its id when tapped). The marks come and go with
-// the time too (a countdown that ends), so they are part of it.
-std::string rowSignature(const ChecksVendor& o, int index, const PackageOrderList::Model& m) {
-  std::string s;
-  s.reserve(512);
-  const auto add = [&s](const std::string& v) {
-    s += v;
-    s += '\x1f';
-  };
-  const auto num = [&add](double v) { add(std::to_string(v)); };
-  num(double(o.id));
-  num(double(index % 2));
-  add(PackageRules::platformName(o));
-  num(double(o.orderCount));
-  add(o.eInvoiceNo);
-  num(double(o.checkNo));
-  add(o.vendorCheckNo);
-  add(o.customerName);
-  add(o.vendorShortName);
-  for (Mark mk :
-       PackageRules::marks(o, m.courierCompany, m.area.courrierProviderAutoAssignmentDuration, m.now))
-    num(double(static_cast<int>(mk)));
-  num(double(o.vendorDeliveryStatusID));
-  add(HourString(o.scheduledDeliveryTime));
-  add(HourString(o.courierEstimatedArrivalDate));
-  add(o.customerAddress);
-  add(o.vendorName);
-  add(o.vendorNotes);
-  add(o.closedUser);
-  add(o.paymentNote);
-  add(o.cancelReason);
-  num(o.amount);
-  num(o.netAmount);
-  add(o.paymentRequestTypeName);
-  num(double(o.vendorDeliveryTypeID));
-  add(o.vendorDeliveryUserName);
-  num(double(o.vendorDeliveryUserID));
-  num(double(PackageRules::courierButtonOffered(o, m.deliveryStatus)));
-  for (const std::string& k : FloorRules::startSwipeActions(o)) add(k);
-  add("|");
-  for (const std::string& k : FloorRules::endSwipeActions(o, m.mayAssignToBranch)) add(k);
-  return s;
-}
-
-}  // namespace
-
-PackageOrderList::MinuteTexts PackageOrderList::minuteTexts(const ChecksVendor& o, const Model& m,
-                                                            const Words& words) {
-  MinuteTexts t;
-  t.step = qs(PackageRules::stepDuration(o, m.deliveryStatus, words.unit, m.now));
-  t.ready = (o.vendorDeliveryStatusID == 9 ? words.prepared : words.preparing) +
-            qs(PackageRules::readySuffix(o, m.now));
-  t.courierCall = words.dontCall + QStringLiteral(" (%1dk)").arg(PackageRules::autoCallMinutesLeft(
-                                       o, m.area.courrierProviderAutoAssignmentDuration, m.now));
-  t.minutes = QString::number(PackageRules::columnMinutes(o, m.deliveryStatus, m.now)) + QStringLiteral("dk");
-  return t;
-}
-
-PackageOrderList::Words PackageOrderList::words() {
-  Words w;
-  w.unit = l10n::text("dk").toStdString();
-  w.prepared = l10n::text("siparis_hazirlandi");
-  w.preparing = l10n::text("sipairs_hazirlaniyor");
-  w.dontCall = l10n::text("kurye_firmasini_cagirma");
-  return w;
-}
-
-void PackageOrderList::showMinutes(PackageRow* row, const MinuteTexts& t) {
+void PackageOrderList::showMinutes(QWidget* row, const packagelist::MinuteTexts& t) {
   const auto set = [row](const char* name, const QString& text) {
     if (auto* w = row->findChild<QWidget*>(QLatin1String(name))) {
       if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -307,109 +198,38 @@ void PackageOrderList::showMinutes(PackageRow* row, const MinuteTexts& t) {
 
 void PackageOrderList::fill(const Model& model) {
   status_ = model.deliveryStatus;
-  words_ = words();
+  auto drawing = std::make_shared<packagelist::Drawing>();
+  drawing->deliveryStatus = model.deliveryStatus;
+  drawing->courierCompany = model.courierCompany;
+  drawing->mayAssignToBranch = model.mayAssignToBranch;
+  drawing->areaAutoMinutes = model.area.courrierProviderAutoAssignmentDuration;
+  drawing->now = model.now;
+  drawing->words = {l10n::text("dk").toStdString(), l10n::text("siparis_hazirlandi"),
+                    l10n::text("sipairs_hazirlaniyor"), l10n::text("kurye_firmasini_cagirma")};
   // The orders decoded once for this drawing (the page hands them over).
   std::vector<ChecksVendor> decoded;
   if (!model.orders) decoded = PackageRules::rows(model.answer);
-  const std::vector<ChecksVendor>& all = model.orders ? *model.orders : decoded;
-  std::vector<ChecksVendor> shown;
-  std::vector<Drawn> next;
-  // The rows drawn before, by order: kept where they would show the same;
-  // a kept row whose minute texts moved on shows the new ones in place.
-  // Only a made row is compared (its signature is what it shows): an order
-  // still held by a placeholder costs nothing until it comes into view.
-  std::unordered_map<std::int64_t, std::size_t> old;
-  old.reserve(drawn_.size());
-  for (std::size_t k = 0; k < drawn_.size(); ++k) old.emplace(drawn_[k].id, k);
-  std::vector<bool> kept(drawn_.size(), false);
-  int found = -1;  // the place among the orders the search finds (the colour counts the hidden ones too)
-  for (const ChecksVendor& order : all) {
-    if (!PackageRules::matchesSearch(order, model.search)) continue;
-    ++found;
-    if (!model.filter.shows(order)) continue;
-    shown.push_back(order);
-    if (auto it = old.find(order.id); it != old.end() && !kept[it->second]) {
-      Drawn& d = drawn_[it->second];
-      if (!d.row) {
-        // A placeholder stays in its order's place.
-        kept[it->second] = true;
-        next.push_back(d);
-        next.back().index = found;
-        continue;
-      }
-      std::string signature = rowSignature(order, found, model);
-      if (d.signature == signature) {
-        kept[it->second] = true;
-        MinuteTexts minutes = minuteTexts(order, model, words_);
-        if (!(minutes == d.minutes)) {
-          showMinutes(d.row, minutes);
-          d.minutes = std::move(minutes);
-        }
-        next.push_back(d);
-        next.back().index = found;
-        continue;
-      }
-    }
-    next.push_back(Drawn{order.id, {}, {}, found, nullptr, nullptr, nullptr});
-  }
-  shown_ = std::move(shown);
-  // A row that goes is hidden and deleted where it is (taking it out of the
-  // window first would walk every widget of the window); its name goes at
-  // once, so that nothing finds it by its order's id meanwhile.
-  const auto drop = [this](QWidget* w) {
-    if (!w) return;
-    rows_->removeWidget(w);
-    w->setObjectName(QString());
-    w->hide();
-    w->deleteLater();
-  };
-  // The rows that go.
-  for (std::size_t k = 0; k < drawn_.size(); ++k) {
-    if (kept[k]) continue;
-    drop(drawn_[k].row);
-    drop(drawn_[k].placeholder);
-    drop(drawn_[k].divider);
-  }
-  if (empty_ && !shown_.empty()) {
-    drop(empty_);
+  packagelist::Rows next =
+      packagelist::rows(model.orders ? *model.orders : decoded, model.search, model.filter, drawing);
+  shown_ = std::move(next.shown);
+  // The empty text goes at once, so that nothing finds it meanwhile.
+  if (empty_ && !shown_->empty()) {
+    rows_->removeWidget(empty_);
+    empty_->setObjectName(QString());
+    empty_->hide();
+    empty_->deleteLater();
     empty_ = nullptr;
   }
-  // The new rows, and every row in its place. The first rows are made at
-  // once (a screen's worth and more); the others hold their room with an
-  // empty placeholder until they come into view.
-  const int estimate = rowsMade_ > 0 ? rowHeights_ / rowsMade_ : 120;
-  for (std::size_t i = 0; i < next.size(); ++i) {
-    Drawn& d = next[i];
-    const int at = static_cast<int>(2 * i);
-    if (!d.row && !d.placeholder) {
-      if (i < kRowsAtOnce) {
-        makeRow(d, i);
-      } else {
-        d.placeholder = new QWidget(list_);
-        d.placeholder->setFixedHeight(estimate);
-      }
-      d.divider = new QFrame(list_);
-      d.divider->setFrameShape(QFrame::HLine);
-      d.divider->setFixedHeight(1);
-    } else {
-      // Already in its place (the common case: one look, not a search).
-      QLayoutItem* here = rows_->itemAt(at);
-      if (here && here->widget() == slot(d)) continue;
-      rows_->removeWidget(slot(d));
-      rows_->removeWidget(d.divider);
-    }
-    rows_->insertWidget(at, slot(d));
-    rows_->insertWidget(at + 1, d.divider);
-  }
-  drawn_ = std::move(next);
-  if (shown_.empty() && !empty_) {
+  std::vector<ui::list::Row<packagelist::Row>> keyed;
+  keyed.reserve(next.rows.size());
+  for (packagelist::KeyedRow& r : next.rows) keyed.push_back({std::move(r.key), std::move(r.row)});
+  rowList_->setRows(std::move(keyed));
+  if (shown_->empty() && !empty_) {
     empty_ = new QLabel(AppLocalizations::of("hareket_yok"));
     empty_->setObjectName(QStringLiteral("pkgEmpty"));
     empty_->setAlignment(Qt::AlignCenter);
     rows_->insertWidget(0, empty_);
   }
-  // Rows that are in view now are made once the list is laid out.
-  QTimer::singleShot(0, this, [this] { makeShownRows(); });
 }
 
 QWidget* PackageOrderList::bar(int status) {
@@ -454,10 +274,22 @@ QWidget* PackageOrderList::bar(int status) {
   return w;
 }
 
-PackageRow* PackageOrderList::row(const ChecksVendor& order, int index, const Model& model) {
+QWidget* PackageOrderList::makeRow(const packagelist::Row& r, QWidget* parent) {
+  if (r.isLine()) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFixedHeight(1);
+    return line;
+  }
+  return row(r, parent);
+}
+
+PackageRow* PackageOrderList::row(const packagelist::Row& data, QWidget* parent) {
+  const ChecksVendor& order = data.order();
+  // Worked out once for the row made: the next drawing compares with it.
+  const packagelist::Look& look = data.look();
   // Made in the list: its parts are styled once, as they are added.
-  auto* r = new PackageRow(order, FloorRules::startSwipeActions(order),
-                           FloorRules::endSwipeActions(order, model.mayAssignToBranch), list_);
+  auto* r = new PackageRow(order, look.startSwipes, look.endSwipes, parent);
   const std::int64_t id = order.id;
   connect(r, &PackageRow::tapped, this, [this, id] {
     if (const ChecksVendor* o = current(id)) emit rowTapped(*o);
@@ -466,12 +298,11 @@ PackageRow* PackageOrderList::row(const ChecksVendor& order, int index, const Mo
     if (const ChecksVendor* o = current(id)) emit swiped(key, *o);
   });
   r->setAttribute(Qt::WA_StyledBackground, true);
-  const bool light = index % 2 == 0;
-  r->setProperty("rowColour", light ? packageStyle::kRowLight : packageStyle::kRowPlain);
-  r->setStyleSheet(packageStyle::row(r->objectName(), light));
+  r->setProperty("rowColour", look.light ? packageStyle::kRowLight : packageStyle::kRowPlain);
+  r->setStyleSheet(packageStyle::row(r->objectName(), look.light));
   r->cells()->addWidget(leftColumn(order), 1);
-  r->cells()->addWidget(middleColumn(order, model), 8);
-  r->cells()->addWidget(rightColumn(order, model), 2);
+  r->cells()->addWidget(middleColumn(data), 8);
+  r->cells()->addWidget(rightColumn(data), 2);
   return r;
 }
 
@@ -528,7 +359,8 @@ QWidget* PackageOrderList::leftColumn(const ChecksVendor& order) {
   return w;
 }
 
-QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& model) {
+QWidget* PackageOrderList::middleColumn(const packagelist::Row& r) {
+  const ChecksVendor& order = r.order();
   auto* w = new QWidget;
   auto* col = new QVBoxLayout(w);
   col->setContentsMargins(0, 0, 0, 0);
@@ -540,23 +372,23 @@ QWidget* PackageOrderList::middleColumn(const ChecksVendor& order, const Model& 
   line1->addWidget(text(qs(order.customerName), "pkgCustomer", fontB.size, true), 1);
   col->addLayout(line1);
   auto* line2 = new QHBoxLayout;
-  auto* step = text(minuteTexts(order, model, words_).step, "pkgLine2", fontB.size, false);
+  auto* step = text(r.minutes().step, "pkgLine2", fontB.size, false);
   step->setFixedWidth(140);
   line2->addWidget(step);
   line2->addWidget(text(qs(order.vendorShortName), "pkgBranch", fontB.size, true), 1);
   col->addLayout(line2);
   auto* grid = new QGridLayout;
   int at = 0;
-  for (Mark m : PackageRules::marks(order, model.courierCompany,
-                                    model.area.courrierProviderAutoAssignmentDuration, model.now)) {
-    grid->addWidget(mark(m, order, model), at / 3, at % 3, Qt::AlignLeft | Qt::AlignVCenter);
+  for (Mark m : r.look().marks) {
+    grid->addWidget(mark(m, r), at / 3, at % 3, Qt::AlignLeft | Qt::AlignVCenter);
     ++at;
   }
   col->addLayout(grid);
   return w;
 }
 
-QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& model) {
+QWidget* PackageOrderList::mark(Mark m, const packagelist::Row& r) {
+  const ChecksVendor& order = r.order();
   const auto badge = [&](const QString& t, Argb colour, Icon icon) -> QWidget* {
     auto* l = new QLabel(icons::glyph(icon) + QStringLiteral(" ") + t);
     l->setTextFormat(Qt::PlainText);
@@ -594,7 +426,7 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
       w = badge(l10n::text("iptal"), packageStyle::kRed, Icon::Cancel);
       break;
     case Mark::Ready:
-      w = button(minuteTexts(order, model, words_).ready,
+      w = button(r.minutes().ready,
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepOrange,
                  Icon::Check);
       break;
@@ -602,7 +434,7 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
       w = badge(l10n::text("gelal"), packageStyle::kPurple, Icon::Person);
       break;
     case Mark::CourierCallStop:
-      w = button(minuteTexts(order, model, words_).courierCall,
+      w = button(r.minutes().courierCall,
                  order.vendorDeliveryStatusID == 9 ? packageStyle::kGreen : packageStyle::kDeepPurple,
                  Icon::Delivery);
       break;
@@ -651,11 +483,12 @@ QWidget* PackageOrderList::mark(Mark m, const ChecksVendor& order, const Model& 
   return w;
 }
 
-QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& model) {
+QWidget* PackageOrderList::rightColumn(const packagelist::Row& r) {
+  const ChecksVendor& order = r.order();
   auto* w = new QWidget;
   auto* col = new QVBoxLayout(w);
   col->setContentsMargins(0, 0, 0, 0);
-  const int status = model.deliveryStatus;
+  const int status = r.drawing().deliveryStatus;
   if (status >= 1 && status <= 3) {
     if (order.netAmount != order.amount) {
       auto* amount = text(qs(PackageRules::money2(order.amount)), "pkgAmount", fontB.size + 4, true);
@@ -677,7 +510,7 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     courier->setAlignment(Qt::AlignRight);
     col->addWidget(courier);
   }
-  if (PackageRules::courierButtonOffered(order, status)) {
+  if (r.look().courierButton) {
     auto* assign =
         new QPushButton(l10n::text(order.vendorDeliveryUserID < 1 ? "kurye_ata" : "kurye_degistir"));
     assign->setObjectName(QStringLiteral("pkgAssignCourier"));
@@ -690,7 +523,7 @@ QWidget* PackageOrderList::rightColumn(const ChecksVendor& order, const Model& m
     });
     col->addWidget(assign, 0, Qt::AlignRight);
   }
-  auto* minutes = new QPushButton(minuteTexts(order, model, words_).minutes);
+  auto* minutes = new QPushButton(r.minutes().minutes);
   minutes->setObjectName(QStringLiteral("pkgMinutes"));
   minutes->setStyleSheet(packageStyle::link(palette::kText, false));
   minutes->setMinimumSize(packageStyle::kTouch, packageStyle::kTouch);

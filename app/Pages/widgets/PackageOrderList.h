@@ -9,8 +9,10 @@
 // A tap on the left column asks for the status action, the courier button of
 // a package order the restaurant delivers for the courier picker, a tap
 // elsewhere for the Order page; dragging a row sideways shows its swipe actions (the start
-// side when dragged towards the end). A new model of the same delivery status
-// redraws only the rows that show something else; PackageOrderView holds it in the floor, shows the
+// side when dragged towards the end). The rows are data kept by the order's
+// id (Data/PackageListRows on the keyed-rows list): a new model of the same
+// delivery status redraws only the rows that show something else, and rows
+// further down are made as they scroll into view. PackageOrderView holds it in the floor, shows the
 // loading text until the first model, a failure's message above the kept
 // list, and keeps the scroll position. The POS page loads the answers and
 // runs what the signals ask for.
@@ -33,24 +35,24 @@
 #include <vector>
 
 #include "Data/PackageList.h"
+#include "Data/PackageListRows.h"
 #include "Models/ApiResult.h"
 #include "Models/Checks.h"
 #include "Models/PackageFilter.h"
 #include "Models/Tables.h"
 #include "Pages/widgets/OrderListParts.h"
+#include "ui/list/KeyedRows.h"
 
-class QFrame;
 class QHBoxLayout;
 class QLabel;
-class QResizeEvent;
 class QScrollArea;
 class QVBoxLayout;
 
 class PackageRow final : public FloorListRow {
   Q_OBJECT
  public:
-  PackageRow(const ChecksVendor& order, std::vector<std::string> startKeys, std::vector<std::string> endKeys,
-             QWidget* parent = nullptr);
+  PackageRow(const ChecksVendor& order, const std::vector<std::string>& startKeys,
+             const std::vector<std::string>& endKeys, QWidget* parent = nullptr);
 };
 
 // What a package list asks for; the view passes on its list's.
@@ -98,61 +100,29 @@ class PackageOrderList final : public PackageOrderSignals {
   bool update(const Model& model);
 
   // The orders drawn, in order.
-  const std::vector<ChecksVendor>& shown() const { return shown_; }
+  const std::vector<ChecksVendor>& shown() const { return *shown_; }
 
  private:
   void fill(const Model& model);
-  // Makes the rows of the orders that are (nearly) in view.
-  void makeShownRows();
   // The shown order of that id (what a row's buttons hand on when tapped).
   const ChecksVendor* current(std::int64_t id) const;
   QWidget* bar(int status);
-  PackageRow* row(const ChecksVendor& order, int index, const Model& model);
+  QWidget* makeRow(const packagelist::Row& r, QWidget* parent);
+  PackageRow* row(const packagelist::Row& r, QWidget* parent);
   QWidget* leftColumn(const ChecksVendor& order);
-  QWidget* middleColumn(const ChecksVendor& order, const Model& model);
-  QWidget* rightColumn(const ChecksVendor& order, const Model& model);
-  QWidget* mark(PackageRules::Mark m, const ChecksVendor& order, const Model& model);
+  QWidget* middleColumn(const packagelist::Row& r);
+  QWidget* rightColumn(const packagelist::Row& r);
+  QWidget* mark(PackageRules::Mark m, const packagelist::Row& r);
+  // A kept row whose minute texts moved on shows the new ones in place.
+  static void showMinutes(QWidget* row, const packagelist::MinuteTexts& t);
 
-  std::vector<ChecksVendor> shown_;
-  // The texts of a row that move on with the clock: the step duration, the
-  // ready and courier-call buttons and the minutes figure. A row that only
-  // differs in them is kept and shows the new ones in place.
-  struct MinuteTexts {
-    QString step, ready, courierCall, minutes;
-    bool operator==(const MinuteTexts&) const = default;
-  };
-  // The language's words of those texts, looked up once a drawing.
-  struct Words {
-    std::string unit;
-    QString prepared, preparing, dontCall;
-  };
-  static Words words();
-  static MinuteTexts minuteTexts(const ChecksVendor& o, const Model& m, const Words& words);
-  static void showMinutes(PackageRow* row, const MinuteTexts& t);
-  Words words_;
-  struct Drawn {
-    std::int64_t id = 0;
-    std::string signature;           // what the made row shows but its minute texts
-    MinuteTexts minutes;             // its minute texts (a made row)
-    int index = 0;                   // its place among the answer's orders (its colour)
-    PackageRow* row = nullptr;       // made once in view ...
-    QWidget* placeholder = nullptr;  // ... holding its room till then
-    QFrame* divider = nullptr;
-  };
-  // The first rows of a list are made at once.
-  static constexpr std::size_t kRowsAtOnce = 20;
-  void makeRow(Drawn& d, std::size_t at);
-  QWidget* slot(const Drawn& d) const;
-  void resizeEvent(QResizeEvent* e) override;
-  std::vector<Drawn> drawn_;
-  Model model_;  // what the rows made later show
-  QScrollArea* scroll_ = nullptr;
-  int rowHeights_ = 0;
-  int rowsMade_ = 0;
-  QVBoxLayout* rows_ = nullptr;
+  std::shared_ptr<const std::vector<ChecksVendor>> shown_;
+  QVBoxLayout* rows_ = nullptr;  // the rows' holder: the empty text, the list, a stretch
   QWidget* list_ = nullptr;
   QLabel* empty_ = nullptr;
   int status_ = 0;
+  // Each shown order's row and the line under it, kept by id.
+  std::unique_ptr<ui::list::KeyedRows<packagelist::Row>> rowList_;
 };
 
 class PackageOrderView final : public PackageOrderSignals {
