@@ -29,6 +29,14 @@
 using cashiertest::kTable;
 using cashiertest::lineJson;
 
+namespace {
+// Reads the page's check again, as a hub message of another station does.
+QCoro::Task<> readAgain(CashierState* page, bool* done) {
+  co_await page->getData();
+  *done = true;
+}
+}  // namespace
+
 class CashierPaymentFlowTest : public CashierPaymentTest {
   Q_OBJECT
 
@@ -90,6 +98,29 @@ class CashierPaymentFlowTest : public CashierPaymentTest {
     QTRY_COMPARE(pays().size(), std::size_t(2));
     QCOMPARE(pays()[1]["paymentTypeID"].get<int>(), 1);
     QCOMPARE(pays()[1]["customerID"].get<int>(), 0);
+  }
+
+  // The check is read again (another station's change) while the cashier's
+  // question is open: the field refills with what is owed, and the payment
+  // takes the amount the cashier said yes to, not the refilled one.
+  void aReloadDuringTheQuestionPaysTheAmountAskedAbout() {
+    const std::int64_t id = sale(1, rec::Json::array({lineJson("Köfte", 1, 80)}));
+    std::optional<QVariant> result;
+    bool done = false;
+    CashierState* page = open(id, VendorType::Restaurant, &result, &done);
+    QTRY_COMPARE(page->amountText(), QStringLiteral("80.00"));
+    page->setAmountText(QStringLiteral("30"));
+    button(page, QStringLiteral("paymentType_0"))->click();  // cash
+    QTRY_VERIFY(dialogText().startsWith(QStringLiteral("NAKİT - 30 - ")));
+    const std::size_t reads = office_->requestsTo(QStringLiteral("/api/Cashier/getbalance")).size();
+    bool reloaded = false;
+    QCoro::Task<> reload = readAgain(page, &reloaded);
+    QTRY_VERIFY(reloaded);
+    QCOMPARE(office_->requestsTo(QStringLiteral("/api/Cashier/getbalance")).size(), reads + 1);
+    QCOMPARE(page->amountText(), QStringLiteral("80.00"));  // refilled under the question
+    QVERIFY(answer("dialogYes"));
+    QTRY_COMPARE(pays().size(), std::size_t(1));
+    QCOMPARE(pays()[0]["amount"].get<double>(), 30.0);
   }
 
   // The check was paid on another station after this page read it: the

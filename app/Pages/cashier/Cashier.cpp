@@ -367,20 +367,23 @@ QCoro::Task<bool> CashierState::Pay(PaymentTypes type) {
 }
 
 QCoro::Task<> CashierState::OdemeAlmaOnay(PaymentTypes type, QString customerName) {
-  QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + amountText() +
+  // The amount asked about is the amount paid, whatever refills the field
+  // while the question is open.
+  const QString asked = amountText();
+  QString question = displayUpper(qs(type.paymentTypeName)) + QStringLiteral(" - ") + asked +
                      QStringLiteral(" - ") + l10n::text("olarak_kaydedilecek");
   if (change_ > 0)
     question += QStringLiteral(" - ") + l10n::text("para_ustu") + QStringLiteral(": ") + moneyText(change_);
   const bool yes = co_await Dialogs::YesNoDialog(question, this);
   if (!yes) co_return;
   if (type.paymentTypeID == Cashier::kOpenAccount) {
-    co_await _openCustomerSelect(std::move(type));
+    co_await _openCustomerSelect(std::move(type), asked);
   } else {
-    co_await Payment(std::move(type), std::move(customerName));
+    co_await Payment(std::move(type), std::move(customerName), std::nullopt, asked);
   }
 }
 
-QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
+QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type, QString confirmed) {
   std::int64_t customerId = 0;
   bool askBalance = true;
   if (balance.checks.customerID >= 1) {
@@ -410,7 +413,7 @@ QCoro::Task<> CashierState::_openCustomerSelect(PaymentTypes type) {
   }
   // The customer goes with this payment only: the page's context keeps its
   // own, so a later payment of the check names no customer it was not given.
-  co_await Payment(std::move(type), QString(), customerId);
+  co_await Payment(std::move(type), QString(), customerId, confirmed);
 }
 
 QCoro::Task<std::optional<double>> CashierState::cari_bakiye(std::int64_t customerId) {
@@ -485,13 +488,15 @@ PagePrompts CashierState::prompts() {
 }
 
 QCoro::Task<QString> CashierState::Payment(PaymentTypes type, QString customerName,
-                                           std::optional<std::int64_t> customer) {
+                                           std::optional<std::int64_t> customer,
+                                           std::optional<QString> confirmed) {
   QPointer<CashierState> self(this);  // the roads and the record outlive the page
   selectedPaymentType = type;
   if (type.paymentTypeID == Cashier::kRoundDown || type.paymentTypeID == Cashier::kRoundUp) {
     co_await Yuvarlama(std::move(type));
     co_return QString();
   }
+  if (confirmed && *confirmed != amountText()) setAmountText(*confirmed);
   const std::optional<double> amount = Cashier::parseAmount(amountText().toStdString());
   if (!amount) {
     co_await Dialogs::messageDialog(amountRefusal(amountText()), DialogIcon::Info, this);

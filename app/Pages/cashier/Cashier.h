@@ -77,7 +77,7 @@ class CashierState : public Page {
   // information check stopped it. A tap while a payment runs is ignored.
   QCoro::Task<bool> Pay(PaymentTypes type);
   QCoro::Task<> OdemeAlmaOnay(PaymentTypes type, QString customerName);
-  QCoro::Task<> _openCustomerSelect(PaymentTypes type);
+  QCoro::Task<> _openCustomerSelect(PaymentTypes type, QString confirmed);
   // The customer's open-account balance; nullopt when it could not be read.
   QCoro::Task<std::optional<double>> cari_bakiye(std::int64_t customerId);
   // The receipt information (e-bill branches without a register); before a
@@ -85,8 +85,11 @@ class CashierState : public Page {
   QCoro::Task<bool> eadisyon_fisno_kontrol(PaymentTypes type, std::optional<double> amount);
   // A payment through its road, recorded on `customer` when given (open
   // account), else on the context's; "ok" when the office recorded it.
+  // `confirmed`: the amount text the cashier said yes to (a reload of the
+  // check while the question was open refills the field); else the field's.
   QCoro::Task<QString> Payment(PaymentTypes type, QString customerName,
-                               std::optional<std::int64_t> customer = std::nullopt);
+                               std::optional<std::int64_t> customer = std::nullopt,
+                               std::optional<QString> confirmed = std::nullopt);
   QCoro::Task<> Yuvarlama(PaymentTypes type);
   // Records what a road did for `request` ("/api/Cashier/pay"); "ok" when
   // the back office accepted it.
