@@ -65,6 +65,13 @@ QWidget* KeyedRowsCore::row(const QString& key) const {
   return nullptr;
 }
 
+void KeyedRowsCore::showMade(QWidget* row) const {
+  // A widget put in a shown parent's layout shows only on the next turn of
+  // the event loop; a row shows at once (unless its delegate hid it).
+  if (host()->isVisible() && !(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    row->show();
+}
+
 void KeyedRowsCore::drop(QWidget* w) {
   w->hide();
   w->setParent(nullptr);
@@ -83,6 +90,7 @@ void KeyedRowsCore::makeAt(std::size_t index) {
   const int at = static_cast<int>(index);
   delete layout_->takeAt(at);  // its spacer
   layout_->insertWidget(at, s.row);
+  showMade(s.row);
   // In the parent's children where it is in the list (made last, it is last).
   for (std::size_t k = index + 1; k < slots_.size(); ++k)
     if (slots_[k].row) {
@@ -123,7 +131,8 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
   QWidget* parent = host();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    if (!s.row && (!scroll_ || i < kRowsAtOnce || s.remake)) {
+    const bool made = !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
+    if (made) {
       s.row = makeFor(i, parent);
       madeHeights_ += s.row->sizeHint().height();
       ++madeRows_;
@@ -131,6 +140,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
     s.remake = false;
     if (s.row) {
       layout_->addWidget(s.row);
+      if (made) showMade(s.row);
     } else {
       if (s.room == 0) s.room = estimate();
       layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
