@@ -42,6 +42,29 @@ class Watcher final : public QObject {
   bool pending_ = false;
 };
 
+// Holds the list's layout still while its rows are made and placed: a row
+// shown in a shown parent lays its parents out at once, so without it the
+// list would be laid out once for each row it shows (with the rows placed so
+// far). Afterwards the list and the layouts around it are laid out once, as a
+// widget shown lays them out, so a row shown is in its place.
+class Batch {
+ public:
+  explicit Batch(QLayout* layout) : layout_(layout), was_(layout->isEnabled()) { layout_->setEnabled(false); }
+  ~Batch() {
+    layout_->setEnabled(was_);
+    for (QWidget* w = layout_->parentWidget(); w && w->isVisible() && w->layout(); w = w->parentWidget()) {
+      w->layout()->activate();
+      if (w->isWindow()) break;
+    }
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  QLayout* layout_;
+  bool was_;
+};
+
 }  // namespace
 
 KeyedRowsCore::KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll) : layout_(layout), scroll_(scroll) {
@@ -125,6 +148,7 @@ void KeyedRowsCore::order() {
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
   // The layout is laid anew from the slots: its items are cheap (the rows
   // stay where they are among their parent's children).
+  const Batch batch(layout_);
   while (QLayoutItem* item = layout_->takeAt(layout_->count() - 1)) delete item;
   for (QWidget* w : dropped) drop(w);
   slots_ = std::move(next);
@@ -154,6 +178,7 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
+  const Batch batch(layout_);
   // What the view shows and half a view's height above and below it, in
   // the list's own coordinates.
   const int view = scroll_->viewport()->height();
