@@ -2,7 +2,9 @@
 // runner, languages and settings folder, a fake back office in this process
 // (its answers cost this process a little; the work measured here asks it
 // nothing or one short list), a clock, and waiting by spinning the event
-// loop (no sleeps between the checks: they would be measured).
+// loop (no sleeps between the checks: they would be measured), and the
+// measuring loop of a screen: the screen shown, then one change after another
+// until each is painted.
 #pragma once
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -25,6 +28,8 @@
 #include "localization/AppLocalizations.h"
 #include "platform/TaskRunner.h"
 #include "platform/settings/SettingsStore.h"
+#include "style/Theme.h"
+#include "ui/Navigator.h"
 
 namespace screen_bench {
 
@@ -166,6 +171,97 @@ inline bool scales(const char* what, double small, double big, double factor, do
       " %s\n",
       what, small, factor, big, small > 0 ? big / small : 0.0, factor, pass ? "PASS" : "FAIL");
   return pass;
+}
+
+// The program's window offscreen: 1280 x 720 with the base style sheet and a
+// page under the one measured.
+class Window {
+ public:
+  Window() {
+    nav_.resize(1280, 720);
+    theme::apply(&nav_);  // the program's window carries the base style sheet
+    nav_.show();
+    nav_.push(new Page);
+    settle(200);
+  }
+  Navigator& navigator() { return nav_; }
+
+ private:
+  Navigator nav_;
+};
+
+// Pushes the page `make` answers and waits (up to 30 s) until `ready` holds;
+// answers the time from the page's making until `painted()` was last painted
+// and flushed, or -1 (said on stderr as `notShown`).
+inline double timeShown(PaintWatch& paints, Navigator& nav, const std::function<Page*()>& make,
+                        const std::function<bool()>& ready, const std::function<QWidget*()>& painted,
+                        const char* notShown) {
+  QElapsedTimer t;
+  t.start();
+  nav.push(make());
+  if (!spinUntil(ready, 30000)) {
+    std::fprintf(stderr, "%s\n", notShown);
+    return -1;
+  }
+  return paints.lastPaintDone(painted(), t);
+}
+
+// One change of the measuring loop.
+struct Change {
+  std::function<void()> make;         // what the back office changes (not measured)
+  std::function<void()> trigger;      // the clock starts just before it
+  std::function<bool()> shown;        // waited for (up to 10 s)
+  std::function<QWidget*()> painted;  // whose last paint (after `shown`) ends the figure
+};
+
+// What one change took from its trigger: until `shown` held, and until it was
+// painted and flushed.
+struct Sample {
+  double shown = -1;
+  double painted = -1;
+};
+
+// The changes made first to warm up caches, not counted.
+inline constexpr int kWarmUps = 3;
+
+// Makes kWarmUps + `updates` changes, `change(i)` for i from 0, each timed
+// from its trigger until `painted()` was last painted (a quiet spell of 30 ms
+// after it, not measured), 40 ms apart. Answers the samples of the changes
+// after the warm-ups in order (change i at i - kWarmUps), or nothing when a
+// change did not show or was not painted (said on stderr).
+inline std::optional<std::vector<Sample>> timeChanges(PaintWatch& paints, int updates,
+                                                      const std::function<Change(int)>& change,
+                                                      const char* notShown, const char* notPainted) {
+  std::vector<Sample> out;
+  for (int i = 0; i < updates + kWarmUps; ++i) {
+    const Change c = change(i);
+    if (c.make) c.make();
+    QElapsedTimer u;
+    u.start();
+    c.trigger();
+    if (!spinUntil(c.shown)) {
+      std::fprintf(stderr, "%s\n", notShown);
+      return std::nullopt;
+    }
+    Sample s;
+    s.shown = msSince(u);
+    s.painted = paints.lastPaintDone(c.painted(), u, 30);
+    if (s.painted < 0) {
+      std::fprintf(stderr, "%s\n", notPainted);
+      return std::nullopt;
+    }
+    if (i >= kWarmUps) out.push_back(s);
+    settle(40);
+  }
+  return out;
+}
+
+// The painted figures of `samples`.
+inline std::vector<double> paintedOf(const std::vector<Sample>& samples) {
+  std::vector<double> out;
+  out.reserve(samples.size());
+  for (const Sample& s : samples) out.push_back(s.painted);
+  return out;
 }
 
 }  // namespace screen_bench

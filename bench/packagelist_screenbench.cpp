@@ -29,8 +29,6 @@
 #include "UiTestUtil.h"
 #include "platform/hub/HubConnection.h"
 #include "routes_floor.h"
-#include "style/Theme.h"
-#include "ui/Navigator.h"
 
 using namespace screen_bench;
 using Json = rec::Json;
@@ -120,58 +118,48 @@ Figures run(FloorRoutes& floor, int count, int updates) {
   session().setTables({});
 
   PaintWatch paints;
-  Navigator nav;
-  nav.resize(1280, 720);
-  theme::apply(&nav);  // the program's window carries the base style sheet
-  nav.show();
-  nav.push(new Page);
-  settle(200);
-
-  QElapsedTimer t;
-  t.start();
-  auto* pos = new MyPos;
-  nav.push(pos);
-  if (!spinUntil([&] { return shownRow(pos, kFirstId) != nullptr; }, 30000)) {
-    std::fprintf(stderr, "the package list did not show\n");
-    return out;
-  }
-  out.shown = paints.lastPaintDone(shownRows(pos), t);
+  Window window;
+  MyPos* pos = nullptr;
+  out.shown = timeShown(
+      paints, window.navigator(), [&] { return pos = new MyPos; },
+      [&] { return shownRow(pos, kFirstId) != nullptr; }, [&] { return shownRows(pos); },
+      "the package list did not show");
+  if (out.shown < 0) return out;
   settle(300);
 
   // The order a little way down the list, where it is shown.
   const int changed = kFirstId + 1;
-  std::vector<double> plain, ticked, all;
-  for (int i = 0; i < updates + 3; ++i) {
-    const bool tick = i % 4 == 3;
-    const QString name = QStringLiteral("Müşteri %1 (%2)").arg(changed).arg(i);
-    for (Json& row : floor.vendorOrders)
-      if (row["id"].get<int>() == changed) row["customerName"] = name.toStdString();
-    if (tick) minuteTick(floor);
-    // A row beside it whose minutes figure moves on with a tick.
-    const QString besideBefore = childText(shownRow(pos, kFirstId), "pkgMinutes");
-    QElapsedTimer u;
-    u.start();
-    floor.pushProcess(kVendorStatus);
-    PackageRow* row = nullptr;
-    if (!spinUntil([&] {
+  const auto ticks = [](int i) { return i % 4 == 3; };
+  QString name, besideBefore;
+  PackageRow* row = nullptr;
+  const auto samples = timeChanges(
+      paints, updates,
+      [&](int i) {
+        const bool tick = ticks(i);
+        Change c;
+        c.make = [&, i, tick] {
+          name = QStringLiteral("Müşteri %1 (%2)").arg(changed).arg(i);
+          for (Json& r : floor.vendorOrders)
+            if (r["id"].get<int>() == changed) r["customerName"] = name.toStdString();
+          if (tick) minuteTick(floor);
+          // A row beside it whose minutes figure moves on with a tick.
+          besideBefore = childText(shownRow(pos, kFirstId), "pkgMinutes");
+        };
+        c.trigger = [&] { floor.pushProcess(kVendorStatus); };
+        c.shown = [&, tick] {
           row = shownRow(pos, changed);
           return row && childText(row, "pkgCustomer") == name &&
                  (!tick || childText(shownRow(pos, kFirstId), "pkgMinutes") != besideBefore);
-        })) {
-      std::fprintf(stderr, "the changed order did not show\n");
-      return out;
-    }
-    const double p = paints.lastPaintDone(row, u, 30);
-    if (p < 0) {
-      std::fprintf(stderr, "the changed row was not painted\n");
-      return out;
-    }
-    if (i >= 3) {  // the first ones warm up caches
-      (tick ? ticked : plain).push_back(p);
-      all.push_back(p);
-    }
-    settle(40);
-  }
+        };
+        c.painted = [&] { return static_cast<QWidget*>(row); };
+        return c;
+      },
+      "the changed order did not show", "the changed row was not painted");
+  if (!samples) return out;
+  std::vector<double> plain, ticked;
+  for (std::size_t k = 0; k < samples->size(); ++k)
+    (ticks(static_cast<int>(k) + kWarmUps) ? ticked : plain).push_back((*samples)[k].painted);
+  const std::vector<double> all = paintedOf(*samples);
   out.update = stats(all);
   out.tick = stats(ticked);
   out.ok = true;

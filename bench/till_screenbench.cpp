@@ -10,6 +10,10 @@
 //   until the list is painted and flushed, with the request, its answer, the
 //   list's rows as data and the rows that changed (goal: median <= 16 ms, max
 //   <= 33 ms), and at a tenth of the size no more than proportionally faster.
+//   The fake back office answers in this process: its time making the answer
+//   (the list of every movement, sorted and written as JSON) is in the figure
+//   and said apart, with what is left (the page's part: the request, reading
+//   the answer, the rows, layout and paint) beside it.
 //
 //   build/bench/till_screenbench [movements] [updates]
 #include <QLabel>
@@ -22,8 +26,6 @@
 #include "Pages/till/CaseTransaction.h"
 #include "ScreenBench.h"
 #include "routes_till.h"
-#include "style/Theme.h"
-#include "ui/Navigator.h"
 
 using namespace screen_bench;
 using Json = rec::Json;
@@ -49,62 +51,72 @@ void seed(TillRoutes& till, int count) {
 struct Figures {
   double shown = -1;
   Stats update;
+  Stats office;  // of the update: the fake back office making its answer
+  Stats held;    // of the update: until the page's list held the new movement
+  Stats page;    // of the update: all but the fake back office's answer
   bool ok = false;
 };
+
+// The fake back office's time making its last answer to the movements list.
+double officeMs = 0;
 
 Figures run(TillRoutes& till, int count, int updates) {
   Figures out;
   seed(till, count);
 
   PaintWatch paints;
-  Navigator nav;
-  nav.resize(1280, 720);
-  theme::apply(&nav);  // the program's window carries the base style sheet
-  nav.show();
-  nav.push(new Page);
-  settle(200);
-
-  QElapsedTimer t;
-  t.start();
-  auto* page = new MyCaseTransaction;
-  nav.push(page);
+  Window window;
+  MyCaseTransaction* page = nullptr;
   const auto listed = [&](std::size_t n) {
     return page->reconciliation() && page->reconciliation()->caseTransaction.size() == n;
   };
-  if (!spinUntil([&] { return listed(static_cast<std::size_t>(count)); }, 30000)) {
-    std::fprintf(stderr, "the movements did not show\n");
-    return out;
-  }
+  out.shown = timeShown(
+      paints, window.navigator(), [&] { return page = new MyCaseTransaction; },
+      [&] { return listed(static_cast<std::size_t>(count)); },
+      [&] { return page->findChild<QWidget*>(QStringLiteral("tillRows")); }, "the movements did not show");
+  if (out.shown < 0) return out;
   QWidget* rows = page->findChild<QWidget*>(QStringLiteral("tillRows"));
-  out.shown = paints.lastPaintDone(rows, t);
   settle(300);
 
-  std::vector<double> all;
   std::size_t expected = static_cast<std::size_t>(count);
-  for (int i = 0; i < updates + 3; ++i) {
-    till.addTransaction(kUser, 2, 1, 500.0 + i, 1, "Yeni hareket " + std::to_string(i));
-    ++expected;
-    QElapsedTimer u;
-    u.start();
-    page->searchButton()->click();
-    if (!spinUntil([&] { return listed(expected); })) {
-      std::fprintf(stderr, "the added movement did not show\n");
-      return out;
-    }
-    const double p = paints.lastPaintDone(rows, u, 30);
-    if (p < 0) {
-      std::fprintf(stderr, "the list was not painted\n");
-      return out;
-    }
-    if (i >= 3) all.push_back(p);  // the first ones warm up caches
-    settle(40);
+  std::vector<double> offices;
+  const auto samples = timeChanges(
+      paints, updates,
+      [&](int i) {
+        Change c;
+        c.make = [&, i] {
+          till.addTransaction(kUser, 2, 1, 500.0 + i, 1, "Yeni hareket " + std::to_string(i));
+          ++expected;
+        };
+        c.trigger = [&] { page->searchButton()->click(); };
+        c.shown = [&] { return listed(expected); };
+        c.painted = [&, i] {
+          if (i >= kWarmUps) offices.push_back(officeMs);
+          return rows;
+        };
+        return c;
+      },
+      "the added movement did not show", "the list was not painted");
+  if (!samples) return out;
+  std::vector<double> held, pageOnly;
+  for (std::size_t k = 0; k < samples->size(); ++k) {
+    held.push_back((*samples)[k].shown);
+    pageOnly.push_back((*samples)[k].painted - offices[k]);
   }
-  out.update = stats(all);
+  out.update = stats(paintedOf(*samples));
+  out.office = stats(offices);
+  out.held = stats(held);
+  out.page = stats(pageOnly);
   out.ok = true;
   std::printf(
       "till movements page of %d movements: shown %.1f ms; one movement added -> painted median %.2f ms "
       "(p90 %.2f, max %.2f)\n",
       count, out.shown, out.update.median, out.update.p90, out.update.max);
+  std::printf(
+      "  of it: the fake back office making its answer median %.2f ms; from the tap until the list held the "
+      "movement (request, answer, read, rows) median %.2f ms; all but the fake's answer median %.2f ms "
+      "(max %.2f)\n",
+      out.office.median, out.held.median, out.page.median, out.page.max);
   page->finish(true);
   settle(100);
   return out;
@@ -121,6 +133,17 @@ int main(int argc, char** argv) {
   Environment env;
   FakeBackOffice office;
   TillRoutes& till = addTillRoutes(office);
+  // The same answer, timed: the fake runs in this process, so its work is in
+  // every figure; the bench says how much.
+  office.replaceRoute("POST", "/api/CaseTransaction/GetMyReconciliations",
+                      [&till](const FakeRequest& r, const FakeSession* s) {
+                        QElapsedTimer t;
+                        t.start();
+                        FakeReply reply =
+                            FakeBackOffice::ok(till.reconciliation(s ? s->userId : 0, r.json()));
+                        officeMs = msSince(t);
+                        return reply;
+                      });
   if (!env.connect(office)) {
     std::fprintf(stderr, "the fake back office did not start\n");
     return 1;

@@ -1,7 +1,8 @@
 // The keyed-rows list: rows kept by key across a refresh (the same widgets),
 // a changed row refreshed in place (or made anew when the delegate cannot),
 // a removed key's row gone at once, the rows in list order among their
-// parent's children, and rows made as they scroll into view.
+// parent's children, rows made as they scroll into view, and a row made into
+// a shown list visible at once.
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -168,6 +169,37 @@ class ListKitTest : public QObject {
     f.list.setRows(many);
     QCOMPARE(f.list.rowAt(300), r300);
     QCOMPARE(f.made, made);
+  }
+
+  void rowsMadeIntoAShownListAreVisibleAtOnce() {
+    Fixture f;
+    f.scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+    const auto visible = [&](const QString& key) {
+      QWidget* w = f.list.row(key);
+      return w && w->isVisible();
+    };
+    // The first rows, a new key and a row made anew: each visible before the
+    // loop turns, so a search for shown rows right after setRows finds them.
+    f.list.setRows(lines({{"a", "Ayran"}, {"b", "Börek"}}));
+    QVERIFY(visible("a"));
+    QVERIFY(visible("b"));
+    Rows next = lines({{"a", "Ayran"}, {"n", "Nohut"}, {"b", "Börek (2)"}});
+    next[2].data.tall = true;
+    f.list.setRows(next);
+    QVERIFY(visible("n"));
+    QVERIFY(visible("b"));
+    QVERIFY(visible("a"));
+
+    // A row made as it scrolls into view.
+    Rows many;
+    for (int i = 0; i < 500; ++i) many.push_back({QString::number(i), {QStringLiteral("Satır %1").arg(i)}});
+    f.list.setRows(many);
+    QTRY_VERIFY(f.scroll.verticalScrollBar()->maximum() > 300 * 20);
+    QVERIFY(f.list.rowAt(300) == nullptr);
+    f.scroll.verticalScrollBar()->setValue(300 * 20);
+    QVERIFY(f.list.rowAt(300) != nullptr);
+    QVERIFY(f.list.rowAt(300)->isVisible());
   }
 
   void withoutAScrollAreaEveryRowIsMade() {

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -15,6 +17,7 @@
 #include "Pages/till/AddCaseTransaction.h"
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseTransaction.h"
+#include "Pages/till/TillRows.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -363,6 +366,55 @@ class TillPagesTest : public uitest::ScreenTest {
 
   // "yeniden_gonderildi" only after a clean answer; a refusal shows its
   // message. Approved and rejected transactions send nothing.
+  // A movement added at the top moves every row below it one place on: each
+  // row shows the stripe of its new place (every other row shaded) wherever
+  // the list is scrolled to, the rows out of view too once they are seen.
+  void rowsTakeTheStripeOfTheirNewPlace() {
+    for (int i = 0; i < 40; ++i) till_->addTransaction(userId_, 1 + i % 2, 1, 10 + i, 1, "Hareket");
+    MyCaseTransaction* page = openMovements();
+    QVERIFY(waitLoads(page, 1));
+    const auto rows = [&] { return page->findChildren<QWidget*>(QStringLiteral("tillTransactionRow")); };
+    // The amount of the first movement listed (each movement has its own).
+    const auto first = [&] {
+      const QList<QWidget*> r = rows();
+      auto* amount =
+          r.isEmpty() ? nullptr : r.first()->findChild<QLabel*>(QStringLiteral("tillTransactionAmount"));
+      return amount ? amount->text() : QString();
+    };
+    // Newest first by id, so that the new movement comes at the top.
+    auto* sort = page->findChild<QComboBox*>(QStringLiteral("tillSortBox"));
+    QVERIFY(sort);
+    const int byIdDown = sort->findData(QVariant::fromValue<qlonglong>(7));
+    QVERIFY(byIdDown >= 0);
+    sort->setCurrentIndex(byIdDown);
+    emit sort->activated(byIdDown);
+    page->searchButton()->click();
+    QTRY_VERIFY(first().startsWith(QStringLiteral("49.00")));
+
+    till_->addTransaction(userId_, 2, 1, 99, 1, "Yeni");
+    page->searchButton()->click();
+    QTRY_VERIFY(first().startsWith(QStringLiteral("99.00")));
+
+    auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("tillScroll"));
+    QVERIFY(scroll);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    int checked = 0;
+    for (int at = 0;; at = std::min(bar->maximum(), at + scroll->viewport()->height() / 2)) {
+      bar->setValue(at);
+      QCoreApplication::processEvents();
+      const QList<QWidget*> list = rows();
+      for (qsizetype k = 0; k < list.size(); ++k) {
+        QWidget* row = list[k];
+        const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
+        if (!shown.intersects(scroll->viewport()->rect())) continue;
+        QCOMPARE(row->styleSheet(), k % 2 == 0 ? tillrows::kShade : tillrows::kWhite);
+        ++checked;
+      }
+      if (at == bar->maximum()) break;
+    }
+    QVERIFY(checked >= 41);
+  }
+
   void resendConfirmation() {
     till_->addTransaction(userId_, 1, 1, 30, 0, "Bekleyen");
     till_->addTransaction(userId_, 1, 1, 20, 1, "Onaylı");

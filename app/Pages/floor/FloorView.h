@@ -65,7 +65,12 @@ class TableTile final : public QPushButton {
 };
 
 // The tiles of one area in rows; columns and tile shape come from the size of
-// `sizeSource` (the page).
+// `sizeSource` (the page). The grid keeps a tile per table id itself rather
+// than on the keyed-rows list (ui/list/KeyedRows.h): that list stacks its rows
+// one under the other in a vertical layout and makes them as they scroll into
+// view, while a tile's place is a cell of a grid whose columns and tile size
+// follow the page's size, laid by hand on each resize; tiles are few enough
+// to be made at once.
 class TableGrid final : public QWidget {
   Q_OBJECT
  public:

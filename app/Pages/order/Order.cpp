@@ -81,12 +81,15 @@ orderpage::OrderContext::OrderContext(OrderState* page) : owner(page) {
   checks = &page->checks;
   checksId = &page->checksId;
   checkId = &page->checkId;
+  adultQuantity = &page->adultQuantity;
+  childQuantity = &page->childQuantity;
   // The helpers call these only while the page is open (their waits are its own).
   reload = [page] { return page->getChecks(); };
   redraw = [page] { page->redraw(); };
   leave = [page] { page->actionBack(); };
   newOrder = [page](OrdersItem item) { return page->new_order(std::move(item)); };
   paxSheet = [page](bool newOrderAfter) { page->kisisayisiguncelle(newOrderAfter); };
+  orderEntry = [page] { return page->navigateNewOrder(); };
 }
 
 OrderState::OrderState(TableInfo info) : tableInfo(std::move(info)) {

@@ -1,5 +1,5 @@
-// What the Order page's helpers (its line actions, its action menu and the
-// price dialog) use of the page: its working values, the page that owns their
+// What the Order page's helpers (its line actions, its action menu, the
+// price dialog and the pax sheet) use of the page: its working values, the page that owns their
 // waits and opens their pop-ups, and the page's own steps.
 //
 //   QCoro::Task<> treat(OrderContext page, OrdersItem item);
@@ -48,6 +48,9 @@ struct OrderContext {
   std::function<void()> leave;                        // the back arrow: a table is released
   std::function<QCoro::Task<>(OrdersItem)> newOrder;  // order entry repeating a line
   std::function<void(bool)> paxSheet;                 // the pax sheet (order entry after it when true)
+  std::int64_t* adultQuantity = nullptr;              // the pax the sheet edits: adults
+  std::int64_t* childQuantity = nullptr;              // and children
+  std::function<QCoro::Task<>()> orderEntry;          // order entry for a table without a sale
 
   // Whether the page is there and open: the one check a helper makes, on entry.
   bool live() const { return owner && !owner->isClosed(); }

@@ -4,10 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Data/RestApi.h"
 #include "Models/Parameters.h"
-#include "Pages/order/Order.h"
+#include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "style/Icons.h"
 #include "style/Palette.h"
@@ -27,7 +28,8 @@ QPushButton* squareButton(const QString& text, const QString& name, QWidget* par
 
 }  // namespace
 
-PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrderAfter_(newOrderAfter) {
+PaxSheet::PaxSheet(orderpage::OrderContext page, bool newOrderAfter)
+    : page_(std::move(page)), newOrderAfter_(newOrderAfter) {
   setObjectName(QStringLiteral("paxSheet"));
   setKind(Kind::Dialog);
   setBarrierDismissible(true);
@@ -81,53 +83,58 @@ PaxSheet::PaxSheet(OrderState* page, bool newOrderAfter) : page_(page), newOrder
   redraw();
 }
 
+bool PaxSheet::hasPage() const {
+  // The counts point into the page: read only while it is there.
+  return page_.owner && page_.adultQuantity && page_.childQuantity;
+}
+
 void PaxSheet::redraw() {
-  if (!page_) return;
-  adult_->setText(QString::number(page_->adultQuantity));
-  child_->setText(QString::number(page_->childQuantity));
+  if (!hasPage()) return;
+  adult_->setText(QString::number(*page_.adultQuantity));
+  child_->setText(QString::number(*page_.childQuantity));
 }
 
 void PaxSheet::adultMinus() {
-  if (page_ && page_->adultQuantity > 0) --page_->adultQuantity;
+  if (hasPage() && *page_.adultQuantity > 0) --*page_.adultQuantity;
   redraw();
 }
 void PaxSheet::adultPlus() {
-  if (page_) ++page_->adultQuantity;
+  if (hasPage()) ++*page_.adultQuantity;
   redraw();
 }
 void PaxSheet::childMinus() {
-  if (page_ && page_->childQuantity > 0) --page_->childQuantity;
+  if (hasPage() && *page_.childQuantity > 0) --*page_.childQuantity;
   redraw();
 }
 void PaxSheet::childPlus() {
-  if (page_) ++page_->childQuantity;
+  if (hasPage()) ++*page_.childQuantity;
   redraw();
 }
 
 void PaxSheet::cancel() {
-  QPointer<OrderState> page = page_;
+  const orderpage::OrderContext page = page_;
   const bool leave = newOrderAfter_;
   back();
-  if (leave && page) page->actionBack();
+  if (leave && page.owner && page.leave) page.leave();
 }
 
 QCoro::Task<> PaxSheet::confirm() {
-  if (sending_ || !page_) co_return;
+  if (sending_ || !hasPage() || !page_.checksId) co_return;
   // The sheet closes with its page: the page is open after each of its waits.
-  OrderState* page = page_;
+  const orderpage::OrderContext page = page_;
   const bool after = newOrderAfter_;
-  if (page->checksId == 0) {
+  if (*page.checksId == 0) {
     // No sale yet: the counts travel with the first order.
     finish(true);
-    co_await page->navigateNewOrder();
+    if (page.orderEntry) co_await page.orderEntry();
     co_return;
   }
   sending_ = true;
   ok_->setEnabled(false);
   UpdateOrderPaxQuantityParameter body;
-  body.checksID = page->checksId;
-  body.adultQuantity = page->adultQuantity;
-  body.childQuantity = page->childQuantity;
+  body.checksID = *page.checksId;
+  body.adultQuantity = *page.adultQuantity;
+  body.childQuantity = *page.childQuantity;
   ApiResult r =
       co_await RestApi().post(body.toJson(session().user().user), "/api/order/UpdateOrderPaxQuantity", this);
   sending_ = false;
@@ -137,6 +144,6 @@ QCoro::Task<> PaxSheet::confirm() {
     co_return;
   }
   finish(true);
-  co_await page->getChecks();
-  if (after) co_await page->navigateNewOrder();
+  if (page.reload) co_await page.reload();
+  if (after && page.orderEntry) co_await page.orderEntry();
 }

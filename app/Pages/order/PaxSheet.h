@@ -1,6 +1,6 @@
 // The pax sheet over the Order page: adults and children with minus and plus
 // buttons, "iptal" and "tamam". It edits the page's own `adultQuantity` and
-// `childQuantity`.
+// `childQuantity` through the page's context (orderpage::OrderContext).
 //
 // "tamam" with a sale posts "/api/order/UpdateOrderPaxQuantity" (a refusal
 // keeps the sheet open), then reloads the sale and, when the sheet came before
@@ -8,22 +8,20 @@
 // entry at once. "iptal" before a first order leaves the Order page.
 #pragma once
 
-#include <QPointer>
-
 #ifndef Q_MOC_RUN
 #include <qcoro/qcorotask.h>
 #endif
 
+#include "Pages/order/OrderContext.h"
 #include "ui/Navigator.h"
 
-class OrderState;
 class QLabel;
 class QPushButton;
 
 class PaxSheet final : public Page {
   Q_OBJECT
  public:
-  PaxSheet(OrderState* page, bool newOrderAfter);
+  PaxSheet(orderpage::OrderContext page, bool newOrderAfter);
 
   bool newOrderAfter() const { return newOrderAfter_; }
   void adultMinus();
@@ -34,9 +32,10 @@ class PaxSheet final : public Page {
   QCoro::Task<> confirm();
 
  private:
+  bool hasPage() const;
   void redraw();
 
-  QPointer<OrderState> page_;
+  orderpage::OrderContext page_;
   bool newOrderAfter_ = false;
   bool sending_ = false;
   QLabel* adult_ = nullptr;

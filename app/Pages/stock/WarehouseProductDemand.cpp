@@ -303,9 +303,6 @@ QWidget* WarehouseProductDemandState::getItem(const Row& row, QWidget* parent) {
   steps->addWidget(plus, 1);
   stepper->addLayout(steps);
   line->addLayout(stepper, 3);
-  // Shown at once (a row put in a shown list shows only on the next turn of
-  // the event loop): a search that brings a row back finds it shown.
-  card->show();
   return card;
 }
 

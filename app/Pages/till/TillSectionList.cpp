@@ -1,10 +1,12 @@
 #include "Pages/till/TillSectionList.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -93,15 +95,91 @@ void showInfo(QToolButton* b, const till::Cell& c) {
   b->setEnabled(c.enabled);
 }
 
+// The stripe a row out of view still has to take ("tillStripeDue": its look).
+const char* const kStripeDue = "tillStripeDue";
+
+// Calls `moved` for a watched row the layout moves (before it is painted
+// there).
+class MoveWatch final : public QObject {
+ public:
+  explicit MoveWatch(std::function<void(QWidget*)> moved) : moved_(std::move(moved)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Move && o->isWidgetType()) moved_(static_cast<QWidget*>(o));
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void(QWidget*)> moved_;
+};
+
 }  // namespace
 
 SectionList::SectionList(QVBoxLayout* layout, QScrollArea* scroll, Actions actions)
     : actions_(std::move(actions)),
+      scroll_(scroll),
       list_(layout, scroll,
             {[this](const till::SectionRow& r, QWidget* parent) { return make(r, parent); },
              [this](QWidget* w, const till::SectionRow& was, const till::SectionRow& now) {
                return refresh(w, was, now);
-             }}) {}
+             }}) {
+  stripes_ = std::make_unique<MoveWatch>([this](QWidget* row) {
+    if (row->property(kStripeDue).isValid() && nearView(row))
+      restripe(row, static_cast<Look>(row->property(kStripeDue).toInt()));
+  });
+  if (scroll) {
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, stripes_.get(),
+                     [this] { restripeNear(); });
+    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, stripes_.get(),
+                     [this] { restripeNear(); });
+  }
+}
+
+bool SectionList::nearView(QWidget* row) const {
+  if (!scroll_) return true;
+  QWidget* view = scroll_->viewport();
+  if (!view->isVisible() || !view->isAncestorOf(row)) return true;
+  // In view, or a quarter of a view from it (a row or two moving in with a
+  // row added or removed above it).
+  const int margin = view->height() / 4;
+  const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
+  return at.intersects(view->rect().adjusted(0, -margin, 0, margin));
+}
+
+void SectionList::restripe(QWidget* row, Look look) {
+  // Styling a row again styles each of its cells again, and a movement added
+  // at the top moves every row below it one place on: the rows in view (or
+  // near it) take their new stripe at once, the others when they come near
+  // the view (scrolled to, or moved there by the layout), before they are
+  // painted there.
+  if (nearView(row)) {
+    row->setProperty(kStripeDue, QVariant());
+    row->setStyleSheet(background(look));
+    return;
+  }
+  if (!row->property(kStripeDue).isValid()) {
+    row->installEventFilter(stripes_.get());
+    stripesDue_.emplace_back(row);
+  }
+  row->setProperty(kStripeDue, static_cast<int>(look));
+}
+
+void SectionList::restripeNear() {
+  std::vector<QPointer<QWidget>> still;
+  for (const QPointer<QWidget>& row : stripesDue_) {
+    if (!row || !row->parent() || !row->property(kStripeDue).isValid()) continue;
+    if (!nearView(row)) {
+      still.push_back(row);
+      continue;
+    }
+    row->removeEventFilter(stripes_.get());
+    const auto look = static_cast<Look>(row->property(kStripeDue).toInt());
+    row->setProperty(kStripeDue, QVariant());
+    row->setStyleSheet(background(look));
+  }
+  stripesDue_ = std::move(still);
+}
 
 void SectionList::show(std::vector<till::SectionRow> rows) {
   std::vector<ui::list::Row<till::SectionRow>> keyed;
@@ -355,7 +433,7 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
   return false;
 }
 
-bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now) const {
+bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now) {
   if (was.size != now.size || was.table != now.table || was.action != now.action) return false;
   if (isTitle(now.look) && was.look == now.look) {
     auto* l = qobject_cast<QLabel*>(w);
@@ -378,7 +456,7 @@ bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::S
   for (std::size_t k = 0; k < now.cells.size(); ++k)
     if (!refreshCell(layout->itemAt(static_cast<int>(k))->widget(), was.cells[k], now.cells[k], now))
       return false;
-  if (was.look != now.look) w->setStyleSheet(background(now.look));
+  if (was.look != now.look) restripe(w, now.look);
   if (was.name != now.name) w->setObjectName(now.name);
   if (now.transactionId != was.transactionId && now.transactionId)
     w->setProperty("transactionId", QVariant::fromValue<qlonglong>(*now.transactionId));

@@ -8,6 +8,7 @@
 //   list_->show(till::movementSections(rc, sizes, openers));
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -41,12 +42,19 @@ class SectionList {
 
  private:
   QWidget* make(const till::SectionRow& r, QWidget* parent) const;
-  bool refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now) const;
+  // A row's stripe (shade or white) follows its place in the list.
+  void restripe(QWidget* row, till::Look look);
+  void restripeNear();
+  bool nearView(QWidget* row) const;
+  bool refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now);
   QWidget* cell(const till::SectionRow& r, const till::Cell& c, QWidget* parent) const;
   void connectCell(QWidget* w, const till::Cell& c) const;
   bool refreshCell(QWidget* w, const till::Cell& was, const till::Cell& now, const till::SectionRow& r) const;
 
   Actions actions_;
+  QPointer<QScrollArea> scroll_;
+  std::unique_ptr<QObject> stripes_;           // watches the rows whose stripe is due
+  std::vector<QPointer<QWidget>> stripesDue_;  // rows out of view whose stripe is due
   ui::list::KeyedRows<till::SectionRow> list_;
 };
 

@@ -42,6 +42,29 @@ class Watcher final : public QObject {
   bool pending_ = false;
 };
 
+// Holds the list's layout still while its rows are made and placed: a row
+// shown in a shown parent lays its parents out at once, so without it the
+// list would be laid out once for each row it shows (with the rows placed so
+// far). Afterwards the list and the layouts around it are laid out once, as a
+// widget shown lays them out, so a row shown is in its place.
+class Batch {
+ public:
+  explicit Batch(QLayout* layout) : layout_(layout), was_(layout->isEnabled()) { layout_->setEnabled(false); }
+  ~Batch() {
+    layout_->setEnabled(was_);
+    for (QWidget* w = layout_->parentWidget(); w && w->isVisible() && w->layout(); w = w->parentWidget()) {
+      w->layout()->activate();
+      if (w->isWindow()) break;
+    }
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  QLayout* layout_;
+  bool was_;
+};
+
 }  // namespace
 
 KeyedRowsCore::KeyedRowsCore(QVBoxLayout* layout, QScrollArea* scroll) : layout_(layout), scroll_(scroll) {
@@ -65,6 +88,13 @@ QWidget* KeyedRowsCore::row(const QString& key) const {
   return nullptr;
 }
 
+void KeyedRowsCore::showMade(QWidget* row) const {
+  // A widget put in a shown parent's layout shows only on the next turn of
+  // the event loop; a row shows at once (unless its delegate hid it).
+  if (host()->isVisible() && !(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+    row->show();
+}
+
 void KeyedRowsCore::drop(QWidget* w) {
   w->hide();
   w->setParent(nullptr);
@@ -83,6 +113,7 @@ void KeyedRowsCore::makeAt(std::size_t index) {
   const int at = static_cast<int>(index);
   delete layout_->takeAt(at);  // its spacer
   layout_->insertWidget(at, s.row);
+  showMade(s.row);
   // In the parent's children where it is in the list (made last, it is last).
   for (std::size_t k = index + 1; k < slots_.size(); ++k)
     if (slots_[k].row) {
@@ -117,13 +148,15 @@ void KeyedRowsCore::order() {
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
   // The layout is laid anew from the slots: its items are cheap (the rows
   // stay where they are among their parent's children).
+  const Batch batch(layout_);
   while (QLayoutItem* item = layout_->takeAt(layout_->count() - 1)) delete item;
   for (QWidget* w : dropped) drop(w);
   slots_ = std::move(next);
   QWidget* parent = host();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    if (!s.row && (!scroll_ || i < kRowsAtOnce || s.remake)) {
+    const bool made = !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
+    if (made) {
       s.row = makeFor(i, parent);
       madeHeights_ += s.row->sizeHint().height();
       ++madeRows_;
@@ -131,6 +164,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
     s.remake = false;
     if (s.row) {
       layout_->addWidget(s.row);
+      if (made) showMade(s.row);
     } else {
       if (s.room == 0) s.room = estimate();
       layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
@@ -144,6 +178,7 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
+  const Batch batch(layout_);
   // What the view shows and half a view's height above and below it, in
   // the list's own coordinates.
   const int view = scroll_->viewport()->height();

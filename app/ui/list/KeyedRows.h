@@ -9,6 +9,8 @@
 //   parent at once, so a search by name finds only the rows shown; deleted on
 //   the next turn of the event loop, so a row may end the list from its own
 //   button);
+// - a row made while the list is shown is visible at once (not on the next
+//   turn of the event loop, as a widget added to a shown layout would be);
 // - given the scroll area it lies in, the list makes the first rows at once
 //   and the rest as they scroll into view (an empty spacer of a row's height
 //   holds each one's room meanwhile: no widget until it is needed).
@@ -97,6 +99,8 @@ class KeyedRowsCore {
   // kRowsAtOnce without one (all of them without a scroll area), a
   // spacer for the others; `dropped` go.
   void place(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
+  // Shows a row just made when the list is shown.
+  void showMade(QWidget* row) const;
   // Takes `w` out of the list and its parent at once; deleted later.
   static void drop(QWidget* w);
   QWidget* host() const { return layout_->parentWidget(); }
