@@ -3,7 +3,9 @@
 // rows of the order lines, swipe actions, totals and the value of leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "Data/Money.h"
@@ -627,6 +629,101 @@ TEST(OrderEntryRows, SeparatorListedMovedAndTotalled) {
   splicedown(order.order, 1);
   EXPECT_EQ(order.order[2].product.name, "A");
   EXPECT_EQ(order.order[2].orderID, 0);
+}
+
+namespace {
+
+// Each row's key with the plain text the row shows.
+std::map<std::string, std::string> textByKey(const std::vector<LineRow>& rows) {
+  const std::vector<std::string> keys = rowKeys(rows);
+  EXPECT_EQ(keys.size(), rows.size());
+  std::map<std::string, std::string> out;
+  for (std::size_t i = 0; i < rows.size() && i < keys.size(); ++i) {
+    const bool fresh = out.emplace(keys[i], rows[i].plainText()).second;
+    EXPECT_TRUE(fresh) << "key " << keys[i] << " repeats";
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(OrderEntryRows, RowKeysStayWithTheirProductsAndNeverRepeat) {
+  const RowTexts texts{"Not", "İkram"};
+  // Two lines of one catalogue product (one "uuid"), a set menu with rows
+  // of its own, a separator between them.
+  NewOrders order = richOrder();
+  Products cola = product(8, "Kola", 1, 15);
+  cola.selected = true;
+  cola.quantity = 1;
+  order.order.push_back(Order{});
+  order.order.back().product = cola.copy();
+  order.order.push_back(separatorLine(order, table(), 1));
+  order.order.push_back(Order{});
+  order.order.back().product = cola.copy();
+  order.renumber();
+  ASSERT_EQ(order.order[1].product.uuid, order.order[3].product.uuid);
+
+  for (const bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "wide" : "compact");
+    auto rowsOf = [&](const NewOrders& o) {
+      return wide ? wideRows(o, 1, texts, 0, 0) : compactRows(o, 1, texts);
+    };
+    const std::vector<LineRow> rows = rowsOf(order);
+    const std::map<std::string, std::string> before = textByKey(rows);
+    ASSERT_EQ(before.size(), rows.size());
+
+    // A line added at the end: the rows before it keep their keys.
+    NewOrders more = order;
+    more.order.push_back(Order{});
+    more.order.back().product = cola.copy();
+    const std::vector<std::string> was = rowKeys(rows);
+    const std::vector<std::string> now = rowKeys(rowsOf(more));
+    ASSERT_EQ(now.size(), was.size() + 1);
+    EXPECT_TRUE(std::equal(was.begin(), was.end(), now.begin()));
+
+    // The separator moved up: every row keeps its key with what it shows.
+    NewOrders moved = order;
+    spliceup(moved.order, 2);
+    ASSERT_EQ(moved.order[1].product.productTypeID, ProductTypes::Seperator);
+    EXPECT_EQ(textByKey(rowsOf(moved)), before);
+
+    // A row more inside the first line: the other rows keep their keys.
+    NewOrders grown = order;
+    grown.order[0].product.productTagGroup[0].product[1].selected = true;
+    grown.order[0].product.subProduct[1].selected = true;
+    const std::map<std::string, std::string> after = textByKey(rowsOf(grown));
+    EXPECT_GT(after.size(), before.size());
+    for (const auto& [key, text] : before) {
+      const auto it = after.find(key);
+      ASSERT_NE(it, after.end()) << key;
+      EXPECT_EQ(it->second, text) << key;
+    }
+  }
+
+  // Keys made of texts that look like keys still differ (a "uuid" read from
+  // an answer may hold any text).
+  Products a = product(20, "A", 1, 1);
+  a.selected = true;
+  a.uuid = "a#0/b";
+  Products b = product(21, "B", 1, 1);
+  b.selected = true;
+  b.uuid = "a";
+  Products sub = product(22, "C", 1, 1);
+  sub.selected = true;
+  sub.parentID = 21;
+  sub.uuid = "b#0/a#0/b";
+  b.subProduct.push_back(sub);
+  NewOrders tricky;
+  tricky.append(Order{});
+  tricky.order.back().product = a;
+  tricky.append(Order{});
+  tricky.order.back().product = b;
+  EXPECT_EQ(textByKey(compactRows(tricky, 1, texts)).size(), 3u);
+  // Rows without a product (none in an order) still get keys of their own.
+  std::vector<LineRow> bare(3);
+  bare[1].lineIndex = 1;
+  bare[2].lineIndex = 1;
+  EXPECT_EQ(textByKey(bare).size(), 3u);
 }
 
 TEST(OrderEntryActions, PriceCanOnlyGoUp) {

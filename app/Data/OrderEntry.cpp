@@ -3,6 +3,9 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "Data/Category.h"
 #include "Data/Product.h"
@@ -439,6 +442,44 @@ std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, c
     wideProduct(rows, order.order[i].product, static_cast<int>(i), 0, languageID, texts, selectedLineIndex,
                 selectedCategoryID);
   return rows;
+}
+
+namespace {
+// "<length>:<uuid>#<count>": no uuid's text can make another's key.
+void keyPart(std::string& key, std::string_view uuid, int count) {
+  key += std::to_string(uuid.size());
+  key += ':';
+  key += uuid;
+  key += '#';
+  key += std::to_string(count);
+}
+}  // namespace
+
+std::vector<std::string> rowKeys(const std::vector<LineRow>& rows) {
+  std::vector<std::string> keys;
+  keys.reserve(rows.size());
+  std::unordered_map<std::string_view, int> lines;       // lines so far per main product
+  std::vector<std::pair<std::string_view, int>> inLine;  // this line's rows so far per product
+  std::string line;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const LineRow& r = rows[i];
+    const std::string_view uuid = r.product ? std::string_view(r.product->uuid) : std::string_view();
+    // A line's first row shows its main product.
+    if (i == 0 || r.lineIndex != rows[i - 1].lineIndex) {
+      line.clear();
+      keyPart(line, uuid, lines[uuid]++);
+      line += '/';
+      inLine.clear();
+    }
+    auto seen = std::find_if(inLine.begin(), inLine.end(), [&](const auto& p) { return p.first == uuid; });
+    if (seen == inLine.end()) seen = inLine.insert(inLine.end(), {uuid, 0});
+    std::string key;
+    key.reserve(line.size() + uuid.size() + 8);
+    key += line;
+    keyPart(key, uuid, seen->second++);
+    keys.push_back(std::move(key));
+  }
+  return keys;
 }
 
 // ---- actions on lines ----------------------------------------------------------

@@ -157,6 +157,7 @@ struct LineRow {
   bool offersPriceAndRemove = true;
 
   std::string plainText() const { return head + small + body; }
+  bool operator==(const LineRow&) const = default;
 };
 
 // The rows of all lines, line by line (compact screen).
@@ -171,6 +172,12 @@ bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fro
 // The rows of all lines (wide screen): the selected line's rows are marked.
 std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
                               int selectedLineIndex, std::int64_t selectedCategoryID);
+// A key for each of `rows` (as compactRows or wideRows made them) that stays
+// with what the row shows while the order changes around it: the "uuid" of
+// its line's main product and that of the row's own product, each counted
+// where it repeats (two lines of one catalogue product are its first and its
+// second). The keys of one list are unique.
+std::vector<std::string> rowKeys(const std::vector<LineRow>& rows);
 
 // The name in the row's service type: the selected price map's name in the
 // language (the first map when none is selected; "" without maps).

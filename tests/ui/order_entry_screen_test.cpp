@@ -400,6 +400,41 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
     QVERIFY(!page->panelHeader()->isVisible());
   }
 
+  // A line taken off the top leaves the rows of the others as they were
+  // (kept by the products they show, moved up), and a kept row's buttons act
+  // on the line it shows now.
+  void removedLineKeepsTheOtherRowsAndTheirButtonsFollow() {
+    auto* page = dynamic_cast<NewOrderExpandedState*>(open(true, VendorType::Restaurant));
+    QVERIFY(page);
+    QVERIFY(tapWhenShown(page, "category_1"));
+    QVERIFY(tapWhenShown(page, "product_150"));
+    click(find<QPushButton>(page, "category_11"));
+    QVERIFY(tapWhenShown(page, "product_111"));
+    click(find<QPushButton>(page, "product_112"));
+    QTRY_COMPARE(page->lines()->rowCount(), 3);
+    QPointer<SwipeRow> adana = page->lines()->row(1);
+    QPointer<SwipeRow> urfa = page->lines()->row(2);
+    QVERIFY(adana && urfa);
+    auto removeRow = [&](int row) {
+      swipe(page->lines()->row(row), -200);
+      QTRY_VERIFY(page->lines()->row(row)->endShown());
+      click(find<QPushButton>(page->lines()->row(row), "swipe_sil"));
+    };
+    removeRow(0);
+    QTRY_COMPARE(page->lines()->rowCount(), 2);
+    QVERIFY2(adana && page->lines()->row(0) == adana.data(), "the second line's row drawn anew");
+    QVERIFY2(urfa && page->lines()->row(1) == urfa.data(), "the third line's row drawn anew");
+    QVERIFY(find<QLabel>(adana, "rowName")->text().contains(QStringLiteral("Adana")));
+
+    // The kept row, first now, takes its own line off.
+    removeRow(0);
+    QTRY_COMPARE(page->lines()->rowCount(), 1);
+    QCOMPARE(page->newOrders.order.size(), std::size_t(1));
+    QCOMPARE(page->newOrders.order[0].product.name, std::string("Urfa"));
+    QVERIFY(urfa && page->lines()->row(0) == urfa.data());
+    QVERIFY(leaveUnsent(page));
+  }
+
   // Leaving unsent: a quick sale answers -1; a context without a vendor type
   // (till and report pages) can be left and answers 0; nothing is posted.
   void leavingUnsent() {

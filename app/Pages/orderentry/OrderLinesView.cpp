@@ -132,10 +132,14 @@ int contentHeight(const QLayout* l, int width) {
 }  // namespace
 
 QSize SwipeRow::sizeHint() const {
-  QSize hint = QFrame::sizeHint();
-  if (layout()) hint.setHeight(contentHeight(layout(), width()));
   hintWidth_ = width();
-  return hint;
+  if (!layout()) return QFrame::sizeHint();
+  // The width QFrame would answer, without the height it would work out for
+  // that width: a row's layouts keep one height for a width, and asking for
+  // two widths in turn laid every name out again each time the list was
+  // laid out.
+  const QMargins m = contentsMargins();
+  return {layout()->sizeHint().width() + m.left() + m.right(), contentHeight(layout(), width())};
 }
 
 QSize SwipeRow::minimumSizeHint() const {
@@ -213,8 +217,19 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
   column_ = new QVBoxLayout(content_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(1);
+  auto* rows = new QVBoxLayout();
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(1);
+  column_->addLayout(rows);
   column_->addStretch(1);
   setWidget(content_);
+  // Every row is made at once (callers reach each one by its place); the
+  // list keeps to its end, where the new rows come.
+  list_ = std::make_unique<ui::list::KeyedRows<Shown>>(
+      rows, nullptr,
+      ui::list::Delegate<Shown>{
+          [this](const Shown& s, QWidget* parent) { return make(s, parent); },
+          [this](QWidget* w, const Shown& was, const Shown& now) { return refresh(w, was, now); }});
   // The list keeps to its end while the rows it was just given are laid out:
   // the range grows in steps (rows, then wrapped names) after the rebuild.
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
@@ -226,7 +241,7 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
 
 SwipeRow* OrderLinesView::row(int i) const {
   if (i < 0 || i >= rowCount()) return nullptr;
-  return rows_[static_cast<std::size_t>(i)];
+  return static_cast<SwipeRow*>(list_->rowAt(static_cast<std::size_t>(i)));
 }
 
 void OrderLinesView::scrollToEnd() {
@@ -239,17 +254,14 @@ void OrderLinesView::scrollToEnd() {
 }
 
 void OrderLinesView::layOut() {
-  // The list takes the height its rows need, then lays out its blocks and
-  // each block its rows, in that order: a layout done inside an old height
-  // squeezes every row of it (and lays each name out again) before the next
-  // one gives them their heights back. Showing a row lays out its block and
-  // the list at the sizes they have, so new rows are shown last, where they
-  // already lie. A list that grew only below what is shown then scrolls by
-  // moving its pixels, and paints only the new row.
-  if (changed_.empty() && unshown_.empty()) return;
-  for (QWidget* block : changed_) block->updateGeometry();
-  changed_.clear();
-  column_->invalidate();
+  // The list takes the height its rows need, then lays them out, in that
+  // order: a layout done inside an old height squeezes every row of it (and
+  // lays each name out again) before the next one gives them their heights
+  // back. New rows are shown last, where they already lie. A list that grew
+  // only below what is shown then scrolls by moving its pixels, and paints
+  // only the new row.
+  if (laidOut_) return;
+  laidOut_ = true;
   const int width = viewport()->width();
   // What the scroll area itself would give it: at least the viewport, at
   // least what its rows need.
@@ -258,7 +270,6 @@ void OrderLinesView::layOut() {
   const int height = std::max(viewport()->height(), need);
   if (content_->size() != QSize(width, height)) content_->resize(width, height);
   column_->activate();
-  for (QWidget* block : blocks_) block->layout()->activate();
   for (const QPointer<SwipeRow>& row : unshown_)
     if (row) row->show();
   unshown_.clear();
@@ -274,7 +285,22 @@ QString OrderLinesView::nameHtml(const OrderEntry::LineRow& row, double fontSize
   return html;
 }
 
-QWidget* OrderLinesView::actionButton(const QString& key, const char* colour, std::function<void()> action) {
+int OrderLinesView::placeOf(const QWidget* w) const {
+  while (w && !qobject_cast<const SwipeRow*>(w)) w = w->parentWidget();
+  if (!w) return -1;
+  for (std::size_t i = 0; i < list_->size(); ++i)
+    if (list_->rowAt(i) == w) return static_cast<int>(i);
+  return -1;
+}
+
+void OrderLinesView::tapped(const QWidget* w, const std::function<void(int row)>& action) {
+  const int at = placeOf(w);
+  if (at < 0 || !action) return;
+  QTimer::singleShot(0, this, [action, at] { action(at); });
+}
+
+QWidget* OrderLinesView::actionButton(const QString& key, const char* colour,
+                                      std::function<void(int row)> action) {
   auto* b = new QPushButton(AppLocalizations::of(key));
   b->setObjectName(QStringLiteral("swipe_") + key);
   b->setMinimumWidth(80);
@@ -285,29 +311,29 @@ QWidget* OrderLinesView::actionButton(const QString& key, const char* colour, st
     // Wide rows carry icons beside their labels: money for the price, a cross otherwise.
     icons::set(b, key == QStringLiteral("fiyat") ? Icon::Payments : Icon::Close, 24, Qt::white);
   }
-  connect(b, &QPushButton::clicked, this, [this, action] {
-    if (action) QTimer::singleShot(0, this, action);
-  });
+  connect(b, &QPushButton::clicked, this, [this, b, action = std::move(action)] { tapped(b, action); });
   return b;
 }
 
-QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, bool labelButton) {
+SwipeRow* OrderLinesView::productRow(const Shown& s, QWidget* parent) {
+  const OrderEntry::LineRow& r = s.row;
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
   content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 4, 6, 4);
-  if (labelButton) {
+  if (s.option) {
     auto* label = new QToolButton();
     label->setObjectName(QStringLiteral("rowLabel"));
     // "&" in the name is shown as it is, not taken for a mnemonic.
-    label->setText(QString::fromStdString(r.product ? r.product->customer_name : "")
-                       .replace(QLatin1Char('&'), QStringLiteral("&&")));
+    label->setText(QString::fromStdString(s.customer).replace(QLatin1Char('&'), QStringLiteral("&&")));
     icons::set(label, Icon::Edit, theme::kIcon, palette::kText);
     label->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    connect(label, &QToolButton::clicked, this, [this, index] {
-      if (callbacks_.labelName) QTimer::singleShot(0, this, [this, index] { callbacks_.labelName(index); });
+    connect(label, &QToolButton::clicked, this, [this, label] {
+      tapped(label, [this](int row) {
+        if (callbacks_.labelName) callbacks_.labelName(row);
+      });
     });
     h->addWidget(label, 3);
   }
@@ -337,54 +363,28 @@ QWidget* OrderLinesView::productRow(const OrderEntry::LineRow& r, int index, boo
   auto* endRow = new QHBoxLayout(end);
   endRow->setContentsMargins(0, 0, 0, 0);
   if (r.offersPriceAndRemove)
-    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this, index] {
-      if (callbacks_.price) callbacks_.price(index);
+    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this](int row) {
+      if (callbacks_.price) callbacks_.price(row);
     }));
   if (r.offersPriceAndRemove)
-    endRow->addWidget(actionButton(QStringLiteral("sil"), "#d32f2f", [this, index] {
-      if (callbacks_.remove) callbacks_.remove(index);
+    endRow->addWidget(actionButton(QStringLiteral("sil"), "#d32f2f", [this](int row) {
+      if (callbacks_.remove) callbacks_.remove(row);
     }));
-  endRow->addWidget(actionButton(QStringLiteral("ikram"), "#388e3c", [this, index] {
-    if (callbacks_.treat) callbacks_.treat(index);
+  endRow->addWidget(actionButton(QStringLiteral("ikram"), "#388e3c", [this](int row) {
+    if (callbacks_.treat) callbacks_.treat(row);
   }));
-  auto* row = new SwipeRow(content, start, end, [this, index] {
-    if (callbacks_.tap) callbacks_.tap(index);
-  });
+  auto* row = new SwipeRow(
+      content, start, end,
+      [this, content] {
+        const int at = placeOf(content);
+        if (at >= 0 && callbacks_.tap) callbacks_.tap(at);
+      },
+      parent);
   row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
   return row;
 }
 
-bool OrderLinesView::restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton) {
-  SwipeRow* row = rows_[i];
-  const OrderEntry::LineRow& was = drawn_[i].row;
-  // Only a product row that keeps its panes and its label button changes in
-  // place: its texts and its colour (a selection moving, a quantity or price).
-  if (r.separator || was.separator || r.offersPriceAndRemove != was.offersPriceAndRemove) return false;
-  auto* content = row->findChild<QWidget*>(QStringLiteral("rowContent"), Qt::FindDirectChildrenOnly);
-  auto* name = content ? content->findChild<NameLabel*>(QStringLiteral("rowName")) : nullptr;
-  auto* quantity = content ? content->findChild<QLabel*>(QStringLiteral("rowQuantity")) : nullptr;
-  auto* amount = content ? content->findChild<QLabel*>(QStringLiteral("rowAmount")) : nullptr;
-  auto* label = content ? content->findChild<QToolButton*>(QStringLiteral("rowLabel")) : nullptr;
-  if (!name || !quantity || !amount || (labelButton != (label != nullptr))) return false;
-  if (r.colour != was.colour) {
-    content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
-    row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
-  }
-  if (r.head != was.head || r.small != was.small || r.body != was.body)
-    name->setName(nameHtml(r, fontB.size));
-  const QString q = QString::fromStdString(r.quantity);
-  if (quantity->text() != q) quantity->setText(q);
-  const QString a = QString::fromStdString(money::text(r.amount));
-  if (amount->text() != a) amount->setText(a);
-  if (label) {
-    const QString c = QString::fromStdString(r.product ? r.product->customer_name : "")
-                          .replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (label->text() != c) label->setText(c);
-  }
-  return true;
-}
-
-QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice) {
+SwipeRow* OrderLinesView::separatorRow(QWidget* parent, bool separatorPrice) {
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
@@ -392,22 +392,27 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
       sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(OrderEntry::kRowOrange))));
   auto* h = new QHBoxLayout(content);
   h->setContentsMargins(6, 2, 6, 2);
-  const int line = r.lineIndex;
-  auto tool = [&](const char* name, Icon icon, std::function<void()> act) {
+  // The buttons act on the line the row shows when tapped.
+  auto tool = [&](const char* name, Icon icon, std::function<void(int line)> act) {
     auto* b = new QToolButton();
     b->setObjectName(QLatin1String(name));
     b->setAutoRaise(true);
     icons::set(b, icon, 24, icon == Icon::Close ? palette::kRed : palette::kText);
-    connect(b, &QToolButton::clicked, this, [this, act] { QTimer::singleShot(0, this, act); });
+    connect(b, &QToolButton::clicked, this, [this, b, act = std::move(act)] {
+      const int at = placeOf(b);
+      if (at < 0) return;
+      const int line = list_->dataAt(static_cast<std::size_t>(at)).row.lineIndex;
+      QTimer::singleShot(0, this, [act, line] { act(line); });
+    });
     return b;
   };
   h->addWidget(tool("separatorUp", Icon::ArrowUp,
-                    [this, line] {
+                    [this](int line) {
                       if (callbacks_.up) callbacks_.up(line);
                     }),
                1);
   h->addWidget(tool("separatorDown", Icon::ArrowDown,
-                    [this, line] {
+                    [this](int line) {
                       if (callbacks_.down) callbacks_.down(line);
                     }),
                1);
@@ -416,7 +421,7 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   text->setAlignment(Qt::AlignCenter);
   text->setAttribute(Qt::WA_TransparentForMouseEvents);
   h->addWidget(text, 6);
-  QToolButton* cross = tool("separatorDelete", Icon::Close, [this, line] {
+  QToolButton* cross = tool("separatorDelete", Icon::Close, [this](int line) {
     if (callbacks_.removeSeparator) callbacks_.removeSeparator(line);
   });
   h->addWidget(cross, 1);
@@ -425,133 +430,79 @@ QWidget* OrderLinesView::separatorRow(const OrderEntry::LineRow& r, int index, b
   auto* startRow = new QHBoxLayout(start);
   startRow->setContentsMargins(0, 0, 0, 0);
   if (separatorPrice)
-    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this, index] {
-      if (callbacks_.price) callbacks_.price(index);
+    startRow->addWidget(actionButton(QStringLiteral("fiyat"), "#388e3c", [this](int row) {
+      if (callbacks_.price) callbacks_.price(row);
     }));
   auto* end = new QWidget();
   new QHBoxLayout(end);
-  return new SwipeRow(content, start, end, nullptr);
+  return new SwipeRow(content, start, end, nullptr, parent);
 }
 
-namespace {
-
-// Whether a row drawn for `a` shows and does exactly what one drawn for `b`
-// would (same texts, colour, panes and the line its buttons act on).
-std::string customerOf(const OrderEntry::LineRow& r) {
-  return r.product ? r.product->customer_name : std::string();
-}
-
-bool sameRow(const OrderEntry::LineRow& a, const std::string& aCustomer, const OrderEntry::LineRow& b) {
-  return a.separator == b.separator && a.lineIndex == b.lineIndex && a.subIndex == b.subIndex &&
-         a.head == b.head && a.small == b.small && a.body == b.body && a.quantity == b.quantity &&
-         a.amount == b.amount && a.colour == b.colour && a.offersPriceAndRemove == b.offersPriceAndRemove &&
-         aCustomer == customerOf(b);
-}
-
-}  // namespace
-
-QVBoxLayout* OrderLinesView::blockOf(std::size_t i) {
-  const std::size_t b = i / kBlockRows;
-  if (b == blocks_.size()) {
-    auto* block = new QWidget(content_);
-    block->setObjectName(QStringLiteral("lineBlock"));
-    block->setAttribute(Qt::WA_StaticContents);
-    auto* rows = new QVBoxLayout(block);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(column_->spacing());
-    // Made at the width it gets in the list.
-    block->resize(viewport()->width(), 0);
-    column_->insertWidget(static_cast<int>(b), block);
-    blocks_.push_back(block);
-  }
-  return static_cast<QVBoxLayout*>(blocks_[b]->layout());
-}
-
-void OrderLinesView::changed(QWidget* block) {
-  if (std::find(changed_.begin(), changed_.end(), block) == changed_.end()) changed_.push_back(block);
-}
-
-void OrderLinesView::drop(SwipeRow* row) {
-  if (QWidget* block = row->parentWidget()) {
-    block->layout()->removeWidget(row);
-    changed(block);
-  }
-  unshown_.erase(std::remove(unshown_.begin(), unshown_.end(), row), unshown_.end());
-  row->hide();
-  row->deleteLater();
-}
-
-void OrderLinesView::place(std::size_t i, SwipeRow* row) {
-  QVBoxLayout* block = blockOf(i);
-  changed(block->parentWidget());
-  const int at = static_cast<int>(i % kBlockRows);
-  if (i < rows_.size()) {
-    block->insertWidget(at, row);
-    drop(rows_[i]);
-    rows_[i] = row;
-  } else {
-    block->addWidget(row);
-    rows_.push_back(row);
-  }
+QWidget* OrderLinesView::make(const Shown& s, QWidget* parent) {
+  SwipeRow* row = s.row.separator ? separatorRow(parent, s.option) : productRow(s, parent);
+  // Made at the width it gets in the list: its first height is its last.
+  row->resize(viewport()->width(), row->height());
   // Shown once the list has been laid out with it (a hidden row keeps its
   // place in the layout meanwhile).
   unshown_.emplace_back(row);
+  laidOut_ = false;
+  return row;
+}
+
+bool OrderLinesView::refresh(QWidget* w, const Shown& was, const Shown& now) {
+  const OrderEntry::LineRow& r = now.row;
+  const OrderEntry::LineRow& before = was.row;
+  // A separator row shows the same on any line (its buttons read the line
+  // when tapped); a product row that keeps its panes and its label button
+  // changes in place: its texts and its colour (a selection moving, a
+  // quantity or price).
+  if (r.separator != before.separator || now.option != was.option) return false;
+  if (r.separator) return true;
+  if (r.offersPriceAndRemove != before.offersPriceAndRemove) return false;
+  auto* row = static_cast<SwipeRow*>(w);
+  auto* content = row->findChild<QWidget*>(QStringLiteral("rowContent"), Qt::FindDirectChildrenOnly);
+  auto* name = content ? content->findChild<NameLabel*>(QStringLiteral("rowName")) : nullptr;
+  auto* quantity = content ? content->findChild<QLabel*>(QStringLiteral("rowQuantity")) : nullptr;
+  auto* amount = content ? content->findChild<QLabel*>(QStringLiteral("rowAmount")) : nullptr;
+  auto* label = content ? content->findChild<QToolButton*>(QStringLiteral("rowLabel")) : nullptr;
+  if (!name || !quantity || !amount || (now.option != (label != nullptr))) return false;
+  if (r.colour != before.colour) {
+    content->setStyleSheet(sheet::background(QStringLiteral("#rowContent"), QColor(rgbName(r.colour))));
+    row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
+  }
+  if (r.head != before.head || r.small != before.small || r.body != before.body)
+    name->setName(nameHtml(r, fontB.size));
+  const QString q = QString::fromStdString(r.quantity);
+  if (quantity->text() != q) quantity->setText(q);
+  const QString a = QString::fromStdString(money::text(r.amount));
+  if (amount->text() != a) amount->setText(a);
+  if (label) {
+    const QString c = QString::fromStdString(now.customer).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (label->text() != c) label->setText(c);
+  }
+  // New texts may take another height.
+  laidOut_ = false;
+  return true;
 }
 
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
-  // Rows that stay as they were are kept (a tap that adds a line draws one
-  // row, not the whole order); a product row whose texts or colour changed
-  // is restyled in place; the others are replaced.
-  // The label button changes product rows, the price pane separator rows.
-  const bool sameProductRows = drawnLabelButton_ == labelButton;
-  const bool sameSeparatorRows = drawnSeparatorPrice_ == separatorPrice;
-  drawnLabelButton_ = labelButton;
-  drawnSeparatorPrice_ = separatorPrice;
-  while (rows_.size() > rows.size()) {
-    drop(rows_.back());
-    rows_.pop_back();
-    drawn_.pop_back();
-  }
-  // The blocks left without rows go.
-  while (blocks_.size() > (rows_.size() + kBlockRows - 1) / kBlockRows) {
-    QWidget* block = blocks_.back();
-    blocks_.pop_back();
-    changed_.erase(std::remove(changed_.begin(), changed_.end(), block), changed_.end());
-    column_->removeWidget(block);
-    block->hide();
-    block->deleteLater();
-  }
+  const std::vector<std::string> keys = OrderEntry::rowKeys(rows);
+  std::vector<ui::list::Row<Shown>> shown;
+  shown.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bool sameKind = rows[i].separator ? sameSeparatorRows : sameProductRows;
-    if (i < rows_.size() && sameKind && sameRow(drawn_[i].row, drawn_[i].customer, rows[i])) {
-      // What a rebuild did to a kept row: its panes close.
-      rows_[i]->closePanes();
-      continue;
-    }
-    Drawn copy{rows[i], customerOf(rows[i])};
-    // The order's vector may move: the drawn copy keeps no pointer into it.
-    copy.row.product = nullptr;
-    copy.row.group = nullptr;
-    if (i < rows_.size() && sameKind && restyle(i, rows[i], labelButton)) {
-      // New texts may take another height.
-      changed(rows_[i]->parentWidget());
-      rows_[i]->closePanes();
-      drawn_[i] = std::move(copy);
-      continue;
-    }
-    const int index = static_cast<int>(i);
-    QWidget* w = rows[i].separator ? separatorRow(rows[i], index, separatorPrice)
-                                   : productRow(rows[i], index, labelButton);
-    auto* row = static_cast<SwipeRow*>(w);
-    // Made at the width it gets in the list: its first height is its last.
-    row->resize(viewport()->width(), row->height());
-    const bool replaced = i < rows_.size();
-    place(i, row);
-    if (replaced)
-      drawn_[i] = std::move(copy);
-    else
-      drawn_.push_back(std::move(copy));
+    Shown s{rows[i], rows[i].product ? rows[i].product->customer_name : std::string(),
+            rows[i].separator ? separatorPrice : labelButton};
+    // The order's vector may move: the shown copy keeps no pointer into it.
+    s.row.product = nullptr;
+    s.row.group = nullptr;
+    shown.push_back({QString::fromStdString(keys[i]), std::move(s)});
   }
+  list_->setRows(std::move(shown));
+  // What a rebuild did to a kept row: its panes close.
+  for (std::size_t i = 0; i < list_->size(); ++i)
+    if (auto* row = static_cast<SwipeRow*>(list_->rowAt(i))) row->closePanes();
+  // The list lays its rows out anew (rows may have come, gone or moved).
+  laidOut_ = false;
   layOut();
 }

@@ -17,10 +17,12 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/OrderEntry.h"
+#include "ui/list/KeyedRows.h"
 
 class QVBoxLayout;
 
@@ -76,11 +78,13 @@ class OrderLinesView final : public QScrollArea {
   OrderLinesView(OrderEntry::Layout layout, QWidget* parent = nullptr);
   void setCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
-  // Shows the rows: rows equal to the ones shown are kept, the others are
-  // drawn anew. `labelButton`: the compact label-name button on each
-  // product row; `separatorPrice`: the separator's start pane offers "fiyat".
+  // Shows the rows, each kept by a key that stays with the product it shows
+  // (OrderEntry::rowKeys): a row whose data is unchanged is kept, a product
+  // row whose texts or colour changed is restyled in place, the others are
+  // drawn anew. `labelButton`: the compact label-name button on each product
+  // row; `separatorPrice`: the separator's start pane offers "fiyat".
   void setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton, bool separatorPrice);
-  int rowCount() const { return static_cast<int>(rows_.size()); }
+  int rowCount() const { return static_cast<int>(list_->size()); }
   SwipeRow* row(int i) const;
   // Shows the last row, also once the rows just given have been laid out;
   // the list keeps to its end until the user scrolls it.
@@ -91,44 +95,37 @@ class OrderLinesView final : public QScrollArea {
   static QString nameHtml(const OrderEntry::LineRow& row, double fontSize);
 
  private:
-  QWidget* productRow(const OrderEntry::LineRow& r, int index, bool labelButton);
-  QWidget* separatorRow(const OrderEntry::LineRow& r, int index, bool separatorPrice);
-  QWidget* actionButton(const QString& key, const char* colour, std::function<void()> action);
-  // Shows `r` in the drawn row i when only its texts or colour differ;
-  // false when the row must be drawn anew.
-  bool restyle(std::size_t i, const OrderEntry::LineRow& r, bool labelButton);
-  // Puts the new row i in its place: in place of the drawn row i, or after
-  // the last one.
-  void place(std::size_t i, SwipeRow* row);
-  // Takes a row out of the list (hidden and deleted where it is: taking it
-  // out of the window first would walk every widget of the window).
-  void drop(SwipeRow* row);
-  // The block of rows that holds row i, made when it is the next one.
-  QVBoxLayout* blockOf(std::size_t i);
-  // Gives the list and its blocks the heights of their rows and shows the
-  // rows just placed.
+  // What a row shows. Its buttons act on the row's place in the list and
+  // its line as they are when tapped (a kept row may have moved).
+  struct Shown {
+    OrderEntry::LineRow row;  // without its pointers
+    std::string customer;     // the label-name button's text
+    // Product rows: the label-name button; separator rows: the "fiyat" pane.
+    bool option = false;
+    bool operator==(const Shown&) const = default;
+  };
+  QWidget* make(const Shown& s, QWidget* parent);
+  // Shows `now` in a row drawn for `was` when only its texts, colour or
+  // place differ; false when the row must be drawn anew.
+  bool refresh(QWidget* w, const Shown& was, const Shown& now);
+  SwipeRow* productRow(const Shown& s, QWidget* parent);
+  SwipeRow* separatorRow(QWidget* parent, bool separatorPrice);
+  QWidget* actionButton(const QString& key, const char* colour, std::function<void(int row)> action);
+  // Runs `action` with the place of the row that holds `w`, after the
+  // event (it may draw the list anew); nothing when the row left the list.
+  void tapped(const QWidget* w, const std::function<void(int row)>& action);
+  // The place in the list of the row that holds `w`; -1 when none does.
+  int placeOf(const QWidget* w) const;
+  // Gives the list the height its rows need, lays them out and shows the
+  // rows just made.
   void layOut();
-  // Notes that a block's rows changed: the next layOut() gives it its height.
-  void changed(QWidget* block);
 
   OrderEntry::Layout layout_;
   Callbacks callbacks_;
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
-  // The rows lie in blocks of kBlockRows, one under the other: a new or
-  // changed row lays out and paints its block and the column of blocks, not
-  // every row of a long order.
-  static constexpr std::size_t kBlockRows = 16;
-  std::vector<QWidget*> blocks_;
-  std::vector<QWidget*> changed_;  // blocks whose rows changed since the last layOut()
-  std::vector<SwipeRow*> rows_;
-  std::vector<QPointer<SwipeRow>> unshown_;  // placed, shown by the next layOut()
-  struct Drawn {
-    OrderEntry::LineRow row;  // without its pointers
-    std::string customer;     // the label-name button's text
-  };
-  std::vector<Drawn> drawn_;  // what each row shows
-  bool drawnLabelButton_ = false;
-  bool drawnSeparatorPrice_ = false;
+  std::unique_ptr<ui::list::KeyedRows<Shown>> list_;
+  std::vector<QPointer<SwipeRow>> unshown_;  // made, shown by the next layOut()
+  bool laidOut_ = true;                      // layOut() has nothing to do
   bool stickToEnd_ = false;
 };

@@ -131,6 +131,11 @@ void KeyedRowsCore::order() {
     if (s.row) rows.push_back(s.row);
   if (rows.size() < 2) return;
   const QObjectList& kids = host()->children();
+  // Most often they already do: one walk over the children tells.
+  std::size_t inOrder = 0;
+  for (const QObject* kid : kids)
+    if (inOrder < rows.size() && kid == rows[inOrder]) ++inOrder;
+  if (inOrder == rows.size()) return;
   std::unordered_map<const QObject*, double> at;
   at.reserve(static_cast<std::size_t>(kids.size()));
   for (qsizetype k = 0; k < kids.size(); ++k) at.emplace(kids[k], static_cast<double>(k));
@@ -146,20 +151,30 @@ void KeyedRowsCore::order() {
 }
 
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
-  // The layout is laid anew from the slots: its items are cheap (the rows
-  // stay where they are among their parent's children).
+  // The layout is laid anew from the slots after the leading items that
+  // already hold the new list's first rows (a row added at the end lays one
+  // item); its items are cheap (the rows stay where they are among their
+  // parent's children). The layout is held still until all are placed.
   const Batch batch(layout_);
-  while (QLayoutItem* item = layout_->takeAt(layout_->count() - 1)) delete item;
+  int keep = 0;
+  while (keep < layout_->count() && static_cast<std::size_t>(keep) < next.size() &&
+         next[static_cast<std::size_t>(keep)].row &&
+         layout_->itemAt(keep)->widget() == next[static_cast<std::size_t>(keep)].row)
+    ++keep;
+  while (layout_->count() > keep) delete layout_->takeAt(layout_->count() - 1);
   for (QWidget* w : dropped) drop(w);
   slots_ = std::move(next);
   QWidget* parent = host();
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
+  for (std::size_t i = static_cast<std::size_t>(keep); i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     const bool made = !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
     if (made) {
       s.row = makeFor(i, parent);
-      madeHeights_ += s.row->sizeHint().height();
-      ++madeRows_;
+      // The rooms of rows not made yet are guessed from the rows made.
+      if (scroll_) {
+        madeHeights_ += s.row->sizeHint().height();
+        ++madeRows_;
+      }
     }
     s.remake = false;
     if (s.row) {

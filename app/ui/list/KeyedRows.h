@@ -127,22 +127,32 @@ class KeyedRows : public KeyedRowsCore {
 
   // Shows `rows` in their order (see the head of this file).
   void setRows(std::vector<Row<T>> rows) {
-    std::unordered_map<QString, std::size_t> old;
     const std::vector<Slot>& now = slotsNow();
-    old.reserve(now.size());
-    for (std::size_t i = 0; i < now.size(); ++i) old.emplace(now[i].key, i);
+    // Most rows stay in their places: a key is looked for in its own place
+    // first, and among all the old keys only when it is not there.
+    std::unordered_map<QString, std::size_t> old;
+    auto oldPlace = [&](const QString& key, std::size_t at) {
+      if (at < now.size() && now[at].key == key) return at;
+      if (old.empty()) {
+        old.reserve(now.size());
+        for (std::size_t i = 0; i < now.size(); ++i) old.emplace(now[i].key, i);
+      }
+      const auto it = old.find(key);
+      return it == old.end() ? now.size() : it->second;
+    };
     std::vector<bool> taken(now.size(), false);
     std::vector<Slot> next;
     next.reserve(rows.size());
     std::vector<T> data;
     data.reserve(rows.size());
     std::vector<QWidget*> dropped;
-    for (Row<T>& r : rows) {
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+      Row<T>& r = rows[at];
       Slot s{r.key, nullptr, 0, false};
-      if (auto it = old.find(r.key); it != old.end() && !taken[it->second]) {
-        taken[it->second] = true;
-        s = now[it->second];
-        const T& was = data_[it->second];
+      if (const std::size_t i = oldPlace(r.key, at); i < now.size() && !taken[i]) {
+        taken[i] = true;
+        s = now[i];
+        const T& was = data_[i];
         if (s.row && !(was == r.data) && !(delegate_.refresh && delegate_.refresh(s.row, was, r.data))) {
           dropped.push_back(s.row);  // made anew in its place
           s.row = nullptr;
