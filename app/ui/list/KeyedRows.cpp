@@ -49,9 +49,17 @@ class Watcher final : public QObject {
 // widget shown lays them out, so a row shown is in its place.
 class Batch {
  public:
-  explicit Batch(QLayout* layout) : layout_(layout), was_(layout->isEnabled()) { layout_->setEnabled(false); }
+  // `atOnce`: the list and the layouts around it are laid out when the
+  // batch ends (a list whose rows are made as they scroll, read by place at
+  // once); else Qt lays them out on the next turn of the loop, after the
+  // scroll area gave the list its new height, so no row is first squeezed
+  // into the old height and then given its own back.
+  Batch(QLayout* layout, bool atOnce) : layout_(layout), was_(layout->isEnabled()), atOnce_(atOnce) {
+    layout_->setEnabled(false);
+  }
   ~Batch() {
     layout_->setEnabled(was_);
+    if (!atOnce_) return;
     for (QWidget* w = layout_->parentWidget(); w && w->isVisible() && w->layout(); w = w->parentWidget()) {
       w->layout()->activate();
       if (w->isWindow()) break;
@@ -63,6 +71,7 @@ class Batch {
  private:
   QLayout* layout_;
   bool was_;
+  bool atOnce_;
 };
 
 }  // namespace
@@ -155,7 +164,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
   // already hold the new list's first rows (a row added at the end lays one
   // item); its items are cheap (the rows stay where they are among their
   // parent's children). The layout is held still until all are placed.
-  const Batch batch(layout_);
+  const Batch batch(layout_, scroll_ != nullptr);
   int keep = 0;
   while (keep < layout_->count() && static_cast<std::size_t>(keep) < next.size() &&
          next[static_cast<std::size_t>(keep)].row &&
@@ -179,7 +188,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
     s.remake = false;
     if (s.row) {
       layout_->addWidget(s.row);
-      if (made) showMade(s.row);
+      if (made && scroll_) showMade(s.row);  // a list made whole shows as Qt shows a layout's new widget
     } else {
       if (s.room == 0) s.room = estimate();
       layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
@@ -193,7 +202,7 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
-  const Batch batch(layout_);
+  const Batch batch(layout_, scroll_ != nullptr);
   // What the view shows and half a view's height above and below it, in
   // the list's own coordinates.
   const int view = scroll_->viewport()->height();
