@@ -23,6 +23,7 @@
 #include "FakeBackOffice.h"
 #include "FakeServerFixture.h"
 #include "FakeTerminal.h"
+#include "PaymentRoadSupport.h"
 #include "Session/Session.h"
 #include "localization/AppLocalizations.h"
 #include "platform/intents/TerminalLink.h"
@@ -90,17 +91,7 @@ class TerminalJournalRoadTest : public kestrun::test::FakeServerTest {
     pavo::forgetTakenReferences();
     pavo_app2app::setTimeLimits(std::chrono::seconds(180), std::chrono::seconds(60));
     session().setUser(AuthenticatedUser());
-    auto u = session().editUser();
-    u->user.id = 2;
-    u->user.guid = kHolder;
-    u->user.companyID = 1;
-    u->user.languageID = 1;
-    u->user.cash_Register_ID = 9;
-    u->cashRegister.id = 9;
-    u->cashRegister.connectionType = "p2p";
-    u->cashRegister.isCordless = true;
-    u->cashRegister.userGuid = kHolder;
-    u->cashRegister.terminalID = "PAV0001";
+    roadtest::setTerminalHolderStation(kHolder);
     PaymentJournal::instance().clear();
   }
   void TearDown() override {
