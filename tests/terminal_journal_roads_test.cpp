@@ -43,31 +43,6 @@ constexpr int kTable = 101;
 constexpr const char* kHolder = "a1000000-0000-4000-8000-000000000002";
 const QString kOpenChecks = QStringLiteral("/api/table/tables_not_empty");
 
-// Answers every question yes; keeps the messages.
-class YesPrompts final : public Prompts {
- public:
-  std::vector<std::string> messages;
-  QCoro::Task<> messageDialog(std::string text, PavoIcon) override {
-    messages.push_back(std::move(text));
-    co_return;
-  }
-  void notice(std::string) override {}
-  QCoro::Task<std::optional<std::string>> text(std::string, std::string initial) override {
-    co_return initial;
-  }
-  QCoro::Task<bool> yesNo(std::string) override { co_return true; }
-  bool told(const std::string& part) const {
-    for (const std::string& m : messages)
-      if (m.find(part) != std::string::npos) return true;
-    return false;
-  }
-  std::string all() const {
-    std::string out;
-    for (const std::string& m : messages) out += m + " | ";
-    return out;
-  }
-};
-
 std::string joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
@@ -124,16 +99,11 @@ class TerminalJournalRoadTest : public kestrun::test::FakeServerTest {
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;
-    PaymentTypes cash;
-    cash.paymentTypeID = Cashier::kCash;
-    return Cashier::paymentRequest(table, shown.value_or(Balance()), amount, cash, std::string(), 2);
+    return roadtest::cashPayment(table, shown.value_or(Balance()), amount, 2);
   }
   // The office's payments of a check (its ledger keeps them after the check closed).
   std::vector<Json> officeOf(std::int64_t checkId) const {
-    std::vector<Json> out;
-    for (const Json& p : cashier->ledger)
-      if (p.value("checksID", std::int64_t(0)) == checkId) out.push_back(p);
-    return out;
+    return roadtest::officePaymentsOf(*cashier, checkId);
   }
   std::size_t terminalPayments() const {
     std::size_t n = 0;
@@ -172,7 +142,7 @@ class TerminalJournalRoadTest : public kestrun::test::FakeServerTest {
   FakeTerminal devices;
   std::unique_ptr<TerminalLinkChannel> link;
   PavoTerminalRoad road;
-  YesPrompts prompts;
+  roadtest::RecordingPrompts prompts;
 };
 
 }  // namespace
