@@ -91,11 +91,7 @@ class TerminalJournalRoadTest : public kestrun::test::FakeServerTest {
   }
   // A cash payment of `amount` of the check as the holder's page asks it.
   PaymentRequest request(std::int64_t checkId, double amount) {
-    TableInfo table;
-    table.checksId = checkId;
-    table.tableId = kTable;
-    table.cashRegisterUserGuid = kHolder;
-    table.cashRegisterDemandingUserGuid = kHolder;
+    const TableInfo table = roadtest::holderTableOf(checkId, kHolder);
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;

@@ -51,11 +51,7 @@ class TerminalSplitRoadTest : public kestrun::test::FakeServerTest {
   // A payment of `amount` of the check as the holder's own page asks it,
   // from the balance the office answers now.
   PaymentRequest request(std::int64_t checkId, double amount) {
-    TableInfo table;
-    table.checksId = checkId;
-    table.tableId = kTable;
-    table.cashRegisterUserGuid = kHolderGuid;
-    table.cashRegisterDemandingUserGuid = kHolderGuid;
+    const TableInfo table = roadtest::holderTableOf(checkId, kHolderGuid);
     std::string why;
     const std::optional<Balance> shown = run(Cashier::readBalance(kTable, checkId, 1, nullptr, &why));
     EXPECT_TRUE(shown.has_value()) << why;

@@ -102,6 +102,16 @@ inline TableInfo tableOf(std::int64_t checkId, std::int64_t tableId = kTable) {
   return table;
 }
 
+// The check on the demo table as the terminal holder's own page opens it.
+inline TableInfo holderTableOf(std::int64_t checkId, const std::string& guid) {
+  TableInfo table;
+  table.checksId = checkId;
+  table.tableId = kTable;
+  table.cashRegisterUserGuid = guid;
+  table.cashRegisterDemandingUserGuid = guid;
+  return table;
+}
+
 // A cash payment of `amount` as the cashier page asks it, from the balance
 // it shows.
 inline PaymentRequest cashPayment(const TableInfo& table, const Balance& shown, double amount,
