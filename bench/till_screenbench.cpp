@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
                         QElapsedTimer t;
                         t.start();
                         FakeReply reply =
-                            FakeBackOffice::ok(till.reconciliation(s ? s->userId : 0, r.json()));
+                            FakeBackOffice::okText(till.reconciliationText(s ? s->userId : 0, r.json()));
                         officeMs = msSince(t);
                         return reply;
                       });

@@ -264,24 +264,34 @@ bool FakeBackOffice::isLiveSession(const QByteArray& authorization, QString* com
 
 // --------------------------------------------------------------- envelope
 
+namespace {
+
+std::string envelopeText(const std::string& result, const rec::Json& valid, int recordCount, int status) {
+  return "{\"result\":" + result +
+         ",\"valid\":" + valid.dump(-1, ' ', false, rec::Json::error_handler_t::replace) +
+         ",\"id\":0,\"recordCount\":" + std::to_string(recordCount) +
+         ",\"status\":" + std::to_string(status) + "}";
+}
+
+}  // namespace
+
 QByteArray FakeBackOffice::envelope(const rec::Json& result, const std::vector<QString>& messages,
                                     int recordCount, int status) {
   rec::Json valid = rec::Json::array();
   for (const auto& m : messages)
     valid.push_back(rec::Json{{"key", ""}, {"value", m.toStdString()}, {"code", ""}});
-  // Written member by member: the result (a whole seed list at times) is not copied.
-  const auto dump = [](const rec::Json& j) {
-    return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
-  };
-  std::string out = "{\"result\":";
-  out += dump(result);
-  out += ",\"valid\":" + dump(valid) + ",\"id\":0,\"recordCount\":" + std::to_string(recordCount) +
-         ",\"status\":" + std::to_string(status) + "}";
-  return QByteArray::fromStdString(out);
+  return QByteArray::fromStdString(envelopeText(
+      result.dump(-1, ' ', false, rec::Json::error_handler_t::replace), valid, recordCount, status));
 }
 
 void FakeBackOffice::prepareCatalogue() {
   preparedCatalogue_ = ok(seed_.products).body;
+}
+
+FakeReply FakeBackOffice::okText(const std::string& result, int recordCount) {
+  FakeReply r;
+  r.body = QByteArray::fromStdString(envelopeText(result, rec::Json::array(), recordCount, 200));
+  return r;
 }
 
 FakeReply FakeBackOffice::ok(const rec::Json& result, std::optional<int> recordCount) {

@@ -141,6 +141,8 @@ class FakeBackOffice : public QObject {
   // 200 with `result` (any JSON value) and recordCount (the list's length
   // for a list, else 0, unless given).
   static FakeReply ok(const rec::Json& result, std::optional<int> recordCount = std::nullopt);
+  // The same with `result` already written as JSON text.
+  static FakeReply okText(const std::string& result, int recordCount = 0);
   // An answer with validation messages, HTTP `status` and envelope status.
   static FakeReply invalid(const QString& message, int status = 400);
   static QByteArray envelope(const rec::Json& result, const std::vector<QString>& messages, int recordCount,

@@ -95,6 +95,16 @@ int TillRoutes::addTransaction(int userId, int transactionTypeID, int paymentTyp
   return next;
 }
 
+QDateTime TillRoutes::createdAt(const rec::Json& createDate) const {
+  if (!createDate.is_string()) return {};
+  const std::string& text = createDate.get_ref<const std::string&>();
+  const auto known = createdAt_.find(text);
+  if (known != createdAt_.end()) return known->second;
+  const QDateTime d = parseDate(createDate);
+  createdAt_.emplace(text, d);
+  return d;
+}
+
 rec::Json* TillRoutes::find(int id) {
   for (rec::Json& t : transactions)
     if (t["id"] == id) return &t;
@@ -102,46 +112,98 @@ rec::Json* TillRoutes::find(int id) {
 }
 
 rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
+  Answer a = answer(userId, p);
+  rec::Json list = rec::Json::array();
+  list.get_ref<rec::Json::array_t&>().reserve(a.transactions.size());
+  for (const rec::Json* t : a.transactions) list.push_back(*t);
+  a.r["caseTransaction"] = std::move(list);
+  return std::move(a.r);
+}
+
+std::string TillRoutes::reconciliationText(int userId, const rec::Json& p) const {
+  // Written member by member, the transactions from where they are kept:
+  // a till of a thousand movements is not copied to be written.
+  const Answer a = answer(userId, p);
+  const auto dump = [](const rec::Json& j) {
+    return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
+  };
+  std::string out = "{";
+  bool first = true;
+  for (const auto& [key, value] : a.r.items()) {
+    if (!first) out += ',';
+    first = false;
+    out += dump(rec::Json(key));
+    out += ':';
+    if (key != "caseTransaction") {
+      out += dump(value);
+      continue;
+    }
+    out += '[';
+    // A transaction is written once while it stays as it was written.
+    if (written_.size() > 2 * transactions.size() + 16) written_.clear();
+    for (std::size_t i = 0; i < a.transactions.size(); ++i) {
+      if (i > 0) out += ',';
+      const rec::Json& t = *a.transactions[i];
+      auto [at, added] = written_.try_emplace(&t);
+      if (added || at->second.first != t) at->second = {t, dump(t)};
+      out += at->second.second;
+    }
+    out += ']';
+  }
+  out += '}';
+  return out;
+}
+
+TillRoutes::Answer TillRoutes::answer(int userId, const rec::Json& p) const {
   const QDateTime start = parseDate(p.value("startDate", rec::Json()));
   QDateTime end = parseDate(p.value("endDate", rec::Json()));
   if (end.isValid()) end = end.addDays(1);  // the end day is included
   const int paymentTypeId = intOf(p, "paymentTypeID");
 
-  rec::Json list = rec::Json::array();
+  // Picked and sorted by reference; copied once, into the answer.
+  std::vector<const rec::Json*> picked;
+  picked.reserve(transactions.size());
   for (const rec::Json& t : transactions) {
     if (userId != 0 && t["userID"] != userId) continue;
-    const QDateTime created = parseDate(t["createDate"]);
-    if (start.isValid() && created < start) continue;
-    if (end.isValid() && created >= end) continue;
-    if (paymentTypeId != 0 && t["paymentTypeID"] != paymentTypeId) continue;
-    list.push_back(t);
-  }
-  const int sort = intOf(p, "sort");
-  std::stable_sort(list.begin(), list.end(), [sort](const rec::Json& a, const rec::Json& b) {
-    switch (sort) {
-      case 1:
-        return a["createDate"].get<std::string>() < b["createDate"].get<std::string>();
-      case 2:
-        return a["paymentTypeName"].get<std::string>() < b["paymentTypeName"].get<std::string>();
-      case 3:
-        return a["paymentTypeName"].get<std::string>() > b["paymentTypeName"].get<std::string>();
-      case 4:
-        return a["amount"].get<double>() < b["amount"].get<double>();
-      case 5:
-        return a["amount"].get<double>() > b["amount"].get<double>();
-      case 6:
-        return a["id"].get<int>() < b["id"].get<int>();
-      case 7:
-        return a["id"].get<int>() > b["id"].get<int>();
-      default:
-        return a["createDate"].get<std::string>() > b["createDate"].get<std::string>();
+    if (start.isValid() || end.isValid()) {
+      const QDateTime created = createdAt(t["createDate"]);
+      if (start.isValid() && created < start) continue;
+      if (end.isValid() && created >= end) continue;
     }
+    if (paymentTypeId != 0 && t["paymentTypeID"] != paymentTypeId) continue;
+    picked.push_back(&t);
+  }
+  // Sorted on each transaction's key, looked up once.
+  const int sort = intOf(p, "sort");
+  const char* key = sort == 2 || sort == 3   ? "paymentTypeName"
+                    : sort == 4 || sort == 5 ? "amount"
+                    : sort == 6 || sort == 7 ? "id"
+                                             : "createDate";
+  const bool byText = sort < 2 || sort > 7 || sort == 2 || sort == 3;
+  const bool down = sort == 0 || sort == 3 || sort == 5 || sort == 7 || sort > 7 || sort < 0;
+  struct Keyed {
+    const std::string* text = nullptr;
+    double number = 0;
+    const rec::Json* t = nullptr;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(picked.size());
+  for (const rec::Json* t : picked) {
+    const rec::Json& v = (*t)[key];
+    keyed.push_back(byText ? Keyed{&v.get_ref<const std::string&>(), 0, t}
+                           : Keyed{nullptr, v.get<double>(), t});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [byText, down](const Keyed& a, const Keyed& b) {
+    if (byText) return down ? *a.text > *b.text : *a.text < *b.text;
+    return down ? a.number > b.number : a.number < b.number;
   });
+  for (std::size_t i = 0; i < keyed.size(); ++i) picked[i] = keyed[i].t;
 
   std::map<std::pair<int, int>, double> sums;
-  for (const rec::Json& t : list)
-    if (t["isApprove"] == 1)
-      sums[{t["transactionTypeID"].get<int>(), t["paymentTypeID"].get<int>()}] += t["amount"].get<double>();
+  for (const rec::Json* t : picked)
+    if ((*t)["isApprove"] == 1)
+      sums[{(*t)["transactionTypeID"].get<int>(), (*t)["paymentTypeID"].get<int>()}] +=
+          (*t)["amount"].get<double>();
   rec::Json summaries = rec::Json::array();
   for (const auto& [key, amount] : sums) {
     rec::Json s;
@@ -154,14 +216,16 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
     summaries.push_back(s);
   }
 
-  rec::Json r;
+  Answer a;
+  a.transactions = std::move(picked);
+  rec::Json& r = a.r;
   // Payments are served in the back office's full shape, whatever a test gave.
   rec::Json fullPayments = rec::Json::array();
   for (const rec::Json& p : payments)
     fullPayments.push_back(fakeroutes::withDefaults(fakeroutes::paymentDefaults(), p));
   r["payment"] = fullPayments;
   r["summaryPayment"] = summaryPayment;
-  r["caseTransaction"] = list;
+  r["caseTransaction"] = rec::Json::array();  // the caller's: a.transactions
   r["summaryCaseTransaction"] = summaries;
   r["totalChecks"] = totalChecks;
   r["tableAdultQuantity"] = tableAdultQuantity;
@@ -169,7 +233,7 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
   r["userName"] = userName(*office, userId);
   r["totalDeliveryChecks"] = totalDeliveryChecks;
   if (paymentsOf) salesSide(r, userId, start, end, paymentTypeId);
-  return r;
+  return a;
 }
 
 void TillRoutes::salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
@@ -262,7 +326,7 @@ TillRoutes& addTillRoutes(FakeBackOffice& office, PrintRoutes* print) {
 
   office.route("POST", "/api/CaseTransaction/GetMyReconciliations",
                [state](const FakeRequest& r, const FakeSession* s) {
-                 return FakeBackOffice::ok(state->reconciliation(s ? s->userId : 0, r.json()));
+                 return FakeBackOffice::okText(state->reconciliationText(s ? s->userId : 0, r.json()));
                });
   office.route("POST", "/api/CaseTransaction/GetMyReconciliationsPrint",
                [state](const FakeRequest& r, const FakeSession* s) {

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FakeBackOffice.h"
@@ -72,10 +73,25 @@ struct TillRoutes {
   rec::Json* find(int id);
   // The reconciliation the routes answer for a user and a request body.
   rec::Json reconciliation(int userId, const rec::Json& parameter) const;
+  // The same, written as JSON text.
+  std::string reconciliationText(int userId, const rec::Json& parameter) const;
 
   static std::string paymentTypeName(int id);
 
  private:
+  // A reconciliation but for its transactions, which are given apart (in
+  // their order) and stand in it as an empty list.
+  struct Answer {
+    rec::Json r;
+    std::vector<const rec::Json*> transactions;
+  };
+  Answer answer(int userId, const rec::Json& parameter) const;
+  // A transaction's creation time, read once per text.
+  QDateTime createdAt(const rec::Json& createDate) const;
+  mutable std::unordered_map<std::string, QDateTime> createdAt_;
+  // Transactions as last written, by where they are kept (with what they
+  // were then, to tell whether they changed since).
+  mutable std::unordered_map<const rec::Json*, std::pair<rec::Json, std::string>> written_;
   void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
                  int paymentTypeId) const;
 
