@@ -4,11 +4,14 @@
 // parent's children, rows made as they scroll into view, and a row made into
 // a shown list visible at once.
 #include <QLabel>
+#include <QLayoutItem>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 #include "ui/list/KeyedRows.h"
 
@@ -200,6 +203,60 @@ class ListKitTest : public QObject {
     f.scroll.verticalScrollBar()->setValue(300 * 20);
     QVERIFY(f.list.rowAt(300) != nullptr);
     QVERIFY(f.list.rowAt(300)->isVisible());
+  }
+
+  // The layout keeps the items of the rows that stay (with the sizes it
+  // knows of them): a row added at the top takes one item and the others
+  // keep theirs; whatever the change, the layout holds each row (or the
+  // room of a row not made) in the list's order.
+  void rowsThatStayKeepTheirLayoutItems() {
+    Fixture f;
+    f.scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+    const auto keyed = [](const QStringList& keys) {
+      Rows out;
+      for (const QString& k : keys) out.push_back({k, {QStringLiteral("Satır ") + k}});
+      return out;
+    };
+    QStringList keys;
+    for (int i = 0; i < 60; ++i) keys << QString::number(i);
+    f.list.setRows(keyed(keys));
+    std::vector<QLayoutItem*> before;
+    for (int i = 0; i < f.column->count(); ++i) before.push_back(f.column->itemAt(i));
+
+    const auto inStep = [&] {
+      if (static_cast<std::size_t>(f.column->count()) != f.list.size()) return false;
+      for (std::size_t i = 0; i < f.list.size(); ++i) {
+        QLayoutItem* item = f.column->itemAt(static_cast<int>(i));
+        if (item->widget() != f.list.rowAt(i)) return false;
+        if (!f.list.rowAt(i) && !item->spacerItem()) return false;
+      }
+      return true;
+    };
+    keys.prepend(QStringLiteral("new"));
+    f.list.setRows(keyed(keys));
+    QVERIFY(inStep());
+    for (std::size_t i = 0; i < before.size(); ++i)
+      QCOMPARE(f.column->itemAt(static_cast<int>(i) + 1), before[i]);
+
+    // Removed, moved and reversed: the layout follows.
+    const std::vector<std::function<void(QStringList&)>> changes = {
+        [](QStringList& k) { k.removeAt(5); },
+        [](QStringList& k) { k.move(k.size() - 1, 0); },
+        [](QStringList& k) { k.move(0, k.size() - 1); },
+        [](QStringList& k) { std::reverse(k.begin(), k.end()); },
+        [](QStringList& k) {
+          k = k.mid(10, 5) + QStringList{QStringLiteral("x"), QStringLiteral("y")};
+        },
+    };
+    for (const auto& change : changes) {
+      change(keys);
+      f.list.setRows(keyed(keys));
+      QVERIFY(inStep());
+      QStringList shown;
+      for (std::size_t i = 0; i < f.list.size(); ++i) shown << f.list.keyAt(i);
+      QCOMPARE(shown, keys);
+    }
   }
 
   void withoutAScrollAreaEveryRowIsMade() {

@@ -160,23 +160,38 @@ void KeyedRowsCore::order() {
 }
 
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
-  // The layout is laid anew from the slots after the leading items that
-  // already hold the new list's first rows (a row added at the end lays one
-  // item); its items are cheap (the rows stay where they are among their
-  // parent's children). The layout is held still until all are placed.
+  // The layout keeps the items of the rows (and rooms) that stay, in the
+  // order they had: a row added, removed or made anew takes or gives one
+  // item, and the others keep theirs (with the sizes the layout knows of
+  // them). Items that came out of order go and come again in their places.
+  // The layout is held still until all are placed.
   const Batch batch(layout_, scroll_ != nullptr);
-  int keep = 0;
-  while (keep < layout_->count() && static_cast<std::size_t>(keep) < next.size() &&
-         next[static_cast<std::size_t>(keep)].row &&
-         layout_->itemAt(keep)->widget() == next[static_cast<std::size_t>(keep)].row)
-    ++keep;
-  while (layout_->count() > keep) delete layout_->takeAt(layout_->count() - 1);
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  const auto madeNow = [this](const Slot& s, std::size_t i) {
+    return !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
+  };
+  const bool inStep = static_cast<std::size_t>(layout_->count()) == slots_.size();
+  std::vector<char> stays(next.size(), 0);
+  std::vector<char> oldStays(slots_.size(), 0);
+  std::size_t last = kNone;
+  for (std::size_t i = 0; inStep && i < next.size(); ++i) {
+    const Slot& s = next[i];
+    if (s.from == kNone || s.from >= slots_.size() || s.remake || madeNow(s, i)) continue;
+    if (last != kNone && s.from <= last) continue;
+    stays[i] = 1;
+    oldStays[s.from] = 1;
+    last = s.from;
+  }
+  for (int k = layout_->count() - 1; k >= 0; --k)
+    if (!inStep || !oldStays[static_cast<std::size_t>(k)]) delete layout_->takeAt(k);
   for (QWidget* w : dropped) drop(w);
   slots_ = std::move(next);
   QWidget* parent = host();
-  for (std::size_t i = static_cast<std::size_t>(keep); i < slots_.size(); ++i) {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
-    const bool made = !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
+    s.from = kNone;
+    if (stays[i]) continue;
+    const bool made = madeNow(s, i);
     if (made) {
       s.row = makeFor(i, parent);
       // The rooms of rows not made yet are guessed from the rows made.
@@ -186,12 +201,13 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
       }
     }
     s.remake = false;
+    const int at = static_cast<int>(i);
     if (s.row) {
-      layout_->addWidget(s.row);
+      layout_->insertWidget(at, s.row);
       if (made && scroll_) showMade(s.row);  // a list made whole shows as Qt shows a layout's new widget
     } else {
       if (s.room == 0) s.room = estimate();
-      layout_->addItem(new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
+      layout_->insertItem(at, new QSpacerItem(0, s.room, QSizePolicy::Minimum, QSizePolicy::Fixed));
     }
   }
   order();

@@ -91,6 +91,9 @@ class KeyedRowsCore {
     QWidget* row = nullptr;
     int room = 0;         // the spacer's height while no row is made
     bool remake = false;  // its row changed and goes: the new one is made at once
+    // Where its item was in the list before (none: a new key); set when the
+    // rows are given, read when they are placed.
+    std::size_t from = static_cast<std::size_t>(-1);
   };
   // The row for the data at `index` of the new (or current) list.
   virtual QWidget* makeFor(std::size_t index, QWidget* parent) = 0;
@@ -152,6 +155,7 @@ class KeyedRows : public KeyedRowsCore {
       if (const std::size_t i = oldPlace(r.key, at); i < now.size() && !taken[i]) {
         taken[i] = true;
         s = now[i];
+        s.from = i;
         const T& was = data_[i];
         if (s.row && !(was == r.data) && !(delegate_.refresh && delegate_.refresh(s.row, was, r.data))) {
           dropped.push_back(s.row);  // made anew in its place
