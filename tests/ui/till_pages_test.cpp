@@ -18,6 +18,7 @@
 #include "Pages/till/CaseMenu.h"
 #include "Pages/till/CaseTransaction.h"
 #include "Pages/till/TillRows.h"
+#include "Pages/till/TillSectionList.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
 #include "localization/AppLocalizations.h"
@@ -407,12 +408,28 @@ class TillPagesTest : public uitest::ScreenTest {
         QWidget* row = list[k];
         const QRect shown(row->mapTo(scroll->viewport(), QPoint(0, 0)), row->size());
         if (!shown.intersects(scroll->viewport()->rect())) continue;
-        QCOMPARE(row->styleSheet(), k % 2 == 0 ? tillrows::kShade : tillrows::kWhite);
+        QCOMPARE(tillrows::stripeOf(row), k % 2 == 0 ? till::Look::Shaded : till::Look::White);
         ++checked;
       }
       if (at == bar->maximum()) break;
     }
     QVERIFY(checked >= 41);
+
+    // A stripe looks as the row's style sheet painted it: the shade over the
+    // row and once more over each of its cells.
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QWidget* shaded = rows().first();
+    QCOMPARE(tillrows::stripeOf(shaded), till::Look::Shaded);
+    QWidget* list = shaded->parentWidget();
+    const QImage painted = list->grab(shaded->geometry()).toImage();
+    shaded->setProperty("tillStripe", QVariant());
+    shaded->setAttribute(Qt::WA_StyledBackground, true);
+    shaded->setStyleSheet(tillrows::kShade);
+    QCoreApplication::processEvents();
+    const QImage styled = list->grab(shaded->geometry()).toImage();
+    QCOMPARE(painted.size(), styled.size());
+    QCOMPARE(painted.convertToFormat(QImage::Format_RGB32), styled.convertToFormat(QImage::Format_RGB32));
   }
 
   void resendConfirmation() {

@@ -4,9 +4,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "style/Palette.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/list/RowText.h"
 
 namespace tillrows {
 
@@ -43,19 +45,6 @@ bool isRow(Look l) {
 bool isTitle(Look l) {
   return l == Look::BarTitle || l == Look::Heading || l == Look::NoData || l == Look::ReportHeading ||
          l == Look::ReportSummaryHeading || l == Look::ReportText;
-}
-
-QString background(Look l) {
-  switch (l) {
-    case Look::Shaded:
-      return kShade;
-    case Look::White:
-      return kWhite;
-    case Look::BarHeader:
-      return kBlueBar;
-    default:
-      return QString();
-  }
 }
 
 QString cellName(const till::Cell& c) {
@@ -95,90 +84,63 @@ void showInfo(QToolButton* b, const till::Cell& c) {
   b->setEnabled(c.enabled);
 }
 
-// The stripe a row out of view still has to take ("tillStripeDue": its look).
-const char* const kStripeDue = "tillStripeDue";
+// A list row's stripe: its look (Shaded or White), painted by the list
+// under the row (see StripePainter).
+const char* const kStripe = "tillStripe";
 
-// Calls `moved` for a watched row the layout moves (before it is painted
-// there).
-class MoveWatch final : public QObject {
- public:
-  explicit MoveWatch(std::function<void(QWidget*)> moved) : moved_(std::move(moved)) {}
+QColor stripeColour(Look l) {
+  return l == Look::Shaded ? QColor(0, 0, 0, 31) : QColor(Qt::white);  // black at 12 %, as kShade
+}
 
+// Paints the list rows' stripes on the list, under the rows: each row's
+// rectangle and, on it, each of its cells' once more, which is how the
+// row's style sheet (kShade / kWhite) painted them before, a declaration
+// without a selector reaching the cells too. A row that moves to another
+// stripe changes one property and repaints; nothing is styled again.
+class StripePainter final : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Move && o->isWidgetType()) moved_(static_cast<QWidget*>(o));
+    if (e->type() != QEvent::Paint || !o->isWidgetType()) return QObject::eventFilter(o, e);
+    auto* host = static_cast<QWidget*>(o);
+    const QRect due = static_cast<QPaintEvent*>(e)->rect();
+    QPainter p(host);
+    for (QObject* kid : host->children()) {
+      if (!kid->isWidgetType()) continue;
+      auto* row = static_cast<QWidget*>(kid);
+      if (row->isHidden() || !row->geometry().intersects(due)) continue;
+      const QVariant stripe = row->property(kStripe);
+      if (!stripe.isValid()) continue;
+      const QColor colour = stripeColour(static_cast<Look>(stripe.toInt()));
+      p.fillRect(row->geometry(), colour);
+      for (QObject* c : row->children())
+        if (c->isWidgetType() && !static_cast<QWidget*>(c)->isHidden())
+          p.fillRect(static_cast<QWidget*>(c)->geometry().translated(row->pos()), colour);
+    }
     return QObject::eventFilter(o, e);
   }
-
- private:
-  std::function<void(QWidget*)> moved_;
 };
 
 }  // namespace
 
 SectionList::SectionList(QVBoxLayout* layout, QScrollArea* scroll, Actions actions)
     : actions_(std::move(actions)),
-      scroll_(scroll),
+      stripes_(std::make_unique<StripePainter>()),
       list_(layout, scroll,
             {[this](const till::SectionRow& r, QWidget* parent) { return make(r, parent); },
              [this](QWidget* w, const till::SectionRow& was, const till::SectionRow& now) {
                return refresh(w, was, now);
              }}) {
-  stripes_ = std::make_unique<MoveWatch>([this](QWidget* row) {
-    if (row->property(kStripeDue).isValid() && nearView(row))
-      restripe(row, static_cast<Look>(row->property(kStripeDue).toInt()));
-  });
-  if (scroll) {
-    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, stripes_.get(),
-                     [this] { restripeNear(); });
-    QObject::connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, stripes_.get(),
-                     [this] { restripeNear(); });
-  }
+  if (QWidget* host = layout->parentWidget()) host->installEventFilter(stripes_.get());
 }
 
-bool SectionList::nearView(QWidget* row) const {
-  if (!scroll_) return true;
-  QWidget* view = scroll_->viewport();
-  if (!view->isVisible() || !view->isAncestorOf(row)) return true;
-  // In view, or a quarter of a view from it (a row or two moving in with a
-  // row added or removed above it).
-  const int margin = view->height() / 4;
-  const QRect at(row->mapTo(view, QPoint(0, 0)), row->size());
-  return at.intersects(view->rect().adjusted(0, -margin, 0, margin));
+Look stripeOf(const QWidget* row) {
+  const QVariant v = row ? row->property(kStripe) : QVariant();
+  return v.isValid() ? static_cast<Look>(v.toInt()) : Look::Plain;
 }
 
-void SectionList::restripe(QWidget* row, Look look) {
-  // Styling a row again styles each of its cells again, and a movement added
-  // at the top moves every row below it one place on: the rows in view (or
-  // near it) take their new stripe at once, the others when they come near
-  // the view (scrolled to, or moved there by the layout), before they are
-  // painted there.
-  if (nearView(row)) {
-    row->setProperty(kStripeDue, QVariant());
-    row->setStyleSheet(background(look));
-    return;
-  }
-  if (!row->property(kStripeDue).isValid()) {
-    row->installEventFilter(stripes_.get());
-    stripesDue_.emplace_back(row);
-  }
-  row->setProperty(kStripeDue, static_cast<int>(look));
-}
-
-void SectionList::restripeNear() {
-  std::vector<QPointer<QWidget>> still;
-  for (const QPointer<QWidget>& row : stripesDue_) {
-    if (!row || !row->parent() || !row->property(kStripeDue).isValid()) continue;
-    if (!nearView(row)) {
-      still.push_back(row);
-      continue;
-    }
-    row->removeEventFilter(stripes_.get());
-    const auto look = static_cast<Look>(row->property(kStripeDue).toInt());
-    row->setProperty(kStripeDue, QVariant());
-    row->setStyleSheet(background(look));
-  }
-  stripesDue_ = std::move(still);
+void SectionList::setStripe(QWidget* row, Look look) {
+  row->setProperty(kStripe, static_cast<int>(look));
+  if (QWidget* host = row->parentWidget()) host->update(row->geometry());
 }
 
 void SectionList::show(std::vector<till::SectionRow> rows) {
@@ -191,18 +153,15 @@ void SectionList::show(std::vector<till::SectionRow> rows) {
   list_.setRows(std::move(keyed));
 }
 
-void SectionList::connectCell(QWidget* w, const till::Cell& c) const {
-  auto* b = qobject_cast<QToolButton*>(w);
-  if (!b) return;
-  QObject::disconnect(b, &QToolButton::clicked, nullptr, nullptr);
-  const std::size_t item = c.item;
-  if (c.kind == CellKind::Resend) {
-    QObject::connect(b, &QToolButton::clicked, b, [this, b, item] {
-      if (actions_.resend) actions_.resend(b, item);
+void SectionList::connectCell(QToolButton* b, CellKind kind) const {
+  // The place is read when tapped: a row moved by a reload keeps its button.
+  if (kind == CellKind::Resend) {
+    QObject::connect(b, &QToolButton::clicked, b, [this, b] {
+      if (actions_.resend) actions_.resend(b, static_cast<std::size_t>(b->property("row").toInt()));
     });
   } else {
-    QObject::connect(b, &QToolButton::clicked, b, [this, item] {
-      if (actions_.info) actions_.info(item);
+    QObject::connect(b, &QToolButton::clicked, b, [this, b] {
+      if (actions_.info) actions_.info(static_cast<std::size_t>(b->property("row").toInt()));
     });
   }
 }
@@ -210,7 +169,7 @@ void SectionList::connectCell(QWidget* w, const till::Cell& c) const {
 QWidget* SectionList::cell(const till::SectionRow& r, const till::Cell& c, QWidget* parent) const {
   switch (c.kind) {
     case CellKind::Text: {
-      auto* l = new QLabel(c.text, parent);
+      auto* l = new ui::list::RowText(c.text, parent);
       l->setObjectName(cellName(c));
       l->setTextFormat(Qt::PlainText);
       l->setAlignment(alignment(c.align));
@@ -229,7 +188,7 @@ QWidget* SectionList::cell(const till::SectionRow& r, const till::Cell& c, QWidg
       b->setObjectName(QStringLiteral("tillResend"));
       showResend(b, c);
       b->setAutoRaise(true);
-      connectCell(b, c);
+      connectCell(b, c.kind);
       return b;
     }
     case CellKind::Info:
@@ -245,7 +204,7 @@ QWidget* SectionList::cell(const till::SectionRow& r, const till::Cell& c, QWidg
       }
       b->setAutoRaise(true);
       showInfo(b, c);
-      connectCell(b, c);
+      connectCell(b, c.kind);
       return b;
     }
     case CellKind::ApprovedMark:
@@ -271,10 +230,11 @@ QWidget* SectionList::make(const till::SectionRow& r, QWidget* parent) const {
     case Look::Plain: {
       auto* row = new QWidget(parent);
       row->setObjectName(r.name);
-      const QString style = background(r.look);
-      if (!style.isEmpty()) {
+      if (r.look == Look::Shaded || r.look == Look::White) {
+        row->setProperty(kStripe, static_cast<int>(r.look));
+      } else if (r.look == Look::BarHeader) {
         row->setAttribute(Qt::WA_StyledBackground, true);
-        row->setStyleSheet(style);
+        row->setStyleSheet(kBlueBar);
       }
       if (r.transactionId)
         row->setProperty("transactionId", QVariant::fromValue<qlonglong>(*r.transactionId));
@@ -410,12 +370,10 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
     case CellKind::Resend: {
       auto* b = qobject_cast<QToolButton*>(w);
       if (!b) return false;
-      if (was.state != now.state || was.text != now.text) {
+      if (was.state != now.state || was.text != now.text)
         showResend(b, now);
-      } else if (was.item != now.item) {
+      else if (was.item != now.item)
         b->setProperty("row", static_cast<int>(now.item));
-      }
-      if (was.item != now.item) connectCell(b, now);
       return true;
     }
     case CellKind::Info:
@@ -423,7 +381,6 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
       auto* b = qobject_cast<QToolButton*>(w);
       if (!b) return false;
       if (!(was == now)) showInfo(b, now);
-      if (was.item != now.item) connectCell(b, now);
       return true;
     }
     case CellKind::ApprovedMark:
@@ -456,7 +413,7 @@ bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::S
   for (std::size_t k = 0; k < now.cells.size(); ++k)
     if (!refreshCell(layout->itemAt(static_cast<int>(k))->widget(), was.cells[k], now.cells[k], now))
       return false;
-  if (was.look != now.look) restripe(w, now.look);
+  if (was.look != now.look) setStripe(w, now.look);
   if (was.name != now.name) w->setObjectName(now.name);
   if (now.transactionId != was.transactionId && now.transactionId)
     w->setProperty("transactionId", QVariant::fromValue<qlonglong>(*now.transactionId));

@@ -8,7 +8,6 @@
 //   list_->show(till::movementSections(rc, sizes, openers));
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <functional>
@@ -42,20 +41,20 @@ class SectionList {
 
  private:
   QWidget* make(const till::SectionRow& r, QWidget* parent) const;
-  // A row's stripe (shade or white) follows its place in the list.
-  void restripe(QWidget* row, till::Look look);
-  void restripeNear();
-  bool nearView(QWidget* row) const;
+  // A list row's stripe (shade or white) follows its place in the list.
+  static void setStripe(QWidget* row, till::Look look);
   bool refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now);
   QWidget* cell(const till::SectionRow& r, const till::Cell& c, QWidget* parent) const;
-  void connectCell(QWidget* w, const till::Cell& c) const;
+  void connectCell(QToolButton* b, till::CellKind kind) const;
   bool refreshCell(QWidget* w, const till::Cell& was, const till::Cell& now, const till::SectionRow& r) const;
 
   Actions actions_;
-  QPointer<QScrollArea> scroll_;
-  std::unique_ptr<QObject> stripes_;           // watches the rows whose stripe is due
-  std::vector<QPointer<QWidget>> stripesDue_;  // rows out of view whose stripe is due
+  std::unique_ptr<QObject> stripes_;  // paints the rows' stripes on the list
   ui::list::KeyedRows<till::SectionRow> list_;
 };
+
+// The stripe a list row is painted on: Shaded or White (Plain for a row
+// without one).
+till::Look stripeOf(const QWidget* row);
 
 }  // namespace tillrows
