@@ -21,6 +21,7 @@
 #include "style/Palette.h"
 #include "style/Sheets.h"
 #include "style/Theme.h"
+#include "ui/list/RowText.h"
 
 namespace {
 
@@ -57,29 +58,14 @@ QString escapedLines(const std::string& text) {
 // widths with and without the scroll bar), and laying out rich text again
 // for each row made a tap's cost grow with the order. The text is set once,
 // when the row is drawn; a font or style change forgets the heights.
-class NameLabel final : public QLabel {
+class NameLabel final : public ui::list::RowText {
  public:
-  using QLabel::QLabel;
-  // A new text: the kept heights were for the old one.
+  using RowText::RowText;
   void setName(const QString& html) {
-    if (html == text()) return;
-    heights_.clear();
-    setText(html);
-  }
-  int heightForWidth(int width) const override {
-    for (const auto& [w, h] : heights_)
-      if (w == width) return h;
-    const int h = QLabel::heightForWidth(width);
-    if (heights_.size() >= 4) heights_.erase(heights_.begin());
-    heights_.emplace_back(width, h);
-    return h;
+    if (html != text()) setText(html);
   }
 
  protected:
-  void changeEvent(QEvent* e) override {
-    heights_.clear();
-    QLabel::changeEvent(e);
-  }
   // A label whose size changed lays its text out again when it is painted,
   // and that layout asks for the label to be painted once more: a second
   // pass over every row that was laid out, for pixels this pass has just
@@ -94,7 +80,6 @@ class NameLabel final : public QLabel {
   }
 
  private:
-  mutable std::vector<std::pair<int, int>> heights_;
   QPointer<QObject> text_;  // the label's rich-text document, made with its first text
 };
 

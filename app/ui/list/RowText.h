@@ -16,7 +16,7 @@ namespace ui::list {
 
 class RowText : public QLabel {
  public:
-  explicit RowText(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
+  explicit RowText(const QString& text = QString(), QWidget* parent = nullptr) : QLabel(text, parent) {}
 
   int heightForWidth(int width) const override;
 
