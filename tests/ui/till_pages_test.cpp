@@ -466,6 +466,30 @@ class TillPagesTest : public uitest::ScreenTest {
     QTRY_VERIFY(topDialog(nav_.get()));
     QCOMPARE(closeMessage(nav_.get()), l10n::text("ret_talep"));
     QCOMPARE(office_->requestsTo("/api/CaseTransaction/resendconfirmation").size(), 2u);
+
+    // A movement added on top moves the others one place on: a moved row's
+    // button asks for its own movement.
+    auto* sort = page->findChild<QComboBox*>(QStringLiteral("tillSortBox"));
+    const int byIdDown = sort->findData(QVariant::fromValue<qlonglong>(7));
+    sort->setCurrentIndex(byIdDown);
+    emit sort->activated(byIdDown);
+    till_->addTransaction(userId_, 1, 1, 40, 0, "Yeni bekleyen");
+    page->searchButton()->click();
+    QTRY_COMPARE(page->reconciliation()->caseTransaction.size(), 4u);
+    QTRY_COMPARE(page->reconciliation()->caseTransaction.front().name, std::string("Yeni bekleyen"));
+    QToolButton* moved = nullptr;
+    for (QWidget* row : page->findChildren<QWidget*>(QStringLiteral("tillTransactionRow")))
+      for (QLabel* l : row->findChildren<QLabel*>())
+        if (l->text() == QStringLiteral("Bekleyen"))
+          moved = row->findChild<QToolButton*>(QStringLiteral("tillResend"));
+    QVERIFY(moved);
+    QTRY_VERIFY(moved->isEnabled());
+    moved->click();
+    QTRY_VERIFY(topDialog(nav_.get()));
+    closeMessage(nav_.get());
+    const auto asked = office_->requestsTo("/api/CaseTransaction/resendconfirmation");
+    QCOMPARE(asked.size(), 3u);
+    QCOMPARE(asked.back().json()["name"], rec::Json("Bekleyen"));
   }
 
   // A movement that waits for an approval elsewhere (an income waits for the
