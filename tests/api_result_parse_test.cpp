@@ -51,6 +51,24 @@ TEST(ApiResultParse, ListsAreReadFromTheAnswersOwnParse) {
   EXPECT_EQ(list[0].value, "v");
 }
 
+// One record is read from the answer's own parse, or from the text of a
+// result set in code, alike; a result that is no such record throws.
+TEST(ApiResultParse, ARecordIsReadFromTheParseOrTheText) {
+  std::string body = R"({"result":{"key":"k","value":"v","code":"c"},"recordCount":0,"status":200})";
+  const ApiResult parsed = ApiResult::parse(std::move(body));
+  ASSERT_TRUE(parsed.result.element().has_value());
+  ApiResult set;
+  set.result = R"({"key":"k","value":"v","code":"c"})";
+  for (const ApiResult* r : std::vector<const ApiResult*>{&parsed, &set}) {
+    const Valid v = r->result.read<Valid>();
+    EXPECT_EQ(v.key, "k");
+    EXPECT_EQ(v.value, "v");
+    EXPECT_EQ(v.code, "c");
+  }
+  std::string list = R"({"result":[1,2],"recordCount":2,"status":200})";
+  EXPECT_THROW(ApiResult::parse(std::move(list)).result.read<Valid>(), rec::ReadError);
+}
+
 TEST(ApiResultParse, AResultSetInCodeBehavesAsItsText) {
   ApiResult r;
   EXPECT_FALSE(r.result);

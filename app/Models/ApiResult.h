@@ -82,6 +82,11 @@ class ResultText {
   // rec::ReadError as rec::readList does.
   template <class T>
   std::vector<T> readList() const;
+  // The result read as one T (T::fromJson) from the answer's own parse, or
+  // from the text when it came from elsewhere; throws rec::ReadError as
+  // rec::read does.
+  template <class T>
+  T read() const;
   // Frees the answer's bytes when this text is the only holder of its parse
   // (a large answer, once raw() was used): the parsed values keep their own
   // copies of the texts and stay readable; raw() gives the text written from
@@ -184,6 +189,12 @@ struct ApiResult {
   // JSON string.
   std::optional<std::string> resultString() const;
 };
+
+template <class T>
+T ResultText::read() const {
+  if (auto e = element()) return T::fromJson(*e);
+  return rec::read<T>(text());
+}
 
 template <class T>
 std::vector<T> ResultText::readList() const {

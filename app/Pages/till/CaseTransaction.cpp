@@ -218,7 +218,7 @@ QCoro::Task<> MyCaseTransactionState::getPayments() {
     redraw();
     co_return;
   }
-  if (!r.result || *r.result == "null") {
+  if (!r.result || r.result.raw() == "null") {
     result_ = r;
     reconciliation_.reset();
     loadError_.clear();
@@ -226,7 +226,7 @@ QCoro::Task<> MyCaseTransactionState::getPayments() {
     co_return;
   }
   try {
-    Reconciliations read = rec::read<Reconciliations>(*r.result);
+    Reconciliations read = r.result.read<Reconciliations>();
     result_ = r;
     reconciliation_ = std::move(read);
     loadError_.clear();
