@@ -148,7 +148,7 @@ QCoro::Task<> CaseReportState::getPayments() {
     redraw();
     co_return;
   }
-  if (!r.result || *r.result == "null") {
+  if (!r.result || r.result.raw() == "null") {
     lastResult_ = r;
     report_.reset();
     loadError_.clear();
@@ -156,7 +156,7 @@ QCoro::Task<> CaseReportState::getPayments() {
     co_return;
   }
   try {
-    Reconciliations read = rec::read<Reconciliations>(*r.result);
+    Reconciliations read = r.result.read<Reconciliations>();
     lastResult_ = r;
     report_ = std::move(read);
     loadError_.clear();

@@ -106,9 +106,9 @@ QCoro::Task<> TakePaymentTransactionState::getPayments(Users user) {
   QString problem;
   if (!r.ok()) {
     problem = qs(r.firstMessage());
-  } else if (r.result && *r.result != "null") {
+  } else if (r.result && r.result.raw() != "null") {
     try {
-      reconciliation_ = rec::read<Reconciliations>(*r.result);
+      reconciliation_ = r.result.read<Reconciliations>();
     } catch (const std::exception&) {
       problem = QString::fromUtf8(RestApi::kErrorText);
     }
