@@ -3,6 +3,7 @@
 // a removed key's row gone at once, the rows in list order among their
 // parent's children, rows made as they scroll into view, and a row made into
 // a shown list visible at once.
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayoutItem>
 #include <QPointer>
@@ -257,6 +258,63 @@ class ListKitTest : public QObject {
       for (std::size_t i = 0; i < f.list.size(); ++i) shown << f.list.keyAt(i);
       QCOMPARE(shown, keys);
     }
+  }
+
+  // A row added on top of a shown list: the rows below move down into
+  // their places once, at their own height. None is first squeezed into the
+  // list's old height and then given its own back (each would lay its
+  // contents out twice).
+  void rowsBelowARowAddedOnTopMoveWithoutResizing() {
+    // Rows of a wrapped text, as the till's.
+    const auto make = [](const Line& l, QWidget* parent) {
+      auto* row = new QWidget(parent);
+      row->setObjectName(l.text);
+      auto* cells = new QHBoxLayout(row);
+      auto* text = new QLabel(QStringLiteral("Tedarikçi ödemesi ") + l.text, row);
+      text->setWordWrap(true);
+      cells->addWidget(text);
+      return row;
+    };
+    struct Resizes : QObject {
+      int count = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize) ++count;
+        return false;
+      }
+    } resizes;
+    QScrollArea scroll;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setAlignment(Qt::AlignTop);
+    auto* host = new QWidget(content);
+    auto* rows = new QVBoxLayout(host);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    column->addWidget(host);
+    ui::list::KeyedRows<Line> list(rows, &scroll, {make, {}});
+    scroll.setWidgetResizable(true);
+    scroll.setWidget(content);
+    scroll.resize(300, 200);
+    scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scroll));
+    Rows many;
+    for (int i = 0; i < 12; ++i) many.push_back({QString::number(i), {QString::number(i)}});
+    list.setRows(many);
+    QTest::qWait(50);
+    const int rowHeight = list.rowAt(0)->height();
+    QVERIFY(rowHeight > 0);
+    QCOMPARE(host->height(), 12 * rowHeight);
+    for (std::size_t i = 0; i < list.size(); ++i) list.rowAt(i)->installEventFilter(&resizes);
+
+    many.insert(many.begin(), {QStringLiteral("new"), {QStringLiteral("new")}});
+    list.setRows(many);
+    QCOMPARE(resizes.count, 0);
+    QCOMPARE(host->height(), 13 * rowHeight);
+    for (std::size_t i = 1; i < list.size(); ++i)
+      QCOMPARE(list.rowAt(i)->geometry(),
+               QRect(0, static_cast<int>(i) * rowHeight, host->width(), rowHeight));
   }
 
   void withoutAScrollAreaEveryRowIsMade() {

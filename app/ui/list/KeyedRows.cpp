@@ -1,5 +1,6 @@
 #include "ui/list/KeyedRows.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayoutItem>
 #include <QScrollArea>
@@ -49,21 +50,43 @@ class Watcher final : public QObject {
 // widget shown lays them out, so a row shown is in its place.
 class Batch {
  public:
-  // `atOnce`: the list and the layouts around it are laid out when the
-  // batch ends (a list whose rows are made as they scroll, read by place at
-  // once); else Qt lays them out on the next turn of the loop, after the
-  // scroll area gave the list its new height, so no row is first squeezed
-  // into the old height and then given its own back.
-  Batch(QLayout* layout, bool atOnce) : layout_(layout), was_(layout->isEnabled()), atOnce_(atOnce) {
+  // `scroll`: the list lies in it and is laid out when the batch ends (a
+  // list whose rows are made as they scroll, read by place at once); else
+  // Qt lays it out on the next turn of the loop, after the layouts around it
+  // gave the list its new height, so no row is first squeezed into the old
+  // height and then given its own back.
+  Batch(QLayout* layout, QScrollArea* scroll) : layout_(layout), was_(layout->isEnabled()), scroll_(scroll) {
     layout_->setEnabled(false);
   }
   ~Batch() {
     layout_->setEnabled(was_);
-    if (!atOnce_) return;
-    for (QWidget* w = layout_->parentWidget(); w && w->isVisible() && w->layout(); w = w->parentWidget()) {
-      w->layout()->activate();
-      if (w->isWindow()) break;
+    if (!scroll_) return;
+    QWidget* list = layout_->parentWidget();
+    if (!list || !list->isVisible()) return;
+    // From the outside in: the scroll area sizes its widget for the list's
+    // new height, each layout on the way gives the one inside its height,
+    // and the list lays its rows out once, in the height they will keep.
+    std::vector<QWidget*> chain;  // the list, then the widgets around it up to the scroll area's
+    for (QWidget* w = list; w; w = w->parentWidget()) {
+      chain.push_back(w);
+      if (w == scroll_->widget()) break;
+      if (w->isWindow() || !w->layout()) {
+        chain.clear();
+        break;
+      }
     }
+    if (chain.empty()) {  // not in the scroll area's widget: each layout from the list out
+      for (QWidget* w = list; w && w->isVisible() && w->layout(); w = w->parentWidget()) {
+        w->layout()->activate();
+        if (w->isWindow()) break;
+      }
+      return;
+    }
+    for (QWidget* w : chain) w->updateGeometry();
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroll_, &request);
+    for (auto w = chain.rbegin(); w != chain.rend(); ++w)
+      if ((*w)->layout()) (*w)->layout()->activate();
   }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
@@ -71,7 +94,7 @@ class Batch {
  private:
   QLayout* layout_;
   bool was_;
-  bool atOnce_;
+  QScrollArea* scroll_;
 };
 
 }  // namespace
@@ -165,7 +188,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
   // item, and the others keep theirs (with the sizes the layout knows of
   // them). Items that came out of order go and come again in their places.
   // The layout is held still until all are placed.
-  const Batch batch(layout_, scroll_ != nullptr);
+  const Batch batch(layout_, scroll_.data());
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   const auto madeNow = [this](const Slot& s, std::size_t i) {
     return !s.row && (!scroll_ || i < kRowsAtOnce || s.remake);
@@ -218,7 +241,7 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
-  const Batch batch(layout_, scroll_ != nullptr);
+  const Batch batch(layout_, scroll_.data());
   // What the view shows and half a view's height above and below it, in
   // the list's own coordinates.
   const int view = scroll_->viewport()->height();

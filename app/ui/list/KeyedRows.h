@@ -131,11 +131,14 @@ class KeyedRows : public KeyedRowsCore {
   // Shows `rows` in their order (see the head of this file).
   void setRows(std::vector<Row<T>> rows) {
     const std::vector<Slot>& now = slotsNow();
-    // Most rows stay in their places: a key is looked for in its own place
-    // first, and among all the old keys only when it is not there.
+    // Most rows stay in their places, or move by one (a row added or gone
+    // above them): a key is looked for there first, and among all the old
+    // keys only when it is not there.
     std::unordered_map<QString, std::size_t> old;
     auto oldPlace = [&](const QString& key, std::size_t at) {
       if (at < now.size() && now[at].key == key) return at;
+      if (at > 0 && at - 1 < now.size() && now[at - 1].key == key) return at - 1;
+      if (at + 1 < now.size() && now[at + 1].key == key) return at + 1;
       if (old.empty()) {
         old.reserve(now.size());
         for (std::size_t i = 0; i < now.size(); ++i) old.emplace(now[i].key, i);
