@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "Data/Money.h"
 #include "Utulity/CustomDateTimeConvert.h"
@@ -20,6 +21,19 @@ QString t(const char* key) {
 QString num(std::int64_t v) {
   return QString::number(v);
 }
+
+// Texts that repeat from row to row (a type's name), converted once a list.
+class Names {
+ public:
+  const QString& operator()(const std::string& s) {
+    auto [at, added] = seen_.try_emplace(s);
+    if (added) at->second = q(s);
+    return at->second;
+  }
+
+ private:
+  std::unordered_map<std::string, QString> seen_;
+};
 
 Cell text(QString s, int flex = 1, Align align = Align::Left, QString name = {}) {
   Cell c;
@@ -135,6 +149,9 @@ std::vector<SectionRow> movementSections(const Reconciliations& rc, const Sizes&
         sizes.title, QStringLiteral("tillTransactionHeader"),
         {text(t("tarih"), 3), text(t("islem_tipi"), 2), text(t("hareket_tipi"), 2), text(t("odeme_tipi"), 2),
          text(t("aciklama"), 2), text(t("durum"), 1, Align::Centre), text(t("tutar"), 2, Align::Right)});
+    Names names;
+    const QString pending = t("onay_bekliyor");
+    const QString rejected = t("reddedildi");
     for (std::size_t i = 0; i < rc.caseTransaction.size(); ++i) {
       const CaseTransaction& ct = rc.caseTransaction[i];
       Cell status;
@@ -144,16 +161,15 @@ std::vector<SectionRow> movementSections(const Reconciliations& rc, const Sizes&
       status.align = Align::Centre;
       // A movement not approved says so: it counts in no sum until its
       // approver (at the back office or on a phone) decides.
-      if (ct.isApprove != kApproved)
-        status.text = t(ct.isApprove == kPending ? "onay_bekliyor" : "reddedildi");
+      if (ct.isApprove != kApproved) status.text = ct.isApprove == kPending ? pending : rejected;
       Cell amount = text(q(money::text(ct.amount, ct.currencyTypeSymbol)), 2, Align::Right,
                          QStringLiteral("tillTransactionAmount"));
       amount.wrap = false;
-      out.push_back(row(QStringLiteral("transaction:%1").arg(ct.id), QStringLiteral("tillTransactionRow"),
+      out.push_back(row(QStringLiteral("transaction:") + num(ct.id), QStringLiteral("tillTransactionRow"),
                         stripe(i),
                         {text(q(dateToStringWithouthHour(ct.createDate)), 3),
-                         text(q(ct.transactionTypeName), 2), text(q(ct.caseTransactionItemTypeName), 2),
-                         text(q(ct.paymentTypeName), 2), text(q(ct.name), 2), status, amount}));
+                         text(names(ct.transactionTypeName), 2), text(names(ct.caseTransactionItemTypeName), 2),
+                         text(names(ct.paymentTypeName), 2), text(q(ct.name), 2), status, amount}));
     }
     for (std::size_t i = 0; i < rc.summaryCaseTransaction.size(); ++i)
       out.push_back(movementSummary(QStringLiteral("transactionSummary:%1").arg(i),

@@ -37,7 +37,7 @@ constexpr auto kCaseTransactionFields = rec::fields<CaseTransaction>(
 }  // namespace
 
 CaseTransaction CaseTransaction::fromJson(rec::Element e) {
-  return rec::readFields(e, "CaseTransaction", kCaseTransactionFields);
+  return rec::readIndexed(e, "CaseTransaction", kCaseTransactionFields);
 }
 
 rec::Json CaseTransaction::toJson() const {

@@ -68,6 +68,9 @@ MyCaseTransactionState::MyCaseTransactionState() {
   auto* content = new QWidget(scroll_);
   content->setObjectName(QStringLiteral("tillContent"));
   content->setStyleSheet(sheet::background(QStringLiteral("QWidget#tillContent"), Qt::white));
+  // Plain white under everything, anchored at the top: a list that grows
+  // repaints the rows that moved, not the filters above them.
+  content->setAttribute(Qt::WA_StaticContents);
   auto* contentColumn = new QVBoxLayout(content);
   contentColumn->setAlignment(Qt::AlignTop);
 
