@@ -78,6 +78,16 @@ inline constexpr int kWaitMs = 10000;
 
 namespace uitest {
 
+// Counts the resize events of the widgets it is installed on (a row laid out
+// anew is resized; one that only moves is not).
+struct ResizeCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Resize) ++count;
+    return false;
+  }
+};
+
 #ifndef Q_MOC_RUN
 // Waits for a page's result: *out holds it and *done turns true once the page
 // is gone.

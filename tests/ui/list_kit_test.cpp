@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "UiTestUtil.h"
 #include "ui/list/KeyedRows.h"
 
 namespace {
@@ -275,13 +276,7 @@ class ListKitTest : public QObject {
       cells->addWidget(text);
       return row;
     };
-    struct Resizes : QObject {
-      int count = 0;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Resize) ++count;
-        return false;
-      }
-    } resizes;
+    uitest::ResizeCounter resizes;
     QScrollArea scroll;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);

@@ -1037,13 +1037,7 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
         QTRY_COMPARE(page->lines()->rowCount(), n);
       }
       QTest::qWait(50);  // the list's own late steps settle
-      struct Resizes : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-          if (e->type() == QEvent::Resize) ++count;
-          return false;
-        }
-      } resizes;
+      uitest::ResizeCounter resizes;
       OrderLinesView* lines = page->lines();
       for (int i = 0; i < lines->rowCount(); ++i) {
         lines->row(i)->installEventFilter(&resizes);
