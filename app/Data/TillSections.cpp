@@ -165,11 +165,11 @@ std::vector<SectionRow> movementSections(const Reconciliations& rc, const Sizes&
       Cell amount = text(q(money::text(ct.amount, ct.currencyTypeSymbol)), 2, Align::Right,
                          QStringLiteral("tillTransactionAmount"));
       amount.wrap = false;
-      out.push_back(row(QStringLiteral("transaction:") + num(ct.id), QStringLiteral("tillTransactionRow"),
-                        stripe(i),
-                        {text(q(dateToStringWithouthHour(ct.createDate)), 3),
-                         text(names(ct.transactionTypeName), 2), text(names(ct.caseTransactionItemTypeName), 2),
-                         text(names(ct.paymentTypeName), 2), text(q(ct.name), 2), status, amount}));
+      out.push_back(
+          row(QStringLiteral("transaction:") + num(ct.id), QStringLiteral("tillTransactionRow"), stripe(i),
+              {text(q(dateToStringWithouthHour(ct.createDate)), 3), text(names(ct.transactionTypeName), 2),
+               text(names(ct.caseTransactionItemTypeName), 2), text(names(ct.paymentTypeName), 2),
+               text(q(ct.name), 2), status, amount}));
     }
     for (std::size_t i = 0; i < rc.summaryCaseTransaction.size(); ++i)
       out.push_back(movementSummary(QStringLiteral("transactionSummary:%1").arg(i),

@@ -408,7 +408,8 @@ bool SectionList::moved(QWidget* w, const till::SectionRow& was, const till::Sec
   for (std::size_t k = 0; k < now.cells.size(); ++k) {
     const till::Cell& c = now.cells[k];
     if (c.kind == CellKind::Text || c.item == was.cells[k].item) continue;
-    if (QWidget* b = layout->itemAt(static_cast<int>(k))->widget()) b->setProperty("row", static_cast<int>(c.item));
+    if (QWidget* b = layout->itemAt(static_cast<int>(k))->widget())
+      b->setProperty("row", static_cast<int>(c.item));
   }
   if (was.look != now.look) setStripe(w, now.look);
   return true;
