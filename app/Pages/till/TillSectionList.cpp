@@ -390,33 +390,7 @@ bool SectionList::refreshCell(QWidget* w, const till::Cell& was, const till::Cel
   return false;
 }
 
-bool SectionList::moved(QWidget* w, const till::SectionRow& was, const till::SectionRow& now) {
-  // A movement added above a row moves it: another stripe and other places
-  // in the reconciliation's lists, the same texts. Only those change.
-  const auto striped = [](Look l) { return l == Look::Shaded || l == Look::White; };
-  if (!striped(was.look) || !striped(now.look) || was.cells.size() != now.cells.size() ||
-      was.name != now.name || was.bold != now.bold || was.size != now.size || was.action != now.action ||
-      was.transactionId != now.transactionId || was.table != now.table)
-    return false;
-  for (std::size_t k = 0; k < now.cells.size(); ++k) {
-    till::Cell c = was.cells[k];
-    c.item = now.cells[k].item;
-    if (!(c == now.cells[k])) return false;
-  }
-  QLayout* layout = w->layout();
-  if (!layout || layout->count() != static_cast<int>(now.cells.size())) return false;
-  for (std::size_t k = 0; k < now.cells.size(); ++k) {
-    const till::Cell& c = now.cells[k];
-    if (c.kind == CellKind::Text || c.item == was.cells[k].item) continue;
-    if (QWidget* b = layout->itemAt(static_cast<int>(k))->widget())
-      b->setProperty("row", static_cast<int>(c.item));
-  }
-  if (was.look != now.look) setStripe(w, now.look);
-  return true;
-}
-
 bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now) {
-  if (moved(w, was, now)) return true;
   if (was.size != now.size || was.table != now.table || was.action != now.action) return false;
   if (isTitle(now.look) && was.look == now.look) {
     auto* l = qobject_cast<QLabel*>(w);
@@ -436,9 +410,13 @@ bool SectionList::refresh(QWidget* w, const till::SectionRow& was, const till::S
     const till::Cell& b = now.cells[k];
     if (a.kind != b.kind || a.flex != b.flex || a.wrap != b.wrap) return false;
   }
-  for (std::size_t k = 0; k < now.cells.size(); ++k)
+  // A cell as it was (in a row as bold as it was) is left alone: a row that
+  // only moved under a new one changes its stripe and its buttons' places.
+  for (std::size_t k = 0; k < now.cells.size(); ++k) {
+    if (was.bold == now.bold && was.cells[k] == now.cells[k]) continue;
     if (!refreshCell(layout->itemAt(static_cast<int>(k))->widget(), was.cells[k], now.cells[k], now))
       return false;
+  }
   if (was.look != now.look) setStripe(w, now.look);
   if (was.name != now.name) w->setObjectName(now.name);
   if (now.transactionId != was.transactionId && now.transactionId)

@@ -44,9 +44,6 @@ class SectionList {
   // A list row's stripe (shade or white) follows its place in the list.
   static void setStripe(QWidget* row, till::Look look);
   bool refresh(QWidget* w, const till::SectionRow& was, const till::SectionRow& now);
-  // Refreshes a row that only moved (its stripe and its buttons' places);
-  // false when more changed.
-  static bool moved(QWidget* w, const till::SectionRow& was, const till::SectionRow& now);
   QWidget* cell(const till::SectionRow& r, const till::Cell& c, QWidget* parent) const;
   void connectCell(QToolButton* b, till::CellKind kind) const;
   bool refreshCell(QWidget* w, const till::Cell& was, const till::Cell& now, const till::SectionRow& r) const;
