@@ -312,6 +312,73 @@ class ListKitTest : public QObject {
                QRect(0, static_cast<int>(i) * rowHeight, host->width(), rowHeight));
   }
 
+  // A list made whole, in blocks of 4 rows: a row added at the end changes
+  // its block only (the other blocks keep their layout items); a row removed
+  // or added above moves the rows after it across the blocks, each row kept,
+  // in list order among the children; blocks left without rows go.
+  void aListInBlocksTouchesOnlyTheBlocksThatChanged() {
+    Fixture f(false);
+    f.list.setBlockRows(4);
+    f.scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+    QStringList keys;
+    for (int i = 0; i < 10; ++i) keys << QString::number(i);
+    const auto keyed = [](const QStringList& k) {
+      Rows out;
+      for (const QString& key : k) out.push_back({key, {QStringLiteral("Satır ") + key}});
+      return out;
+    };
+    const auto texts = [](const QStringList& k) {
+      QStringList out;
+      for (const QString& key : k) out << QStringLiteral("Satır ") + key;
+      return out;
+    };
+    const auto blocks = [&] {
+      std::vector<QLayout*> out;
+      for (int i = 0; i < f.column->count(); ++i) out.push_back(f.column->itemAt(i)->widget()->layout());
+      return out;
+    };
+    const auto counts = [&] {
+      std::vector<int> out;
+      for (QLayout* b : blocks()) out.push_back(b->count());
+      return out;
+    };
+    f.list.setRows(keyed(keys));
+    QCOMPARE(counts(), std::vector<int>({4, 4, 2}));
+    QCOMPARE(f.shownTexts(), texts(keys));
+    std::vector<QLayoutItem*> firstTwo;
+    for (int b = 0; b < 2; ++b)
+      for (int i = 0; i < 4; ++i) firstTwo.push_back(blocks()[static_cast<std::size_t>(b)]->itemAt(i));
+
+    keys << QStringLiteral("10");
+    f.list.setRows(keyed(keys));
+    QCOMPARE(counts(), std::vector<int>({4, 4, 3}));
+    for (int b = 0; b < 2; ++b)
+      for (int i = 0; i < 4; ++i)
+        QCOMPARE(blocks()[static_cast<std::size_t>(b)]->itemAt(i),
+                 firstTwo[static_cast<std::size_t>(b * 4 + i)]);
+
+    std::vector<QPointer<QWidget>> rows;
+    for (std::size_t i = 0; i < f.list.size(); ++i) rows.emplace_back(f.list.rowAt(i));
+    keys.removeAt(1);  // every row after it moves up, two of them into the block before
+    f.list.setRows(keyed(keys));
+    QCOMPARE(counts(), std::vector<int>({4, 4, 2}));
+    QCOMPARE(f.shownTexts(), texts(keys));
+    QCOMPARE(f.list.row(QStringLiteral("4")), rows[4].data());
+    QTRY_VERIFY(f.list.row(QStringLiteral("4"))->isVisible());
+    QCOMPARE(f.made, 11);
+
+    keys.prepend(QStringLiteral("new"));  // every row moves down, the first of each block into the next
+    f.list.setRows(keyed(keys));
+    QCOMPARE(counts(), std::vector<int>({4, 4, 3}));
+    QCOMPARE(f.shownTexts(), texts(keys));
+
+    keys = keys.mid(0, 3);
+    f.list.setRows(keyed(keys));
+    QCOMPARE(counts(), std::vector<int>({3}));
+    QCOMPARE(f.shownTexts(), texts(keys));
+  }
+
   void withoutAScrollAreaEveryRowIsMade() {
     Fixture f(false);
     Rows many;

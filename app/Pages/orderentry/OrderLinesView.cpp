@@ -215,6 +215,7 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
       ui::list::Delegate<Shown>{
           [this](const Shown& s, QWidget* parent) { return make(s, parent); },
           [this](QWidget* w, const Shown& was, const Shown& now) { return refresh(w, was, now); }});
+  list_->setBlockRows(16);
   // The list keeps to its end while the rows it was just given are laid out:
   // the range grows in steps (rows, then wrapped names) after the rebuild.
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
@@ -255,6 +256,7 @@ void OrderLinesView::layOut() {
   const int height = std::max(viewport()->height(), need);
   if (content_->size() != QSize(width, height)) content_->resize(width, height);
   column_->activate();
+  list_->layOutBlocks();
   for (const QPointer<SwipeRow>& row : unshown_)
     if (row) row->show();
   unshown_.clear();
@@ -423,8 +425,10 @@ SwipeRow* OrderLinesView::separatorRow(QWidget* parent, bool separatorPrice) {
   return new SwipeRow(content, start, end, nullptr, parent);
 }
 
-QWidget* OrderLinesView::make(const Shown& s, QWidget* parent) {
-  SwipeRow* row = s.row.separator ? separatorRow(parent, s.option) : productRow(s, parent);
+QWidget* OrderLinesView::make(const Shown& s, QWidget* /*parent*/) {
+  // Made apart and then put in the list: its widgets join the shown page
+  // once, with the row, and not one by one as they are put together.
+  SwipeRow* row = s.row.separator ? separatorRow(nullptr, s.option) : productRow(s, nullptr);
   // Made at the width it gets in the list: its first height is its last.
   row->resize(viewport()->width(), row->height());
   // Shown once the list has been laid out with it (a hidden row keeps its
@@ -472,7 +476,8 @@ bool OrderLinesView::refresh(QWidget* w, const Shown& was, const Shown& now) {
 
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
-  const std::vector<std::string> keys = OrderEntry::rowKeys(rows);
+  std::vector<std::string> keys = OrderEntry::rowKeys(rows);
+  std::vector<QString> keyTexts(keys.size());
   std::vector<ui::list::Row<Shown>> shown;
   shown.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -481,8 +486,11 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     // The order's vector may move: the shown copy keeps no pointer into it.
     s.row.product = nullptr;
     s.row.group = nullptr;
-    shown.push_back({QString::fromStdString(keys[i]), std::move(s)});
+    keyTexts[i] = i < keys_.size() && keys_[i] == keys[i] ? keyTexts_[i] : QString::fromStdString(keys[i]);
+    shown.push_back({keyTexts[i], std::move(s)});
   }
+  keys_ = std::move(keys);
+  keyTexts_ = std::move(keyTexts);
   list_->setRows(std::move(shown));
   // What a rebuild did to a kept row: its panes close.
   for (std::size_t i = 0; i < list_->size(); ++i)

@@ -125,6 +125,10 @@ class OrderLinesView final : public QScrollArea {
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::unique_ptr<ui::list::KeyedRows<Shown>> list_;
+  // The rows' keys as last given, and as the list's texts (made again only
+  // for a key that changed).
+  std::vector<std::string> keys_;
+  std::vector<QString> keyTexts_;
   std::vector<QPointer<SwipeRow>> unshown_;  // made, shown by the next layOut()
   bool laidOut_ = true;                      // layOut() has nothing to do
   bool stickToEnd_ = false;

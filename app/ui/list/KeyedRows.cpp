@@ -182,7 +182,97 @@ void KeyedRowsCore::order() {
   }
 }
 
+void KeyedRowsCore::setBlockRows(std::size_t rows) {
+  blockRows_ = scroll_ ? 0 : rows;
+}
+
+QWidget* KeyedRowsCore::block(std::size_t b) {
+  while (blocks_.size() <= b) {
+    auto* w = new QWidget(host());
+    w->setObjectName(QStringLiteral("rowBlock"));
+    // Growing keeps what is drawn: the rows repaint what moved.
+    w->setAttribute(Qt::WA_StaticContents);
+    auto* rows = new QVBoxLayout(w);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(layout_->spacing());
+    layout_->addWidget(w);
+    blocks_.push_back(w);
+    if (host()->isVisible()) w->show();  // its rows show with it
+  }
+  return blocks_[b];
+}
+
+void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+  // Each block holds its share of the rows in list order; a block whose rows
+  // are the ones it holds (in that order) is not touched. A row that comes
+  // into another block moves there and stays shown.
+  for (QWidget* w : dropped) drop(w);
+  slots_ = std::move(next);
+  const std::size_t count = (slots_.size() + blockRows_ - 1) / blockRows_;
+  for (std::size_t b = 0; b < count; ++b) {
+    QWidget* here = block(b);
+    auto* rows = static_cast<QVBoxLayout*>(here->layout());
+    const std::size_t first = b * blockRows_;
+    const std::size_t end = std::min(slots_.size(), first + blockRows_);
+    bool same = static_cast<std::size_t>(rows->count()) == end - first;
+    for (std::size_t i = first; i < end; ++i) {
+      Slot& s = slots_[i];
+      s.from = static_cast<std::size_t>(-1);
+      s.remake = false;
+      if (!s.row) {
+        s.row = makeFor(i, here);
+        same = false;
+      } else if (same && rows->itemAt(static_cast<int>(i - first))->widget() != s.row) {
+        same = false;
+      }
+    }
+    if (same) continue;
+    // Held still while its rows come: a row shown lays its block out.
+    rows->setEnabled(false);
+    while (QLayoutItem* item = rows->takeAt(0)) delete item;
+    for (std::size_t i = first; i < end; ++i) {
+      QWidget* row = slots_[i].row;
+      if (row->parentWidget() != here) {
+        const bool shown = row->isVisible();
+        row->setParent(here);
+        if (shown) row->show();
+      }
+      rows->addWidget(row);
+    }
+    // The block's children in list order (a row moved in from the block
+    // after it came last).
+    std::size_t inOrder = first;
+    for (const QObject* kid : here->children())
+      if (inOrder < end && kid == slots_[inOrder].row) ++inOrder;
+    if (inOrder != end)
+      for (std::size_t i = first; i < end; ++i) slots_[i].row->raise();
+    rows->setEnabled(true);
+    // Its new size is asked for: of the block, and of the list's layout
+    // that holds it (a layout inside another one is not told by the block).
+    here->updateGeometry();
+    layout_->invalidate();
+    if (std::find(changedBlocks_.begin(), changedBlocks_.end(), here) == changedBlocks_.end())
+      changedBlocks_.emplace_back(here);
+  }
+  while (blocks_.size() > count) {
+    QWidget* gone = blocks_.back();
+    blocks_.pop_back();
+    layout_->removeWidget(gone);
+    drop(gone);
+  }
+}
+
+void KeyedRowsCore::layOutBlocks() {
+  for (const QPointer<QWidget>& b : changedBlocks_)
+    if (b && b->layout()) b->layout()->activate();
+  changedBlocks_.clear();
+}
+
 void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+  if (blockRows_ > 0) {
+    placeInBlocks(std::move(next), dropped);
+    return;
+  }
   // The layout keeps the items of the rows (and rooms) that stay, in the
   // order they had: a row added, removed or made anew takes or gives one
   // item, and the others keep theirs (with the sizes the layout knows of

@@ -76,6 +76,17 @@ class KeyedRowsCore {
   KeyedRowsCore& operator=(const KeyedRowsCore&) = delete;
 
   std::size_t size() const { return slots_.size(); }
+
+  // A list made whole (no scroll area) can keep its rows in blocks of `rows`,
+  // each block a widget of its own in the list's layout: a change touches
+  // the blocks whose rows changed, and laying the list out asks the others
+  // nothing (a long order that gets a line at its end lays out one block).
+  // Given before the first rows. The rows' parents are then their blocks.
+  void setBlockRows(std::size_t rows);
+  // Lays out the blocks that changed since the last call (after the
+  // layouts around the list gave it its size).
+  void layOutBlocks();
+
   // Rows made so far (the others hold their room with a spacer).
   std::size_t madeCount() const;
   // The row at `index` / of `key`; nullptr when not made yet (or no such row).
@@ -112,18 +123,26 @@ class KeyedRowsCore {
  private:
   void makeAt(std::size_t index);
   void order();
+  void placeInBlocks(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
+  QWidget* block(std::size_t b);
   int estimate() const;
 
   QVBoxLayout* layout_;
   QPointer<QScrollArea> scroll_;
   std::vector<Slot> slots_;
   std::unique_ptr<QObject> watcher_;
+  std::size_t blockRows_ = 0;
+  std::vector<QWidget*> blocks_;
+  std::vector<QPointer<QWidget>> changedBlocks_;
   long long madeHeights_ = 0;
   long long madeRows_ = 0;
 };
 
 template <class T>
 class KeyedRows : public KeyedRowsCore {
+  // Keys looked for by a walk over the old ones before a map of them is made.
+  static constexpr std::size_t kWalks = 4;
+
  public:
   KeyedRows(QVBoxLayout* layout, QScrollArea* scroll, Delegate<T> delegate)
       : KeyedRowsCore(layout, scroll), delegate_(std::move(delegate)) {}
@@ -133,12 +152,20 @@ class KeyedRows : public KeyedRowsCore {
     const std::vector<Slot>& now = slotsNow();
     // Most rows stay in their places, or move by one (a row added or gone
     // above them): a key is looked for there first, and among all the old
-    // keys only when it is not there.
+    // keys only when it is not there: the first few such keys (a new row or
+    // two) by a walk over them, more through a map of them.
     std::unordered_map<QString, std::size_t> old;
+    std::size_t walks = 0;
     auto oldPlace = [&](const QString& key, std::size_t at) {
       if (at < now.size() && now[at].key == key) return at;
       if (at > 0 && at - 1 < now.size() && now[at - 1].key == key) return at - 1;
       if (at + 1 < now.size() && now[at + 1].key == key) return at + 1;
+      if (old.empty() && walks < kWalks) {
+        ++walks;
+        for (std::size_t i = 0; i < now.size(); ++i)
+          if (now[i].key == key) return i;
+        return now.size();
+      }
       if (old.empty()) {
         old.reserve(now.size());
         for (std::size_t i = 0; i < now.size(); ++i) old.emplace(now[i].key, i);
