@@ -289,8 +289,13 @@ void FakeBackOffice::prepareCatalogue() {
 }
 
 FakeReply FakeBackOffice::okText(const std::string& result, int recordCount) {
+  // Written once into the reply (a long result is not copied piece by piece).
+  const std::string tail =
+      ",\"valid\":[],\"id\":0,\"recordCount\":" + std::to_string(recordCount) + ",\"status\":200}";
   FakeReply r;
-  r.body = QByteArray::fromStdString(envelopeText(result, rec::Json::array(), recordCount, 200));
+  r.body.reserve(static_cast<qsizetype>(result.size() + tail.size() + 16));
+  r.body.append("{\"result\":").append(result.data(), static_cast<qsizetype>(result.size()));
+  r.body.append(tail.data(), static_cast<qsizetype>(tail.size()));
   return r;
 }
 

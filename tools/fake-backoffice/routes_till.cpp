@@ -128,6 +128,7 @@ std::string TillRoutes::reconciliationText(int userId, const rec::Json& p) const
     return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
   };
   std::string out = "{";
+  out.reserve(lastSize_ + lastSize_ / 8 + 256);
   bool first = true;
   for (const auto& [key, value] : a.r.items()) {
     if (!first) out += ',';
@@ -151,6 +152,7 @@ std::string TillRoutes::reconciliationText(int userId, const rec::Json& p) const
     out += ']';
   }
   out += '}';
+  lastSize_ = out.size();
   return out;
 }
 

@@ -92,6 +92,7 @@ struct TillRoutes {
   // Transactions as last written, by where they are kept (with what they
   // were then, to tell whether they changed since).
   mutable std::unordered_map<const rec::Json*, std::pair<rec::Json, std::string>> written_;
+  mutable std::size_t lastSize_ = 0;  // of the last answer written
   void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
                  int paymentTypeId) const;
 
