@@ -22,6 +22,7 @@ namespace {
 struct Line {
   QString text;
   bool tall = false;  // a tall line cannot be refreshed in place
+  bool wide = false;  // a wide line is twice as high, refreshed in place
   bool operator==(const Line&) const = default;
 };
 
@@ -48,13 +49,14 @@ struct Fixture {
                 ++made;
                 auto* label = new QLabel(l.text, parent);
                 label->setObjectName(QStringLiteral("line"));
-                label->setFixedHeight(l.tall ? 60 : 20);
+                label->setFixedHeight(l.tall ? 60 : l.wide ? 40 : 20);
                 return label;
               },
               [this](QWidget* row, const Line& was, const Line& now) {
                 if (was.tall != now.tall) return false;
                 ++refreshed;
                 static_cast<QLabel*>(row)->setText(now.text);
+                row->setFixedHeight(now.tall ? 60 : now.wide ? 40 : 20);
                 return true;
               }}) {
     column->setContentsMargins(0, 0, 0, 0);
@@ -377,6 +379,33 @@ class ListKitTest : public QObject {
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({3}));
     QCOMPARE(f.shownTexts(), texts(keys));
+  }
+
+  // A row refreshed in place to another height changes its block's height
+  // at once: the list and its blocks laid out, before the loop turns, every
+  // row lies under the one before it.
+  void aRowRefreshedToAnotherHeightResizesItsBlockAtOnce() {
+    Fixture f(false);
+    f.list.setBlockRows(4);
+    f.scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+    Rows rows;
+    for (int i = 0; i < 8; ++i) rows.push_back({QString::number(i), {QStringLiteral("Satır %1").arg(i)}});
+    f.list.setRows(rows);
+    QTRY_COMPARE(f.list.rowAt(7)->isVisible(), true);
+    const int before = f.refreshed;
+    rows[1].data.wide = true;
+    f.list.setRows(rows);
+    QCOMPARE(f.refreshed, before + 1);
+    f.column->activate();
+    f.list.layOutBlocks();
+    int y = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+      QWidget* row = f.list.rowAt(i);
+      QCOMPARE(row->mapTo(f.content, QPoint(0, 0)).y(), y);
+      QCOMPARE(row->height(), i == 1 ? 40 : 20);
+      y += row->height();
+    }
   }
 
   void withoutAScrollAreaEveryRowIsMade() {

@@ -215,10 +215,13 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
     const std::size_t first = b * blockRows_;
     const std::size_t end = std::min(slots_.size(), first + blockRows_);
     bool same = static_cast<std::size_t>(rows->count()) == end - first;
+    bool refreshed = false;  // a row of it refreshed in place: the block is laid out again
     for (std::size_t i = first; i < end; ++i) {
       Slot& s = slots_[i];
       s.from = static_cast<std::size_t>(-1);
       s.remake = false;
+      refreshed = refreshed || s.refreshed;
+      s.refreshed = false;
       if (!s.row) {
         s.row = makeFor(i, here);
         same = false;
@@ -226,7 +229,10 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
         same = false;
       }
     }
-    if (same) continue;
+    if (same) {
+      if (refreshed) changedBlock(here);
+      continue;
+    }
     // Held still while its rows come: a row shown lays its block out.
     rows->setEnabled(false);
     while (QLayoutItem* item = rows->takeAt(0)) delete item;
@@ -247,12 +253,7 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
     if (inOrder != end)
       for (std::size_t i = first; i < end; ++i) slots_[i].row->raise();
     rows->setEnabled(true);
-    // Its new size is asked for: of the block, and of the list's layout
-    // that holds it (a layout inside another one is not told by the block).
-    here->updateGeometry();
-    layout_->invalidate();
-    if (std::find(changedBlocks_.begin(), changedBlocks_.end(), here) == changedBlocks_.end())
-      changedBlocks_.emplace_back(here);
+    changedBlock(here);
   }
   while (blocks_.size() > count) {
     QWidget* gone = blocks_.back();
@@ -260,6 +261,15 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
     layout_->removeWidget(gone);
     drop(gone);
   }
+}
+
+void KeyedRowsCore::changedBlock(QWidget* block) {
+  // Its new size is asked for: of the block, and of the list's layout that
+  // holds it (a layout inside another one is not told by the block).
+  block->updateGeometry();
+  layout_->invalidate();
+  if (std::find(changedBlocks_.begin(), changedBlocks_.end(), block) == changedBlocks_.end())
+    changedBlocks_.emplace_back(block);
 }
 
 void KeyedRowsCore::layOutBlocks() {
@@ -303,6 +313,7 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];
     s.from = kNone;
+    s.refreshed = false;
     if (stays[i]) continue;
     const bool made = madeNow(s, i);
     if (made) {

@@ -100,8 +100,9 @@ class KeyedRowsCore {
   struct Slot {
     QString key;
     QWidget* row = nullptr;
-    int room = 0;         // the spacer's height while no row is made
-    bool remake = false;  // its row changed and goes: the new one is made at once
+    int room = 0;            // the spacer's height while no row is made
+    bool remake = false;     // its row changed and goes: the new one is made at once
+    bool refreshed = false;  // its row was refreshed in place (it may take another height)
     // Where its item was in the list before (none: a new key); set when the
     // rows are given, read when they are placed.
     std::size_t from = static_cast<std::size_t>(-1);
@@ -125,6 +126,7 @@ class KeyedRowsCore {
   void order();
   void placeInBlocks(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
   QWidget* block(std::size_t b);
+  void changedBlock(QWidget* block);
   int estimate() const;
 
   QVBoxLayout* layout_;
@@ -187,10 +189,14 @@ class KeyedRows : public KeyedRowsCore {
         s = now[i];
         s.from = i;
         const T& was = data_[i];
-        if (s.row && !(was == r.data) && !(delegate_.refresh && delegate_.refresh(s.row, was, r.data))) {
-          dropped.push_back(s.row);  // made anew in its place
-          s.row = nullptr;
-          s.remake = true;
+        if (s.row && !(was == r.data)) {
+          if (delegate_.refresh && delegate_.refresh(s.row, was, r.data)) {
+            s.refreshed = true;
+          } else {
+            dropped.push_back(s.row);  // made anew in its place
+            s.row = nullptr;
+            s.remake = true;
+          }
         }
       }
       next.push_back(s);
