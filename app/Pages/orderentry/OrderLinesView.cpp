@@ -302,7 +302,7 @@ QWidget* OrderLinesView::actionButton(const QString& key, const char* colour,
   return b;
 }
 
-SwipeRow* OrderLinesView::productRow(const Shown& s, QWidget* parent) {
+SwipeRow* OrderLinesView::productRow(const Shown& s) {
   const OrderEntry::LineRow& r = s.row;
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
@@ -360,18 +360,15 @@ SwipeRow* OrderLinesView::productRow(const Shown& s, QWidget* parent) {
   endRow->addWidget(actionButton(QStringLiteral("ikram"), "#388e3c", [this](int row) {
     if (callbacks_.treat) callbacks_.treat(row);
   }));
-  auto* row = new SwipeRow(
-      content, start, end,
-      [this, content] {
-        const int at = placeOf(content);
-        if (at >= 0 && callbacks_.tap) callbacks_.tap(at);
-      },
-      parent);
+  auto* row = new SwipeRow(content, start, end, [this, content] {
+    const int at = placeOf(content);
+    if (at >= 0 && callbacks_.tap) callbacks_.tap(at);
+  });
   row->setProperty("rowColour", QVariant::fromValue(static_cast<uint>(r.colour)));
   return row;
 }
 
-SwipeRow* OrderLinesView::separatorRow(QWidget* parent, bool separatorPrice) {
+SwipeRow* OrderLinesView::separatorRow(bool separatorPrice) {
   auto* content = new QWidget();
   content->setObjectName(QStringLiteral("rowContent"));
   content->setAttribute(Qt::WA_StyledBackground, true);
@@ -422,13 +419,13 @@ SwipeRow* OrderLinesView::separatorRow(QWidget* parent, bool separatorPrice) {
     }));
   auto* end = new QWidget();
   new QHBoxLayout(end);
-  return new SwipeRow(content, start, end, nullptr, parent);
+  return new SwipeRow(content, start, end, nullptr);
 }
 
 QWidget* OrderLinesView::make(const Shown& s, QWidget* /*parent*/) {
   // Made apart and then put in the list: its widgets join the shown page
   // once, with the row, and not one by one as they are put together.
-  SwipeRow* row = s.row.separator ? separatorRow(nullptr, s.option) : productRow(s, nullptr);
+  SwipeRow* row = s.row.separator ? separatorRow(s.option) : productRow(s);
   // Made at the width it gets in the list: its first height is its last.
   row->resize(viewport()->width(), row->height());
   // Shown once the list has been laid out with it (a hidden row keeps its

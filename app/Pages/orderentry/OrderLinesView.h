@@ -108,8 +108,9 @@ class OrderLinesView final : public QScrollArea {
   // Shows `now` in a row drawn for `was` when only its texts, colour or
   // place differ; false when the row must be drawn anew.
   bool refresh(QWidget* w, const Shown& was, const Shown& now);
-  SwipeRow* productRow(const Shown& s, QWidget* parent);
-  SwipeRow* separatorRow(QWidget* parent, bool separatorPrice);
+  // A row without a parent (the list puts it in its place).
+  SwipeRow* productRow(const Shown& s);
+  SwipeRow* separatorRow(bool separatorPrice);
   QWidget* actionButton(const QString& key, const char* colour, std::function<void(int row)> action);
   // Runs `action` with the place of the row that holds `w`, after the
   // event (it may draw the list anew); nothing when the row left the list.
