@@ -342,7 +342,6 @@ void KeyedRowsCore::makeShown() {
   if (!scroll_ || !scroll_->widget()) return;
   QWidget* list = host();
   if (!list) return;
-  const Batch batch(layout_, scroll_.data());
   // What the view shows and half a view's height above and below it, in
   // the list's own coordinates.
   const int view = scroll_->viewport()->height();
@@ -352,14 +351,20 @@ void KeyedRowsCore::makeShown() {
   const int bottom = value + view + view / 2;
   // Where each row lies: one under the other, from their heights (whether or
   // not the list was laid out yet).
+  // The rows due are made together, the list held still meanwhile; with
+  // none due (most scroll steps and relayouts) nothing is laid out.
+  std::vector<std::size_t> due;
   int y = layout_->contentsMargins().top();
   const int gap = std::max(0, layout_->spacing());
   for (std::size_t i = 0; i < slots_.size() && y <= bottom; ++i) {
-    Slot& s = slots_[i];
+    const Slot& s = slots_[i];
     const int h = s.row ? s.row->sizeHint().height() : s.room;
-    if (!s.row && y + h >= top) makeAt(i);
+    if (!s.row && y + h >= top) due.push_back(i);
     y += h + gap;
   }
+  if (due.empty()) return;
+  const Batch batch(layout_, scroll_.data());
+  for (std::size_t i : due) makeAt(i);
 }
 
 }  // namespace ui::list
