@@ -95,14 +95,27 @@ int TillRoutes::addTransaction(int userId, int transactionTypeID, int paymentTyp
   return next;
 }
 
-QDateTime TillRoutes::createdAt(const rec::Json& createDate) const {
-  if (!createDate.is_string()) return {};
-  const std::string& text = createDate.get_ref<const std::string&>();
-  const auto known = createdAt_.find(text);
-  if (known != createdAt_.end()) return known->second;
-  const QDateTime d = parseDate(createDate);
-  createdAt_.emplace(text, d);
-  return d;
+const TillRoutes::Kept& TillRoutes::kept(const rec::Json& t) const {
+  auto [at, added] = kept_.try_emplace(&t);
+  Kept& k = at->second;
+  if (!added && k.json == t) return k;
+  k.json = t;
+  k.text = k.json.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
+  static const rec::Json none;
+  const auto value = [&k](const char* key) {
+    const auto v = k.json.find(key);
+    return v == k.json.end() ? &none : &*v;
+  };
+  k.userID = value("userID");
+  k.paymentTypeID = value("paymentTypeID");
+  k.isApprove = value("isApprove");
+  k.transactionTypeID = value("transactionTypeID");
+  k.amount = value("amount");
+  k.id = value("id");
+  k.paymentTypeName = value("paymentTypeName");
+  k.createDate = value("createDate");
+  k.created = k.createDate->is_string() ? parseDate(*k.createDate) : QDateTime();
+  return k;
 }
 
 rec::Json* TillRoutes::find(int id) {
@@ -121,8 +134,8 @@ rec::Json TillRoutes::reconciliation(int userId, const rec::Json& p) const {
 }
 
 std::string TillRoutes::reconciliationText(int userId, const rec::Json& p) const {
-  // Written member by member, the transactions from where they are kept:
-  // a till of a thousand movements is not copied to be written.
+  // Written member by member, the transactions from their kept texts: a
+  // till of a thousand movements is not copied to be written.
   const Answer a = answer(userId, p);
   const auto dump = [](const rec::Json& j) {
     return j.dump(-1, ' ', false, rec::Json::error_handler_t::replace);
@@ -140,14 +153,9 @@ std::string TillRoutes::reconciliationText(int userId, const rec::Json& p) const
       continue;
     }
     out += '[';
-    // A transaction is written once while it stays as it was written.
-    if (written_.size() > 2 * transactions.size() + 16) written_.clear();
     for (std::size_t i = 0; i < a.transactions.size(); ++i) {
       if (i > 0) out += ',';
-      const rec::Json& t = *a.transactions[i];
-      auto [at, added] = written_.try_emplace(&t);
-      if (added || at->second.first != t) at->second = {t, dump(t)};
-      out += at->second.second;
+      out += kept_.at(a.transactions[i]).text;  // answer() kept it
     }
     out += ']';
   }
@@ -164,36 +172,42 @@ TillRoutes::Answer TillRoutes::answer(int userId, const rec::Json& p) const {
 
   // Picked and sorted by reference; copied once, into the answer.
   std::vector<const rec::Json*> picked;
+  std::vector<const Kept*> facts;
+  // Kept transactions of places no longer in the list go now and then.
+  if (kept_.size() > 2 * transactions.size() + 16) kept_.clear();
   picked.reserve(transactions.size());
+  facts.reserve(transactions.size());
   for (const rec::Json& t : transactions) {
-    if (userId != 0 && t["userID"] != userId) continue;
+    const Kept& k = kept(t);
+    if (userId != 0 && *k.userID != userId) continue;
     if (start.isValid() || end.isValid()) {
-      const QDateTime created = createdAt(t["createDate"]);
-      if (start.isValid() && created < start) continue;
-      if (end.isValid() && created >= end) continue;
+      if (start.isValid() && k.created < start) continue;
+      if (end.isValid() && k.created >= end) continue;
     }
-    if (paymentTypeId != 0 && t["paymentTypeID"] != paymentTypeId) continue;
+    if (paymentTypeId != 0 && *k.paymentTypeID != paymentTypeId) continue;
     picked.push_back(&t);
+    facts.push_back(&k);
   }
   // Sorted on each transaction's key, looked up once.
   const int sort = intOf(p, "sort");
-  const char* key = sort == 2 || sort == 3   ? "paymentTypeName"
-                    : sort == 4 || sort == 5 ? "amount"
-                    : sort == 6 || sort == 7 ? "id"
-                                             : "createDate";
   const bool byText = sort < 2 || sort > 7 || sort == 2 || sort == 3;
   const bool down = sort == 0 || sort == 3 || sort == 5 || sort == 7 || sort > 7 || sort < 0;
   struct Keyed {
     const std::string* text = nullptr;
     double number = 0;
     const rec::Json* t = nullptr;
+    const Kept* k = nullptr;
   };
+  const rec::Json* Kept::*const member = sort == 2 || sort == 3   ? &Kept::paymentTypeName
+                                         : sort == 4 || sort == 5 ? &Kept::amount
+                                         : sort == 6 || sort == 7 ? &Kept::id
+                                                                  : &Kept::createDate;
   std::vector<Keyed> keyed;
   keyed.reserve(picked.size());
-  for (const rec::Json* t : picked) {
-    const rec::Json& v = (*t)[key];
-    keyed.push_back(byText ? Keyed{&v.get_ref<const std::string&>(), 0, t}
-                           : Keyed{nullptr, v.get<double>(), t});
+  for (std::size_t i = 0; i < picked.size(); ++i) {
+    const rec::Json& v = *(facts[i]->*member);
+    keyed.push_back(byText ? Keyed{&v.get_ref<const std::string&>(), 0, picked[i], facts[i]}
+                           : Keyed{nullptr, v.get<double>(), picked[i], facts[i]});
   }
   std::stable_sort(keyed.begin(), keyed.end(), [byText, down](const Keyed& a, const Keyed& b) {
     if (byText) return down ? *a.text > *b.text : *a.text < *b.text;
@@ -202,10 +216,10 @@ TillRoutes::Answer TillRoutes::answer(int userId, const rec::Json& p) const {
   for (std::size_t i = 0; i < keyed.size(); ++i) picked[i] = keyed[i].t;
 
   std::map<std::pair<int, int>, double> sums;
-  for (const rec::Json* t : picked)
-    if ((*t)["isApprove"] == 1)
-      sums[{(*t)["transactionTypeID"].get<int>(), (*t)["paymentTypeID"].get<int>()}] +=
-          (*t)["amount"].get<double>();
+  for (const Keyed& e : keyed)
+    if (*e.k->isApprove == 1)
+      sums[{e.k->transactionTypeID->get<int>(), e.k->paymentTypeID->get<int>()}] +=
+          e.k->amount->get<double>();
   rec::Json summaries = rec::Json::array();
   for (const auto& [key, amount] : sums) {
     rec::Json s;

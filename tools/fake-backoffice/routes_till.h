@@ -86,12 +86,24 @@ struct TillRoutes {
     std::vector<const rec::Json*> transactions;
   };
   Answer answer(int userId, const rec::Json& parameter) const;
-  // A transaction's creation time, read once per text.
-  QDateTime createdAt(const rec::Json& createDate) const;
-  mutable std::unordered_map<std::string, QDateTime> createdAt_;
-  // Transactions as last written, by where they are kept (with what they
-  // were then, to tell whether they changed since).
-  mutable std::unordered_map<const rec::Json*, std::pair<rec::Json, std::string>> written_;
+  // A transaction as last answered, by where it is kept: what it was then
+  // (to tell whether it changed since), its text, and the values an answer
+  // picks, sorts and sums it by, found once.
+  struct Kept {
+    rec::Json json;
+    std::string text;
+    QDateTime created;
+    const rec::Json* userID = nullptr;
+    const rec::Json* paymentTypeID = nullptr;
+    const rec::Json* isApprove = nullptr;
+    const rec::Json* transactionTypeID = nullptr;
+    const rec::Json* amount = nullptr;
+    const rec::Json* id = nullptr;
+    const rec::Json* paymentTypeName = nullptr;
+    const rec::Json* createDate = nullptr;
+  };
+  const Kept& kept(const rec::Json& t) const;
+  mutable std::unordered_map<const rec::Json*, Kept> kept_;
   mutable std::size_t lastSize_ = 0;  // of the last answer written
   void salesSide(rec::Json& r, int userId, const QDateTime& start, const QDateTime& end,
                  int paymentTypeId) const;
