@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -724,6 +725,41 @@ TEST(OrderEntryRows, RowKeysStayWithTheirProductsAndNeverRepeat) {
   bare[1].lineIndex = 1;
   bare[2].lineIndex = 1;
   EXPECT_EQ(textByKey(bare).size(), 3u);
+}
+
+// Two rows show the same when they differ only in where their product and
+// tag group lie; any other member tells them apart.
+TEST(OrderEntryRows, SameOnScreenLooksAtEveryMemberButThePointers) {
+  LineRow base;
+  base.head = "  ";
+  base.small = "Sos ";
+  base.body = "Ayran";
+  base.quantity = "2x";
+  base.amount = 12.5;
+  const Products somewhere;
+  const ProductTagGroup group;
+  LineRow moved = base;
+  moved.product = &somewhere;
+  moved.group = &group;
+  EXPECT_TRUE(sameOnScreen(base, moved));
+  const std::vector<std::function<void(LineRow&)>> changes = {
+      [](LineRow& r) { r.separator = true; },
+      [](LineRow& r) { r.lineIndex = 3; },
+      [](LineRow& r) { r.subIndex = 1; },
+      [](LineRow& r) { r.head = ""; },
+      [](LineRow& r) { r.small = "Ek "; },
+      [](LineRow& r) { r.body = "Kola"; },
+      [](LineRow& r) { r.quantity = "3x"; },
+      [](LineRow& r) { r.amount = 12.51; },
+      [](LineRow& r) { r.colour = kProductColour; },
+      [](LineRow& r) { r.offersPriceAndRemove = false; },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    LineRow other = moved;
+    changes[i](other);
+    EXPECT_FALSE(sameOnScreen(base, other)) << "change " << i;
+    EXPECT_FALSE(other == base) << "change " << i;
+  }
 }
 
 TEST(OrderEntryActions, PriceCanOnlyGoUp) {

@@ -455,6 +455,29 @@ void keyPart(std::string& key, std::string_view uuid, int count) {
 }
 }  // namespace
 
+namespace {
+// LineRow member by member: a member added to it changes its size, and
+// sameOnScreen below is then to compare it too.
+struct LineRowMembers {
+  bool separator;
+  int lineIndex;
+  int subIndex;
+  const Products* product;
+  const ProductTagGroup* group;
+  std::string head, small, body, quantity;
+  double amount;
+  Argb colour;
+  bool offersPriceAndRemove;
+};
+static_assert(sizeof(LineRowMembers) == sizeof(LineRow), "sameOnScreen compares every member of LineRow");
+}  // namespace
+
+bool sameOnScreen(const LineRow& a, const LineRow& b) {
+  return a.separator == b.separator && a.lineIndex == b.lineIndex && a.subIndex == b.subIndex &&
+         a.amount == b.amount && a.colour == b.colour && a.offersPriceAndRemove == b.offersPriceAndRemove &&
+         a.head == b.head && a.small == b.small && a.body == b.body && a.quantity == b.quantity;
+}
+
 std::vector<std::string> rowKeys(const std::vector<LineRow>& rows) {
   std::vector<std::string> keys;
   keys.reserve(rows.size());

@@ -160,6 +160,9 @@ struct LineRow {
   bool operator==(const LineRow&) const = default;
 };
 
+// Whether two rows show the same: equal but for their product and group.
+bool sameOnScreen(const LineRow& a, const LineRow& b);
+
 // The rows of all lines, line by line (compact screen).
 std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts);
 // `rows` (the compact rows drawn last) made the rows of `order` when only

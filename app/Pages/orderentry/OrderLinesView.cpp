@@ -210,11 +210,13 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
   setWidget(content_);
   // Every row is made at once (callers reach each one by its place); the
   // list keeps to its end, where the new rows come.
-  list_ = std::make_unique<ui::list::KeyedRows<Shown>>(
+  list_ = std::make_unique<ui::list::KeyedRows<ShownRef>>(
       rows, nullptr,
-      ui::list::Delegate<Shown>{
-          [this](const Shown& s, QWidget* parent) { return make(s, parent); },
-          [this](QWidget* w, const Shown& was, const Shown& now) { return refresh(w, was, now); }});
+      ui::list::Delegate<ShownRef>{
+          [this](const ShownRef& s, QWidget* parent) { return make(*s.shown, parent); },
+          [this](QWidget* w, const ShownRef& was, const ShownRef& now) {
+            return refresh(w, *was.shown, *now.shown);
+          }});
   list_->setBlockRows(16);
   // The list keeps to its end while the rows it was just given are laid out:
   // the range grows in steps (rows, then wrapped names) after the rebuild.
@@ -385,7 +387,7 @@ SwipeRow* OrderLinesView::separatorRow(bool separatorPrice) {
     connect(b, &QToolButton::clicked, this, [this, b, act = std::move(act)] {
       const int at = placeOf(b);
       if (at < 0) return;
-      const int line = list_->dataAt(static_cast<std::size_t>(at)).row.lineIndex;
+      const int line = list_->dataAt(static_cast<std::size_t>(at)).shown->row.lineIndex;
       QTimer::singleShot(0, this, [act, line] { act(line); });
     });
     return b;
@@ -474,20 +476,32 @@ bool OrderLinesView::refresh(QWidget* w, const Shown& was, const Shown& now) {
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
   std::vector<std::string> keys = OrderEntry::rowKeys(rows);
-  std::vector<QString> keyTexts(keys.size());
-  std::vector<ui::list::Row<Shown>> shown;
+  std::vector<ui::list::Row<ShownRef>> shown;
   shown.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    Shown s{rows[i], rows[i].product ? rows[i].product->customer_name : std::string(),
-            rows[i].separator ? separatorPrice : labelButton};
+    const OrderEntry::LineRow& r = rows[i];
+    const std::string_view customer =
+        r.product ? std::string_view(r.product->customer_name) : std::string_view();
+    const bool option = r.separator ? separatorPrice : labelButton;
+    // A key in the place it had: the list's row there is that key's, with
+    // its key text and what it showed (kept as it is when it shows the same).
+    const bool placed = i < keys_.size() && keys_[i] == keys[i];
+    QString key = placed ? list_->keyAt(i) : QString::fromStdString(keys[i]);
+    if (placed) {
+      const ShownRef& was = list_->dataAt(i);
+      if (was.shown->option == option && was.shown->customer == customer &&
+          OrderEntry::sameOnScreen(was.shown->row, r)) {
+        shown.push_back({std::move(key), was});
+        continue;
+      }
+    }
+    Shown s{r, std::string(customer), option};
     // The order's vector may move: the shown copy keeps no pointer into it.
     s.row.product = nullptr;
     s.row.group = nullptr;
-    keyTexts[i] = i < keys_.size() && keys_[i] == keys[i] ? keyTexts_[i] : QString::fromStdString(keys[i]);
-    shown.push_back({keyTexts[i], std::move(s)});
+    shown.push_back({std::move(key), ShownRef{std::make_shared<const Shown>(std::move(s))}});
   }
   keys_ = std::move(keys);
-  keyTexts_ = std::move(keyTexts);
   list_->setRows(std::move(shown));
   // What a rebuild did to a kept row: its panes close.
   for (std::size_t i = 0; i < list_->size(); ++i)

@@ -104,6 +104,12 @@ class OrderLinesView final : public QScrollArea {
     bool option = false;
     bool operator==(const Shown&) const = default;
   };
+  // What the list holds of a row: its Shown, shared (a row that stays as it
+  // was is handed back to the list as it is, not copied again).
+  struct ShownRef {
+    std::shared_ptr<const Shown> shown;
+    bool operator==(const ShownRef& o) const { return shown == o.shown || *shown == *o.shown; }
+  };
   QWidget* make(const Shown& s, QWidget* parent);
   // Shows `now` in a row drawn for `was` when only its texts, colour or
   // place differ; false when the row must be drawn anew.
@@ -125,11 +131,10 @@ class OrderLinesView final : public QScrollArea {
   Callbacks callbacks_;
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
-  std::unique_ptr<ui::list::KeyedRows<Shown>> list_;
-  // The rows' keys as last given, and as the list's texts (made again only
-  // for a key that changed).
+  std::unique_ptr<ui::list::KeyedRows<ShownRef>> list_;
+  // The rows' keys as last given (the list holds them as texts, and what
+  // each row showed).
   std::vector<std::string> keys_;
-  std::vector<QString> keyTexts_;
   std::vector<QPointer<SwipeRow>> unshown_;  // made, shown by the next layOut()
   bool laidOut_ = true;                      // layOut() has nothing to do
   bool stickToEnd_ = false;
