@@ -19,6 +19,7 @@
 #include "Pages/till/ReconciliationsUserCodeSend.h"
 #include "Pages/till/TakePaymentTransaction.h"
 #include "Pages/till/TillRoutes.h"
+#include "Pages/till/TillRows.h"
 #include "Pages/widgets/ChooseBranch.h"
 #include "Session/Session.h"
 #include "UiTestUtil.h"
@@ -224,6 +225,8 @@ class ApprovalsTest : public uitest::ScreenTest {
     auto* page = openList();
     QTRY_COMPARE(page->transactions().size(), std::size_t(2));
     const int row = page->transactions()[0].id == a ? 0 : 1;
+    QPushButton* keptApprove = page->approveButton(1 - row);
+    QVERIFY(keptApprove);
 
     page->approveButton(row)->click();
     QCOMPARE(answer(false),
@@ -241,10 +244,19 @@ class ApprovalsTest : public uitest::ScreenTest {
     QCOMPARE(sent["id"].get<int>(), a);
     QCOMPARE(till_->find(a)->at("isApprove").get<int>(), 2);
 
+    // The expense left is the one drawn before, now at the top: its buttons
+    // act on its new place, and it takes the top row's shade.
+    QCOMPARE(page->approveButton(0), keptApprove);
+    QVERIFY(!page->approveButton(1));
+    QWidget* kept = keptApprove->parentWidget()->parentWidget();
+    QCOMPARE(kept->objectName(), QStringLiteral("approvalRow"));
+    QVERIFY(kept->styleSheet().contains(tillrows::kShade));
+
     const std::size_t loads = count("/api/CaseTransaction/gets");
     office_->script("/api/CaseTransaction/confirmation", FakeBackOffice::invalid("Dönem kapalı", 200), 1);
     page->approveButton(0)->click();
-    QVERIFY(answer(true).endsWith(QStringLiteral("Onaylıyor musunuz?")));
+    QCOMPARE(answer(true),
+             QStringLiteral("80.00 ₺ tutarındaki gider (Temizlik) onaylanacak. Onaylıyor musunuz?"));
     QTRY_VERIFY(topDialog(nav_.get()) && dialogButton(nav_.get(), "dialogOk"));
     QCOMPARE(closeMessage(nav_.get()), QStringLiteral("Dönem kapalı"));
     QCOMPARE(count("/api/CaseTransaction/gets"), loads);

@@ -21,7 +21,6 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
-#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
@@ -58,8 +57,75 @@ CaseTransactionListState::CaseTransactionListState() {
   scroll_ = list.scroll;
   rows_ = list.rows;
   rowsLayout_ = list.layout;
+  auto* expenses = new QVBoxLayout();
+  expenses->setContentsMargins(0, 0, 0, 0);
+  expenses->setSpacing(0);
+  rowsLayout_->addLayout(expenses);
+  // Every expense is made at once (tests and the "row" of each button reach
+  // every one); a kept expense that moved gets its new place and shade.
+  expenses_ = std::make_unique<ui::list::KeyedRows<Expense>>(
+      expenses, nullptr,
+      ui::list::Delegate<Expense>{
+          [this](const Expense& e, QWidget*) { return makeExpense(e); },
+          [](QWidget* w, const Expense& was, const Expense& now) {
+            if (was.date != now.date || was.user != now.user || was.branch != now.branch ||
+                was.amount != now.amount || was.detail != now.detail)
+              return false;
+            if (was.shaded != now.shaded)
+              w->setStyleSheet(QStringLiteral("QWidget#approvalRow { %1 }")
+                                   .arg(now.shaded ? tillrows::kShade : tillrows::kWhite));
+            for (auto* b : w->findChildren<QPushButton*>()) b->setProperty("row", now.row);
+            return true;
+          }});
   column->addWidget(scroll_, 1);
   redraw();
+}
+
+QWidget* CaseTransactionListState::makeExpense(const Expense& e) {
+  auto* block = new QWidget();
+  block->setObjectName(QStringLiteral("approvalRow"));
+  block->setAttribute(Qt::WA_StyledBackground, true);
+  // The shade is the block's own: its cells show it through.
+  block->setStyleSheet(
+      QStringLiteral("QWidget#approvalRow { %1 }").arg(e.shaded ? tillrows::kShade : tillrows::kWhite));
+  auto* blockColumn = new QVBoxLayout(block);
+  blockColumn->setContentsMargins(0, 0, 0, 0);
+  blockColumn->setSpacing(0);
+  QWidget* main =
+      tillrows::makeRow(block, QStringLiteral("approvalMain"),
+                        {{e.date, 3},
+                         {e.user, 3},
+                         {e.branch, 2},
+                         {e.amount, 2, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("approvalAmount")}},
+                        false);
+  auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
+  // The buttons act on the place their row has when tapped.
+  const auto decision = [this, main, &e](bool approves) {
+    auto* b = new QPushButton(main);
+    icons::set(b, approves ? Icon::Check : Icon::Close, theme::kIcon, Qt::white);
+    b->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
+    b->setObjectName(approves ? QStringLiteral("approvalApprove") : QStringLiteral("approvalReject"));
+    b->setProperty("row", e.row);
+    b->setStyleSheet(QStringLiteral("color: white; background-color: %1; border: none; padding: 6px;")
+                         .arg(QLatin1String(approves ? "#4CAF50" : "#F44336")));
+    connect(b, &QPushButton::clicked, this, [this, b, approves] {
+      ui::spawn(this, confirmation(approves, b->property("row").toInt()),
+                approves ? "CaseTransactionList.approve" : "CaseTransactionList.reject");
+    });
+    return b;
+  };
+  QPushButton* reject = decision(false);
+  QPushButton* approve = decision(true);
+  mainRow->addWidget(reject, 1);
+  mainRow->addWidget(approve, 1);
+  blockColumn->addWidget(main);
+  auto* detail = new QLabel(e.detail, block);
+  detail->setObjectName(QStringLiteral("approvalDetail"));
+  detail->setTextFormat(Qt::PlainText);
+  detail->setWordWrap(true);
+  detail->setContentsMargins(6, 0, 6, 4);
+  blockColumn->addWidget(detail);
+  return block;
 }
 
 void CaseTransactionListState::afterFirstFrame() {
@@ -202,63 +268,32 @@ void CaseTransactionListState::redraw() {
   icons::set(approveAll_, Icon::Check, theme::kIcon, onBar);
   icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
 
-  ui::clearLayout(rowsLayout_, ui::Old::Detached);
-  rowsLayout_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
-                                           {{l10n::text("tarih"), 3},
-                                            {l10n::text("kullanici_adi"), 3},
-                                            {l10n::text("sube"), 2},
-                                            {l10n::text("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
-                                            {QString(), 1},
-                                            {QString(), 1}},
-                                           true));
+  // The titles in their place above the expenses.
+  QWidget* header = tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
+                                      {{l10n::text("tarih"), 3},
+                                       {l10n::text("kullanici_adi"), 3},
+                                       {l10n::text("sube"), 2},
+                                       {l10n::text("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
+                                       {QString(), 1},
+                                       {QString(), 1}},
+                                      true);
+  if (header_) {
+    rowsLayout_->removeWidget(header_);
+    header_->hide();
+    header_->setParent(nullptr);
+    header_->deleteLater();
+  }
+  header_ = header;
+  rowsLayout_->insertWidget(0, header_);
+  std::vector<ui::list::Row<Expense>> rows;
+  rows.reserve(transactions_.size());
   for (std::size_t i = 0; i < transactions_.size(); ++i) {
     const CaseTransaction& t = transactions_[i];
-    const QString background = i % 2 == 0 ? tillrows::kShade : tillrows::kWhite;
-    auto* block = new QWidget(rows_);
-    block->setObjectName(QStringLiteral("approvalRow"));
-    block->setAttribute(Qt::WA_StyledBackground, true);
-    // The shade is the block's own: its cells show it through.
-    block->setStyleSheet(QStringLiteral("QWidget#approvalRow { %1 }").arg(background));
-    auto* blockColumn = new QVBoxLayout(block);
-    blockColumn->setContentsMargins(0, 0, 0, 0);
-    blockColumn->setSpacing(0);
-    QWidget* main = tillrows::makeRow(block, QStringLiteral("approvalMain"),
-                                      {{qs(DateToString(t.createDate)), 3},
-                                       {qs(t.userName), 3},
-                                       {qs(t.branchName), 2},
-                                       {qs(money::text(t.amount, t.currencyTypeSymbol)), 2,
-                                        Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("approvalAmount")}},
-                                      false);
-    auto* mainRow = static_cast<QHBoxLayout*>(main->layout());
-    const int row = static_cast<int>(i);
-    auto* reject = new QPushButton(main);
-    icons::set(reject, Icon::Close, theme::kIcon, Qt::white);
-    reject->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
-    reject->setObjectName(QStringLiteral("approvalReject"));
-    reject->setProperty("row", row);
-    reject->setStyleSheet(
-        QStringLiteral("color: white; background-color: #F44336; border: none; padding: 6px;"));
-    connect(reject, &QPushButton::clicked, this,
-            [this, row] { ui::spawn(this, confirmation(false, row), "CaseTransactionList.reject"); });
-    auto* approve = new QPushButton(main);
-    icons::set(approve, Icon::Check, theme::kIcon, Qt::white);
-    approve->setMinimumSize(theme::kMinTouch, theme::kMinTouch);
-    approve->setObjectName(QStringLiteral("approvalApprove"));
-    approve->setProperty("row", row);
-    approve->setStyleSheet(
-        QStringLiteral("color: white; background-color: #4CAF50; border: none; padding: 6px;"));
-    connect(approve, &QPushButton::clicked, this,
-            [this, row] { ui::spawn(this, confirmation(true, row), "CaseTransactionList.approve"); });
-    mainRow->addWidget(reject, 1);
-    mainRow->addWidget(approve, 1);
-    blockColumn->addWidget(main);
-    auto* detail =
-        new QLabel(qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name), block);
-    detail->setObjectName(QStringLiteral("approvalDetail"));
-    detail->setTextFormat(Qt::PlainText);
-    detail->setWordWrap(true);
-    detail->setContentsMargins(6, 0, 6, 4);
-    blockColumn->addWidget(detail);
-    rowsLayout_->addWidget(block);
+    rows.push_back({QStringLiteral("expense:%1").arg(t.id),
+                    {qs(DateToString(t.createDate)), qs(t.userName), qs(t.branchName),
+                     qs(money::text(t.amount, t.currencyTypeSymbol)),
+                     qs(t.caseTransactionItemTypeName + "/" + t.transactionTypeName + "/" + t.name),
+                     i % 2 == 0, static_cast<int>(i)}});
   }
+  expenses_->setRows(std::move(rows));
 }

@@ -10,7 +10,9 @@
 // runs, the decision buttons do nothing.
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "Models/CaseTransaction/CaseTransaction.h"
 #include "Models/ReconciliationsTake.h"
 #include "ui/Navigator.h"
+#include "ui/list/KeyedRows.h"
 
 class QLabel;
 class QPushButton;
@@ -81,5 +84,16 @@ class CaseTransactionListState final : public Page {
   QScrollArea* scroll_ = nullptr;
   QWidget* rows_ = nullptr;
   QVBoxLayout* rowsLayout_ = nullptr;
+  // The column titles, made again with each drawing (their language may
+  // have changed), and under them the expenses, kept by id.
+  QWidget* header_ = nullptr;
+  struct Expense {
+    QString date, user, branch, amount, detail;
+    bool shaded = false;
+    int row = 0;  // its place in transactions_, which its buttons act on
+    bool operator==(const Expense&) const = default;
+  };
+  QWidget* makeExpense(const Expense& e);
+  std::unique_ptr<ui::list::KeyedRows<Expense>> expenses_;
 };
 using CaseTransactionList = CaseTransactionListState;
