@@ -14,6 +14,7 @@
 
 #include "Data/LabelPrinting.h"
 #include "FakeHub.h"
+#include "FakePrinter.h"
 #include "Fixtures.h"
 #include "PrinterServices/PrinterService.h"
 #include "Session/Session.h"
@@ -360,10 +361,8 @@ TEST_F(HubClient, AFailedStartThrowsAndReportsNoClose) {
   QObject::connect(&mute, &QTcpServer::newConnection, [&] {
     while (auto* s = mute.nextPendingConnection()) s->setParent(&mute);
   });
-  QTcpServer closedPort;
-  ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost, 0));
-  const quint16 deadPort = closedPort.serverPort();
-  closedPort.close();
+  const quint16 deadPort = fakeprinter::closedPort();
+  ASSERT_NE(deadPort, 0);
 
   // Only the mute server meets the short negotiate time-out; the others
   // answer, and a loaded machine may take longer than that to get there.

@@ -89,11 +89,12 @@ QCoro::Task<void> CountingBuilder::print(JobPrinting& printing) {
 
 class PrintServiceTest : public PrintJobTest {
  protected:
-  // The printer that was missing at `deadPort` is back: the next fetch
-  // prints its slip there (printer A's slip not again) and confirms job `job`.
-  void revivedPrinterTakesTheSlip(quint16 deadPort, std::int64_t job) {
+  // The printer that was missing at `dead` is back: the next fetch prints
+  // its slip there (printer A's slip not again) and confirms job `job`.
+  void revivedPrinterTakesTheSlip(fakeprinter::HeldPort& dead, std::int64_t job) {
     FakePrinter revived;
-    ASSERT_TRUE(revived.listen(deadPort));
+    dead.release();
+    ASSERT_TRUE(revived.listen(dead.port()));
     message();
     ASSERT_TRUE(pumpUntil([&] { return queue_->completions.size() == 1; }));
     waitIdle();
@@ -197,7 +198,8 @@ TEST_F(PrintServiceTest, ReturnOrderToTwoPrintersPrintsOneSlipEachAndIsConfirmed
 }
 
 TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOnlyWhatFailed) {
-  const quint16 deadPort = fakeprinter::closedPort();
+  fakeprinter::HeldPort dead;
+  const quint16 deadPort = dead.port();
   queue_->queue(
       12, "ReturnOrder",
       rec::Json::array({returnOrder(addressOf(printerA) + ",127.0.0.1:" + std::to_string(deadPort))}));
@@ -211,7 +213,7 @@ TEST_F(PrintServiceTest, RefusedPrinterLeavesTheJobQueuedAndTheNextFetchPrintsOn
   ASSERT_TRUE(pumpUntil([&] { return slipsOn(printerA) == 1; }));
 
   // The printer is back: the next fetch prints its slip, not printer A's again.
-  revivedPrinterTakesTheSlip(deadPort, 12);
+  revivedPrinterTakesTheSlip(dead, 12);
 }
 
 TEST_F(PrintServiceTest, UndecodableJobStaysQueuedWhileTheNextOnePrints) {
@@ -382,7 +384,8 @@ TEST_F(PrintServiceTest, UsbWithoutNameAndUnknownTemplateAreReportedAndLeftForRe
 }
 
 TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
-  const quint16 deadPort = fakeprinter::closedPort();
+  fakeprinter::HeldPort dead;
+  const quint16 deadPort = dead.port();
   rec::Json first = billOrderFor(addressOf(printerA) + ",127.0.0.1:1", 4001);
   first["fontType"] = 2;
   rec::Json second = billOrderFor("127.0.0.1:" + std::to_string(deadPort), 4002);
@@ -396,7 +399,7 @@ TEST_F(PrintServiceTest, KitchenJobRefusedPrinterIsRetriedAndCompletedOnce) {
   const auto slip = fakeprinter::readEscPos(std::vector<std::uint8_t>(printerA.connections()[0].data.begin(),
                                                                       printerA.connections()[0].data.end()));
   EXPECT_EQ(slip.events[1], "beep 1 9");
-  revivedPrinterTakesTheSlip(deadPort, 81);
+  revivedPrinterTakesTheSlip(dead, 81);
 }
 
 TEST_F(PrintServiceTest, SentOrderAndBillRequestPrintAKitchenSlipAndABill) {
@@ -789,7 +792,8 @@ TEST_F(PrintServiceTest, ASlipTheRecordingPrinterReadWholeCountsWhateverItDoesWi
 }
 
 TEST_F(PrintServiceTest, AfterARestartOnlyTheSlipsNotDeliveredPrint) {
-  const quint16 deadPort = fakeprinter::closedPort();
+  fakeprinter::HeldPort dead;
+  const quint16 deadPort = dead.port();
   const std::int64_t id = 5'000'000'001;  // past 32 bits
   auto builder = std::make_shared<BigSlipsBuilder>();
   builder->addresses = {addressOf(printerA), "127.0.0.1:" + std::to_string(deadPort), addressOf(printerB)};
@@ -809,6 +813,7 @@ TEST_F(PrintServiceTest, AfterARestartOnlyTheSlipsNotDeliveredPrint) {
   // The station restarts (a new process reads the journal again); the
   // missing printer is back.
   FakePrinter revived;
+  dead.release();
   ASSERT_TRUE(revived.listen(deadPort));
   session().editPrintedTask()->clear();
   SettingsStore::reset();

@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "Data/ScaleChoice.h"
+#include "FakePrinter.h"
 #include "FakeScale.h"
 #include "FakeServerFixture.h"
 #include "platform/TaskRunner.h"
@@ -182,14 +183,6 @@ TEST(ScaleChoice, WideScreen) {
 // ---- connections and the bridge --------------------------------------------------------
 
 // A port on 127.0.0.1 that nobody listens on (just given up by a server).
-quint16 closedPort() {
-  QTcpServer s;
-  if (!s.listen(QHostAddress::LocalHost, 0)) return 1;
-  const quint16 p = s.serverPort();
-  s.close();
-  return p;
-}
-
 bool processAlive(qint64 pid) {
   return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
@@ -277,7 +270,7 @@ TEST_F(ScaleLinkTest, ProbesThenConnectsAndPassesEachBlockOn) {
 
 TEST_F(ScaleLinkTest, AScaleThatDoesNotAnswerFailsTheProbe) {
   scale::ScaleConnection link;
-  const auto r = kestrun::test::run(link.open(QStringLiteral("127.0.0.1"), closedPort()));
+  const auto r = kestrun::test::run(link.open(QStringLiteral("127.0.0.1"), fakeprinter::closedPort()));
   EXPECT_EQ(r, scale::ScaleConnection::Result::ProbeFailed);
   EXPECT_FALSE(link.isConnected());
 }
@@ -301,7 +294,7 @@ TEST_F(ScaleLinkTest, TheBridgeCheckLooksAtTheMovableLoopbackPort) {
   EXPECT_TRUE(kestrun::test::run(scale::isTcpUp()));
   EXPECT_TRUE(pumpUntil([&] { return bridge.connections() == 1 && bridge.openClients() == 0; }))
       << "the check's connection is closed at once";
-  scale::setBridgePort(closedPort());
+  scale::setBridgePort(fakeprinter::closedPort());
   EXPECT_FALSE(kestrun::test::run(scale::isTcpUp()));
   scale::setBridgePort(0);
   EXPECT_EQ(scale::bridgePort(), 7002);

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "CashRegister/Pavo/P2P/pavo_app2app.h"
+#include "FakePrinter.h"
 #include "FakeServerFixture.h"
 #include "FakeTerminal.h"
 #include "PavoTestSupport.h"
@@ -131,12 +132,8 @@ TEST_F(TerminalLinkTest, WithTheSettingTheTerminalRoadReachesTheStandIn) {
 }
 
 TEST_F(TerminalLinkTest, AStandInThatIsNotThereFailsTheSendNamingIt) {
-  quint16 freePort = 0;
-  {
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    freePort = probe.serverPort();
-  }
+  const quint16 freePort = fakeprinter::closedPort();
+  ASSERT_NE(freePort, 0);
   struct Case {
     QByteArray value;
     std::string says;

@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include "Data/Product.h"
+#include "FakePrinter.h"
 #include "FakeScale.h"
 #include "OrderBuilders.h"
 #include "Pages/order/Order.h"
@@ -87,7 +88,8 @@ QCoro::Task<> openProduct(QWidget* from, NewOrders order, bool* done) {
   *done = true;
 }
 
-quint16 closedPort() {
+// A port nothing listens on yet, for a program to listen on.
+quint16 freePort() {
   QTcpServer s;
   if (!s.listen(QHostAddress::LocalHost, 0)) return 1;
   const quint16 p = s.serverPort();
@@ -260,7 +262,7 @@ class ScaleInputTest : public uitest::ScreenTest {
 
   // A network scale that does not answer: the notice after the third probe.
   void productPageShowsAScaleThatDoesNotAnswer() {
-    setScales({networkScale(5, closedPort())}, 5);
+    setScales({networkScale(5, fakeprinter::closedPort())}, 5);
     bool done = false;
     QVERIFY(openProductPage(weighed(700, "Peynir"), &done));
     QTRY_COMPARE(noticeText(), QString::fromUtf8(scaleui::kConnectFailed));
@@ -289,7 +291,7 @@ class ScaleInputTest : public uitest::ScreenTest {
   // Serial scale without a bridge: the program is started from the program's
   // folder with "--port" and the port name, and serves the page.
   void productPageStartsTheBridgeFromTheProgramFolder() {
-    const quint16 port = closedPort();
+    const quint16 port = freePort();
     scale::setBridgePort(port);
     ProgramLauncher::setProgramFolder(QStringLiteral(KESTRUN_FAKE_SCALE_FOLDER));
     qputenv("FAKE_SCALE_SERVE_PORT", QByteArray::number(port));

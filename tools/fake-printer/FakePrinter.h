@@ -145,7 +145,26 @@ bool spinUntil(const std::function<bool()>& done,
 // Runs the Qt event loop for a while.
 void spinFor(std::chrono::milliseconds time);
 
-// A port of 127.0.0.1 on which nothing listens.
+// A port of 127.0.0.1 on which nothing listens, held for the object's life:
+// it stays bound (without SO_REUSEADDR, never listening), so a connect to it
+// is refused and no other socket, of this test or of one running beside it,
+// is given it. After release() a printer can listen on it.
+class HeldPort {
+ public:
+  HeldPort();
+  ~HeldPort();
+  HeldPort(const HeldPort&) = delete;
+  HeldPort& operator=(const HeldPort&) = delete;
+  quint16 port() const { return port_; }
+  void release();
+
+ private:
+  int fd_ = -1;
+  quint16 port_ = 0;
+};
+
+// A port of 127.0.0.1 on which nothing listens and nothing will (one
+// HeldPort for the process): the same port for every call.
 quint16 closedPort();
 
 // A port of 127.0.0.1 that listens but never accepts, with its queue full:
