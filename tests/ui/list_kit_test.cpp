@@ -345,20 +345,30 @@ class ListKitTest : public QObject {
       for (QLayout* b : blocks()) out.push_back(b->count());
       return out;
     };
+    // The layout items in list order, each holding the list's row there.
+    const auto items = [&] {
+      std::vector<QLayoutItem*> out;
+      for (QLayout* b : blocks())
+        for (int i = 0; i < b->count(); ++i) out.push_back(b->itemAt(i));
+      if (out.size() != f.list.size()) return std::vector<QLayoutItem*>();
+      for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i]->widget() != f.list.rowAt(i)) return std::vector<QLayoutItem*>();
+      return out;
+    };
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({4, 4, 2}));
     QCOMPARE(f.shownTexts(), texts(keys));
-    std::vector<QLayoutItem*> firstTwo;
-    for (int b = 0; b < 2; ++b)
-      for (int i = 0; i < 4; ++i) firstTwo.push_back(blocks()[static_cast<std::size_t>(b)]->itemAt(i));
+    const std::vector<QLayoutItem*> was = items();
+    QCOMPARE(was.size(), std::size_t{10});
 
+    // Every row's item stays, also in the block the new row joins (a row's
+    // sizes are worked out once, for its own item).
     keys << QStringLiteral("10");
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({4, 4, 3}));
-    for (int b = 0; b < 2; ++b)
-      for (int i = 0; i < 4; ++i)
-        QCOMPARE(blocks()[static_cast<std::size_t>(b)]->itemAt(i),
-                 firstTwo[static_cast<std::size_t>(b * 4 + i)]);
+    const std::vector<QLayoutItem*> grown = items();
+    QCOMPARE(grown.size(), std::size_t{11});
+    QVERIFY(std::equal(was.begin(), was.end(), grown.begin()));
 
     std::vector<QPointer<QWidget>> rows;
     for (std::size_t i = 0; i < f.list.size(); ++i) rows.emplace_back(f.list.rowAt(i));
@@ -366,6 +376,13 @@ class ListKitTest : public QObject {
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({4, 4, 2}));
     QCOMPARE(f.shownTexts(), texts(keys));
+    // The rows that stay in their blocks keep their items: "0", "2" and "3"
+    // in the first, "5" to "7" in the second, "9" and "10" in the last.
+    const std::vector<QLayoutItem*> fewer = items();
+    QCOMPARE(fewer.size(), std::size_t{10});
+    for (const auto& [now, before] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1, 2}, {2, 3}, {4, 5}, {5, 6}, {6, 7}, {8, 9}, {9, 10}})
+      QCOMPARE(fewer[static_cast<std::size_t>(now)], grown[static_cast<std::size_t>(before)]);
     QCOMPARE(f.list.row(QStringLiteral("4")), rows[4].data());
     QTRY_VERIFY(f.list.row(QStringLiteral("4"))->isVisible());
     QCOMPARE(f.made, 11);
@@ -374,11 +391,13 @@ class ListKitTest : public QObject {
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({4, 4, 3}));
     QCOMPARE(f.shownTexts(), texts(keys));
+    QCOMPARE(items().size(), std::size_t{11});
 
     keys = keys.mid(0, 3);
     f.list.setRows(keyed(keys));
     QCOMPARE(counts(), std::vector<int>({3}));
     QCOMPARE(f.shownTexts(), texts(keys));
+    QCOMPARE(items().size(), std::size_t{3});
   }
 
   // A row refreshed in place to another height changes its block's height

@@ -233,17 +233,32 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
       if (refreshed) changedBlock(here);
       continue;
     }
-    // Held still while its rows come: a row shown lays its block out.
+    // Held still while its rows come: a row shown lays its block out. The
+    // items of the rows that stay in it stay, with the sizes the layout
+    // knows of them (a row's sizes are worked out again only for a new
+    // item): the items of rows gone go, and the others come in their places.
     rows->setEnabled(false);
-    while (QLayoutItem* item = rows->takeAt(0)) delete item;
+    const auto wanted = [&](const QWidget* w) {
+      for (std::size_t i = first; i < end; ++i)
+        if (slots_[i].row == w) return true;
+      return false;
+    };
+    for (int k = rows->count() - 1; k >= 0; --k)
+      if (!wanted(rows->itemAt(k)->widget())) delete rows->takeAt(k);
     for (std::size_t i = first; i < end; ++i) {
       QWidget* row = slots_[i].row;
-      if (row->parentWidget() != here) {
+      const int at = static_cast<int>(i - first);
+      if (QLayoutItem* item = rows->itemAt(at); item && item->widget() == row) continue;
+      if (row->parentWidget() == here) {
+        // In the block further down (a row above it went): its item goes.
+        const int was = rows->indexOf(row);
+        if (was >= 0) delete rows->takeAt(was);
+      } else {
         const bool shown = row->isVisible();
         row->setParent(here);
         if (shown) row->show();
       }
-      rows->addWidget(row);
+      rows->insertWidget(at, row);
     }
     // The block's children in list order (a row moved in from the block
     // after it came last).

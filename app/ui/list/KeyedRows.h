@@ -183,10 +183,12 @@ class KeyedRows : public KeyedRowsCore {
     std::vector<QWidget*> dropped;
     for (std::size_t at = 0; at < rows.size(); ++at) {
       Row<T>& r = rows[at];
-      Slot s{r.key, nullptr, 0, false};
-      if (const std::size_t i = oldPlace(r.key, at); i < now.size() && !taken[i]) {
+      const std::size_t i = oldPlace(r.key, at);
+      if (i >= now.size() || taken[i]) {  // a new key
+        next.push_back(Slot{std::move(r.key), nullptr, 0, false});
+      } else {
         taken[i] = true;
-        s = now[i];
+        Slot& s = next.emplace_back(now[i]);
         s.from = i;
         const T& was = data_[i];
         if (s.row && !(was == r.data)) {
@@ -199,7 +201,6 @@ class KeyedRows : public KeyedRowsCore {
           }
         }
       }
-      next.push_back(s);
       data.push_back(std::move(r.data));
     }
     for (std::size_t i = 0; i < now.size(); ++i) {
