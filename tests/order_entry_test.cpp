@@ -682,6 +682,42 @@ TEST(OrderEntryRows, RowKeysStayWithTheirProductsAndNeverRepeat) {
     ASSERT_EQ(now.size(), was.size() + 1);
     EXPECT_TRUE(std::equal(was.begin(), was.end(), now.begin()));
 
+    // Worked out from the keys drawn before (a line added, one gone, one
+    // gone in the middle, the separator moved up): the keys made afresh, each
+    // marked where it differs from the key that was in its place.
+    NewOrders up = order;
+    spliceup(up.order, 2);
+    NewOrders fewer = more;
+    fewer.order.erase(fewer.order.begin() + 1);
+    fewer.renumber();
+    // The set menu's second line, and a row more inside it.
+    NewOrders twice = order;
+    twice.order.push_back(Order{});
+    twice.order.back().product = order.order[0].product.copy();
+    twice.renumber();
+    NewOrders twiceGrown = twice;
+    twiceGrown.order.back().product.productTagGroup[0].product[1].selected = true;
+    twiceGrown.order.back().product.subProduct[1].selected = true;
+    ASSERT_GT(rowsOf(twiceGrown).size(), rowsOf(twice).size());
+    const std::vector<const NewOrders*> orders{&order, &more, &fewer, &up, &twice, &twiceGrown};
+    for (const NewOrders* drawn : orders) {
+      for (const NewOrders* next : orders) {
+        RowKeys k;
+        rowKeys(rowsOf(*drawn), k);
+        const std::vector<std::string> before = k.keys;
+        rowKeys(rowsOf(*next), k);
+        // And again from there: the counts it keeps are those of `next`.
+        RowKeys again = k;
+        rowKeys(rowsOf(more), again);
+        EXPECT_EQ(again.keys, rowKeys(rowsOf(more)));
+        const std::vector<std::string> fresh = rowKeys(rowsOf(*next));
+        EXPECT_EQ(k.keys, fresh);
+        ASSERT_EQ(k.changed.size(), fresh.size());
+        for (std::size_t i = 0; i < fresh.size(); ++i)
+          EXPECT_EQ(k.changed[i] != 0, i >= before.size() || before[i] != fresh[i]) << i;
+      }
+    }
+
     // The separator moved up: every row keeps its key with what it shows.
     NewOrders moved = order;
     spliceup(moved.order, 2);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -447,11 +448,12 @@ std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, c
 namespace {
 // "<length>:<uuid>#<count>": no uuid's text can make another's key.
 void keyPart(std::string& key, std::string_view uuid, int count) {
-  key += std::to_string(uuid.size());
+  char digits[24];
+  key.append(digits, std::to_chars(digits, digits + sizeof digits, uuid.size()).ptr);
   key += ':';
   key += uuid;
   key += '#';
-  key += std::to_string(count);
+  key.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
 }
 }  // namespace
 
@@ -478,31 +480,73 @@ bool sameOnScreen(const LineRow& a, const LineRow& b) {
          a.head == b.head && a.small == b.small && a.body == b.body && a.quantity == b.quantity;
 }
 
-std::vector<std::string> rowKeys(const std::vector<LineRow>& rows) {
-  std::vector<std::string> keys;
-  keys.reserve(rows.size());
-  std::unordered_map<std::string_view, int> lines;       // lines so far per main product
+void rowKeys(const std::vector<LineRow>& rows, RowKeys& k) {
+  const auto uuidOf = [&](std::size_t i) {
+    const LineRow& r = rows[i];
+    return r.product ? std::string_view(r.product->uuid) : std::string_view();
+  };
+  // A line's first row shows its main product.
+  const auto startsLine = [&](std::size_t i) { return i == 0 || rows[i].lineIndex != rows[i - 1].lineIndex; };
+  const std::size_t had = k.keys.size();
+  // The rows that stay as they were keep their keys: a key is made of the
+  // products of its row and of the rows before it.
+  std::size_t same = 0;
+  while (same < std::min(had, rows.size()) && uuidOf(same) == k.made[same].uuid &&
+         startsLine(same) == k.made[same].starts)
+    ++same;
+  // The lines counted after them are not there any more.
+  for (std::size_t i = same; i < had; ++i)
+    if (k.made[i].starts) --k.lines[k.made[i].uuid];
+  k.keys.resize(rows.size());
+  k.made.resize(rows.size());
+  k.changed.assign(rows.size(), 0);
+
   std::vector<std::pair<std::string_view, int>> inLine;  // this line's rows so far per product
   std::string line;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const LineRow& r = rows[i];
-    const std::string_view uuid = r.product ? std::string_view(r.product->uuid) : std::string_view();
-    // A line's first row shows its main product.
-    if (i == 0 || r.lineIndex != rows[i - 1].lineIndex) {
+  int lineCount = 0;
+  if (same > 0 && same < rows.size() && !startsLine(same)) {
+    // Within a line that began among the rows kept: its rows so far.
+    std::size_t first = same - 1;
+    while (!k.made[first].starts) --first;
+    lineCount = k.made[first].line;
+    keyPart(line, uuidOf(first), lineCount);
+    line += '/';
+    for (std::size_t i = first; i < same; ++i) {
+      const std::string_view uuid = uuidOf(i);
+      auto seen = std::find_if(inLine.begin(), inLine.end(), [&](const auto& p) { return p.first == uuid; });
+      if (seen == inLine.end()) seen = inLine.insert(inLine.end(), {uuid, 0});
+      ++seen->second;
+    }
+  }
+  std::string key;  // each key is put together here, and kept only when it differs
+  for (std::size_t i = same; i < rows.size(); ++i) {
+    const std::string_view uuid = uuidOf(i);
+    const bool starts = startsLine(i);
+    if (starts) {
+      lineCount = k.lines[std::string(uuid)]++;
       line.clear();
-      keyPart(line, uuid, lines[uuid]++);
+      keyPart(line, uuid, lineCount);
       line += '/';
       inLine.clear();
     }
     auto seen = std::find_if(inLine.begin(), inLine.end(), [&](const auto& p) { return p.first == uuid; });
     if (seen == inLine.end()) seen = inLine.insert(inLine.end(), {uuid, 0});
-    std::string key;
-    key.reserve(line.size() + uuid.size() + 8);
-    key += line;
+    key.assign(line);
     keyPart(key, uuid, seen->second++);
-    keys.push_back(std::move(key));
+    RowKeys::Made& m = k.made[i];
+    m.uuid.assign(uuid);
+    m.starts = starts;
+    m.line = lineCount;
+    if (i < had && k.keys[i] == key) continue;
+    k.keys[i].assign(key);
+    k.changed[i] = 1;
   }
-  return keys;
+}
+
+std::vector<std::string> rowKeys(const std::vector<LineRow>& rows) {
+  RowKeys k;
+  rowKeys(rows, k);
+  return std::move(k.keys);
 }
 
 // ---- actions on lines ----------------------------------------------------------

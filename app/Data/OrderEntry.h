@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Enums/VendorType.h"
@@ -181,6 +182,27 @@ std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, c
 // where it repeats (two lines of one catalogue product are its first and its
 // second). The keys of one list are unique.
 std::vector<std::string> rowKeys(const std::vector<LineRow>& rows);
+// The keys of the rows drawn last and what they were made of: given the
+// next rows, rowKeys works out only the keys after the rows that stay as
+// they were (a tap that adds a line at the end of a long order makes the
+// keys of the new line's rows).
+struct RowKeys {
+  std::vector<std::string> keys;
+  // Per row of the last rows given: its key differs from the key that was
+  // in its place before.
+  std::vector<char> changed;
+
+  // Per row: its product's "uuid", whether it starts a line, and which of
+  // its main product's lines that line is.
+  struct Made {
+    std::string uuid;
+    bool starts = false;
+    int line = 0;
+  };
+  std::vector<Made> made;
+  std::unordered_map<std::string, int> lines;  // lines per main product, after the last row
+};
+void rowKeys(const std::vector<LineRow>& rows, RowKeys& keys);
 
 // The name in the row's service type: the selected price map's name in the
 // language (the first map when none is selected; "" without maps).

@@ -475,7 +475,8 @@ bool OrderLinesView::refresh(QWidget* w, const Shown& was, const Shown& now) {
 
 void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool labelButton,
                              bool separatorPrice) {
-  std::vector<std::string> keys = OrderEntry::rowKeys(rows);
+  const std::size_t had = keys_.keys.size();
+  OrderEntry::rowKeys(rows, keys_);
   std::vector<ui::list::Row<ShownRef>> shown;
   shown.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -485,8 +486,8 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     const bool option = r.separator ? separatorPrice : labelButton;
     // A key in the place it had: the list's row there is that key's, with
     // its key text and what it showed (kept as it is when it shows the same).
-    const bool placed = i < keys_.size() && keys_[i] == keys[i];
-    QString key = placed ? list_->keyAt(i) : QString::fromStdString(keys[i]);
+    const bool placed = i < had && !keys_.changed[i];
+    QString key = placed ? list_->keyAt(i) : QString::fromStdString(keys_.keys[i]);
     if (placed) {
       const ShownRef& was = list_->dataAt(i);
       if (was.shown->option == option && was.shown->customer == customer &&
@@ -501,7 +502,6 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     s.row.group = nullptr;
     shown.push_back({std::move(key), ShownRef{std::make_shared<const Shown>(std::move(s))}});
   }
-  keys_ = std::move(keys);
   list_->setRows(std::move(shown));
   // What a rebuild did to a kept row: its panes close.
   for (std::size_t i = 0; i < list_->size(); ++i)

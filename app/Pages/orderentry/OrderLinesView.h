@@ -134,7 +134,7 @@ class OrderLinesView final : public QScrollArea {
   std::unique_ptr<ui::list::KeyedRows<ShownRef>> list_;
   // The rows' keys as last given (the list holds them as texts, and what
   // each row showed).
-  std::vector<std::string> keys_;
+  OrderEntry::RowKeys keys_;
   std::vector<QPointer<SwipeRow>> unshown_;  // made, shown by the next layOut()
   bool laidOut_ = true;                      // layOut() has nothing to do
   bool stickToEnd_ = false;
