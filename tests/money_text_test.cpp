@@ -69,3 +69,12 @@ TEST(MoneyText, IsTheRoundedAmountWithTwoDecimals) {
   EXPECT_EQ(huge.size(), 71u + 3u) << huge;
   EXPECT_EQ(huge.substr(huge.size() - 3), ".00") << huge;
 }
+
+// A whole amount has nothing to round, however large.
+TEST(MoneyText, RoundingLeavesWholeAmountsOfAnySizeAsTheyAre) {
+  for (const double v : {0.0, 5.0, -7.0, 1e13, 4503599627370496.0, 1e20, -1e300,
+                         std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest()})
+    EXPECT_EQ(money::roundMoney(v), v) << v;
+  EXPECT_DOUBLE_EQ(money::roundMoney(12345678901234.5), 12345678901234.5);
+  EXPECT_DOUBLE_EQ(money::roundMoney(-98765432109876.125), -98765432109876.13);
+}

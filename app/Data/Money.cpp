@@ -15,9 +15,9 @@ bool sameCent(double a, double b) {
 
 namespace {
 
-// Below this the cents of an amount are exact in a double, and a double of
-// cents / 100 prints back those cents: amounts this small (every amount a
-// till sees) are rounded and written on the cents as an integer.
+// Below this a double of cents / 100 prints back those cents: amounts this
+// small (every amount a till sees) are written from their cents as an
+// integer, larger ones as the rounded double printed.
 constexpr double kCentsExact = 1e13;
 
 // An amount rounded to the cent on its decimal text (the shortest that
@@ -35,12 +35,16 @@ Cents centsOf(const char* p, const char* end) {
     c.negative = true;
     ++p;
   }
+  const char* dot = std::find(p, end, '.');
+  c.fraction = dot != end;
+  // More whole digits than the cents of an integer hold: a whole amount
+  // (one with decimals is below 2^52), left as it is.
+  if (dot - p > 16) return c;
   long long whole = 0;
-  for (; p < end && *p != '.'; ++p) whole = whole * 10 + (*p - '0');
+  for (; p < dot; ++p) whole = whole * 10 + (*p - '0');
   int digits[3] = {0, 0, 0};
-  if (p < end) {
-    c.fraction = true;
-    ++p;
+  if (c.fraction) {
+    p = dot + 1;
     for (int i = 0; i < 3 && p < end; ++i, ++p) digits[i] = *p - '0';
   }
   c.cents = whole * 100 + digits[0] * 10 + digits[1];
@@ -58,28 +62,10 @@ Cents centsOf(double value) {
 
 double roundMoney(double value) {
   if (!std::isfinite(value)) return value;
-  if (std::fabs(value) < kCentsExact) {
-    const Cents c = centsOf(value);
-    if (!c.fraction) return value;
-    const double r = static_cast<double>(c.cents) / 100.0;
-    return c.negative ? -r : r;
-  }
-  // Round the decimal text, not the binary value.
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  std::string text(buf, res.ptr);
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.erase(0, 1);
-  std::string::size_type dot = text.find('.');
-  if (dot == std::string::npos) return value;
-  std::string whole = text.substr(0, dot);
-  std::string frac = text.substr(dot + 1);
-  frac.resize(std::max<std::size_t>(frac.size(), 3), '0');
-  const bool up = frac[2] >= '5';
-  long long cents = std::atoll(whole.c_str()) * 100 + (frac[0] - '0') * 10 + (frac[1] - '0');
-  if (up) ++cents;
-  const double r = static_cast<double>(cents) / 100.0;
-  return negative ? -r : r;
+  const Cents c = centsOf(value);
+  if (!c.fraction) return value;
+  const double r = static_cast<double>(c.cents) / 100.0;
+  return c.negative ? -r : r;
 }
 
 std::string text(double value, std::string_view symbol) {
