@@ -21,6 +21,7 @@
 #include "style/Palette.h"
 #include "style/Theme.h"
 #include "ui/AppBar.h"
+#include "ui/ClearLayout.h"
 #include "ui/Dialogs.h"
 #include "ui/LocalizedText.h"
 #include "ui/Qs.h"
@@ -57,6 +58,10 @@ CaseTransactionListState::CaseTransactionListState() {
   scroll_ = list.scroll;
   rows_ = list.rows;
   rowsLayout_ = list.layout;
+  header_ = new QVBoxLayout();
+  header_->setContentsMargins(0, 0, 0, 0);
+  header_->setSpacing(0);
+  rowsLayout_->addLayout(header_);
   auto* expenses = new QVBoxLayout();
   expenses->setContentsMargins(0, 0, 0, 0);
   expenses->setSpacing(0);
@@ -269,22 +274,15 @@ void CaseTransactionListState::redraw() {
   icons::set(branch_, Icon::Storefront, theme::kIcon, onBar);
 
   // The titles in their place above the expenses.
-  QWidget* header = tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
-                                      {{l10n::text("tarih"), 3},
-                                       {l10n::text("kullanici_adi"), 3},
-                                       {l10n::text("sube"), 2},
-                                       {l10n::text("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
-                                       {QString(), 1},
-                                       {QString(), 1}},
-                                      true);
-  if (header_) {
-    rowsLayout_->removeWidget(header_);
-    header_->hide();
-    header_->setParent(nullptr);
-    header_->deleteLater();
-  }
-  header_ = header;
-  rowsLayout_->insertWidget(0, header_);
+  ui::clearLayout(header_, ui::Old::Detached);
+  header_->addWidget(tillrows::makeRow(rows_, QStringLiteral("approvalHeader"),
+                                       {{l10n::text("tarih"), 3},
+                                        {l10n::text("kullanici_adi"), 3},
+                                        {l10n::text("sube"), 2},
+                                        {l10n::text("tutar"), 2, Qt::AlignRight | Qt::AlignVCenter},
+                                        {QString(), 1},
+                                        {QString(), 1}},
+                                       true));
   std::vector<ui::list::Row<Expense>> rows;
   rows.reserve(transactions_.size());
   for (std::size_t i = 0; i < transactions_.size(); ++i) {

@@ -86,7 +86,7 @@ class CaseTransactionListState final : public Page {
   QVBoxLayout* rowsLayout_ = nullptr;
   // The column titles, made again with each drawing (their language may
   // have changed), and under them the expenses, kept by id.
-  QWidget* header_ = nullptr;
+  QVBoxLayout* header_ = nullptr;
   struct Expense {
     QString date, user, branch, amount, detail;
     bool shaded = false;
