@@ -144,6 +144,47 @@ class ListKitTest : public QObject {
     QVERIFY(f.shownTexts().isEmpty());
   }
 
+  void rowsThatMayGoAtOnceAreDeletedAtOnce() {
+    // In blocks and not, shown: a row gone (or made anew) is deleted before
+    // setRows returns, and the rows given through take() leave their room.
+    for (const bool blocks : {false, true}) {
+      Fixture f(!blocks);
+      if (blocks) f.list.setBlockRows(2);
+      f.list.setDropsAtOnce(true);
+      f.scroll.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f.scroll));
+      Rows given = lines({{"a", "Ayran"}, {"b", "Börek"}, {"c", "Çay"}, {"d", "Dürüm"}, {"e", "Ezme"}});
+      f.list.take(given);
+      QVERIFY(given.empty());
+      QPointer<QWidget> a = f.list.row("a"), b = f.list.row("b"), e = f.list.row("e");
+      QPointer<QWidget> blockOfE = e ? e->parentWidget() : nullptr;
+      given = lines({{"a", "Ayran"}, {"c", "Çay"}, {"d", "Dürüm"}});
+      f.list.take(given);
+      QVERIFY(b.isNull());
+      QVERIFY(e.isNull());
+      QCOMPARE(f.list.row("a"), a.data());
+      QCOMPARE(f.shownTexts(), QStringList({"Ayran", "Çay", "Dürüm"}));
+      // The block left without rows is gone with them.
+      if (blocks) {
+        QVERIFY(blockOfE.isNull());
+        QCOMPARE(f.content->findChildren<QWidget*>(QStringLiteral("rowBlock")).size(), qsizetype(2));
+      }
+      Rows tall = lines({{"a", "Ayran (2)"}, {"c", "Çay"}, {"d", "Dürüm"}});
+      tall[0].data.tall = true;
+      f.list.take(tall);
+      QVERIFY(a.isNull());
+      QCOMPARE(f.shownTexts(), QStringList({"Ayran (2)", "Çay", "Dürüm"}));
+      // Shown at once in a scroll area; in blocks as Qt shows a layout's new widget.
+      for (const QString& key : {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("d")}) {
+        QVERIFY(f.list.row(key));
+        if (blocks)
+          QTRY_VERIFY(f.list.row(key)->isVisible());
+        else
+          QVERIFY(f.list.row(key)->isVisible());
+      }
+    }
+  }
+
   void rowsAreMadeAsTheyScrollIntoView() {
     Fixture f;
     f.scroll.show();

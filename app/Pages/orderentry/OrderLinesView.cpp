@@ -218,6 +218,9 @@ OrderLinesView::OrderLinesView(OrderEntry::Layout layout, QWidget* parent)
             return refresh(w, *was.shown, *now.shown);
           }});
   list_->setBlockRows(16);
+  // Every tap on a row, its panes or its buttons is posted (it runs after
+  // the event): a row that leaves the list is deleted at once.
+  list_->setDropsAtOnce(true);
   // The list keeps to its end while the rows it was just given are laid out:
   // the range grows in steps (rows, then wrapped names) after the rebuild.
   connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
@@ -477,7 +480,8 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
                              bool separatorPrice) {
   const std::size_t had = keys_.keys.size();
   OrderEntry::rowKeys(rows, keys_);
-  std::vector<ui::list::Row<ShownRef>> shown;
+  std::vector<ui::list::Row<ShownRef>>& shown = given_;
+  shown.clear();
   shown.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const OrderEntry::LineRow& r = rows[i];
@@ -502,7 +506,7 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     s.row.group = nullptr;
     shown.push_back({std::move(key), ShownRef{std::make_shared<const Shown>(std::move(s))}});
   }
-  list_->setRows(std::move(shown));
+  list_->take(shown);
   // What a rebuild did to a kept row: its panes close.
   for (std::size_t i = 0; i < list_->size(); ++i)
     if (auto* row = static_cast<SwipeRow*>(list_->rowAt(i))) row->closePanes();

@@ -135,7 +135,8 @@ class OrderLinesView final : public QScrollArea {
   // The rows' keys as last given (the list holds them as texts, and what
   // each row showed).
   OrderEntry::RowKeys keys_;
-  std::vector<QPointer<SwipeRow>> unshown_;  // made, shown by the next layOut()
-  bool laidOut_ = true;                      // layOut() has nothing to do
+  std::vector<ui::list::Row<ShownRef>> given_;  // room for the rows given on each change
+  std::vector<QPointer<SwipeRow>> unshown_;     // made, shown by the next layOut()
+  bool laidOut_ = true;                         // layOut() has nothing to do
   bool stickToEnd_ = false;
 };

@@ -127,8 +127,12 @@ void KeyedRowsCore::showMade(QWidget* row) const {
     row->show();
 }
 
-void KeyedRowsCore::drop(QWidget* w) {
+void KeyedRowsCore::drop(QWidget* w) const {
   w->hide();
+  if (dropsAtOnce_) {
+    delete w;
+    return;
+  }
   w->setParent(nullptr);
   w->deleteLater();
 }
@@ -202,12 +206,13 @@ QWidget* KeyedRowsCore::block(std::size_t b) {
   return blocks_[b];
 }
 
-void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+void KeyedRowsCore::placeInBlocks(std::vector<Slot>& next, const std::vector<QWidget*>& dropped) {
   // Each block holds its share of the rows in list order; a block whose rows
   // are the ones it holds (in that order) is not touched. A row that comes
   // into another block moves there and stays shown.
   for (QWidget* w : dropped) drop(w);
-  slots_ = std::move(next);
+  slots_.swap(next);
+  next.clear();
   const std::size_t count = (slots_.size() + blockRows_ - 1) / blockRows_;
   for (std::size_t b = 0; b < count; ++b) {
     QWidget* here = block(b);
@@ -274,7 +279,9 @@ void KeyedRowsCore::placeInBlocks(std::vector<Slot> next, const std::vector<QWid
     QWidget* gone = blocks_.back();
     blocks_.pop_back();
     layout_->removeWidget(gone);
-    drop(gone);
+    // No code of a block runs (its rows have left it): it goes at once.
+    gone->hide();
+    delete gone;
   }
 }
 
@@ -293,9 +300,9 @@ void KeyedRowsCore::layOutBlocks() {
   changedBlocks_.clear();
 }
 
-void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& dropped) {
+void KeyedRowsCore::place(std::vector<Slot>& next, const std::vector<QWidget*>& dropped) {
   if (blockRows_ > 0) {
-    placeInBlocks(std::move(next), dropped);
+    placeInBlocks(next, dropped);
     return;
   }
   // The layout keeps the items of the rows (and rooms) that stay, in the
@@ -323,7 +330,8 @@ void KeyedRowsCore::place(std::vector<Slot> next, const std::vector<QWidget*>& d
   for (int k = layout_->count() - 1; k >= 0; --k)
     if (!inStep || !oldStays[static_cast<std::size_t>(k)]) delete layout_->takeAt(k);
   for (QWidget* w : dropped) drop(w);
-  slots_ = std::move(next);
+  slots_.swap(next);
+  next.clear();
   QWidget* parent = host();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     Slot& s = slots_[i];

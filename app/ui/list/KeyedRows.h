@@ -8,7 +8,8 @@
 // - a new key gets a new row in its place, an old key's row goes (out of its
 //   parent at once, so a search by name finds only the rows shown; deleted on
 //   the next turn of the event loop, so a row may end the list from its own
-//   button);
+//   button; or at once, for rows that post what their taps do:
+//   setDropsAtOnce);
 // - a row made while the list is shown is visible at once (not on the next
 //   turn of the event loop, as a widget added to a shown layout would be);
 // - given the scroll area it lies in, the list makes the first rows at once
@@ -86,6 +87,11 @@ class KeyedRowsCore {
   // Lays out the blocks that changed since the last call (after the
   // layouts around the list gave it its size).
   void layOutBlocks();
+  // Rows that leave the list are deleted at once, for a list whose rows run
+  // none of their own code when tapped (each posts what it does): taking a
+  // row out of a shown window to delete it later walks every widget of the
+  // window, where deleting it touches only the row.
+  void setDropsAtOnce(bool atOnce) { dropsAtOnce_ = atOnce; }
 
   // Rows made so far (the others hold their room with a spacer).
   std::size_t madeCount() const;
@@ -112,19 +118,26 @@ class KeyedRowsCore {
 
   // Puts `next` in the layout in its order: made rows for the first
   // kRowsAtOnce without one (all of them without a scroll area), a
-  // spacer for the others; `dropped` go.
-  void place(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
+  // spacer for the others; `dropped` go. `next` is left with the old slots
+  // taken out of it, empty, so its room serves the next change.
+  void place(std::vector<Slot>& next, const std::vector<QWidget*>& dropped);
   // Shows a row just made when the list is shown.
   void showMade(QWidget* row) const;
-  // Takes `w` out of the list and its parent at once; deleted later.
-  static void drop(QWidget* w);
+  // Takes `w` out of the list and its parent at once: deleted later, or at
+  // once when the list's rows allow it (setDropsAtOnce).
+  void drop(QWidget* w) const;
   QWidget* host() const { return layout_->parentWidget(); }
   const std::vector<Slot>& slotsNow() const { return slots_; }
+  // Room kept from one change to the next (a list changed often, as the
+  // order lines on each tap, puts its slots together without asking the heap).
+  std::vector<Slot> spareSlots_;
+  std::vector<char> taken_;
+  std::vector<QWidget*> dropped_;
 
  private:
   void makeAt(std::size_t index);
   void order();
-  void placeInBlocks(std::vector<Slot> next, const std::vector<QWidget*>& dropped);
+  void placeInBlocks(std::vector<Slot>& next, const std::vector<QWidget*>& dropped);
   QWidget* block(std::size_t b);
   void changedBlock(QWidget* block);
   int estimate() const;
@@ -134,6 +147,7 @@ class KeyedRowsCore {
   std::vector<Slot> slots_;
   std::unique_ptr<QObject> watcher_;
   std::size_t blockRows_ = 0;
+  bool dropsAtOnce_ = false;
   std::vector<QWidget*> blocks_;
   std::vector<QPointer<QWidget>> changedBlocks_;
   long long madeHeights_ = 0;
@@ -150,7 +164,10 @@ class KeyedRows : public KeyedRowsCore {
       : KeyedRowsCore(layout, scroll), delegate_(std::move(delegate)) {}
 
   // Shows `rows` in their order (see the head of this file).
-  void setRows(std::vector<Row<T>> rows) {
+  void setRows(std::vector<Row<T>> rows) { take(rows); }
+  // The same, for a caller that gives its rows often: their keys and data
+  // are taken, and `rows` is left empty with its room, for the next ones.
+  void take(std::vector<Row<T>>& rows) {
     const std::vector<Slot>& now = slotsNow();
     // Most rows stay in their places, or move by one (a row added or gone
     // above them): a key is looked for there first, and among all the old
@@ -175,19 +192,21 @@ class KeyedRows : public KeyedRowsCore {
       const auto it = old.find(key);
       return it == old.end() ? now.size() : it->second;
     };
-    std::vector<bool> taken(now.size(), false);
-    std::vector<Slot> next;
+    taken_.assign(now.size(), 0);
+    std::vector<Slot>& next = spareSlots_;
+    next.clear();
     next.reserve(rows.size());
-    std::vector<T> data;
+    std::vector<T>& data = spareData_;
+    data.clear();
     data.reserve(rows.size());
-    std::vector<QWidget*> dropped;
+    dropped_.clear();
     for (std::size_t at = 0; at < rows.size(); ++at) {
       Row<T>& r = rows[at];
       const std::size_t i = oldPlace(r.key, at);
-      if (i >= now.size() || taken[i]) {  // a new key
+      if (i >= now.size() || taken_[i]) {  // a new key
         next.push_back(Slot{std::move(r.key), nullptr, 0, false});
       } else {
-        taken[i] = true;
+        taken_[i] = 1;
         Slot& s = next.emplace_back(now[i]);
         s.from = i;
         const T& was = data_[i];
@@ -195,7 +214,7 @@ class KeyedRows : public KeyedRowsCore {
           if (delegate_.refresh && delegate_.refresh(s.row, was, r.data)) {
             s.refreshed = true;
           } else {
-            dropped.push_back(s.row);  // made anew in its place
+            dropped_.push_back(s.row);  // made anew in its place
             s.row = nullptr;
             s.remake = true;
           }
@@ -203,12 +222,15 @@ class KeyedRows : public KeyedRowsCore {
       }
       data.push_back(std::move(r.data));
     }
+    rows.clear();
     for (std::size_t i = 0; i < now.size(); ++i) {
-      if (taken[i]) continue;
-      if (now[i].row) dropped.push_back(now[i].row);
+      if (taken_[i]) continue;
+      if (now[i].row) dropped_.push_back(now[i].row);
     }
-    data_ = std::move(data);
-    place(std::move(next), dropped);
+    data_.swap(data);
+    data.clear();
+    place(next, dropped_);
+    dropped_.clear();
   }
 
   // The data of the row at `index` (as last given).
@@ -222,6 +244,7 @@ class KeyedRows : public KeyedRowsCore {
  private:
   Delegate<T> delegate_;
   std::vector<T> data_;
+  std::vector<T> spareData_;  // room for the next change's data
 };
 
 }  // namespace ui::list
