@@ -383,26 +383,24 @@ NewOrders richOrder() {
   return order;
 }
 
+// Rows kept and made again against rows made whole.
+void expectSame(const std::vector<LineRow>& got, const std::vector<LineRow>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(sameOnScreen(got[i], want[i]));
+    EXPECT_EQ(got[i].plainText(), want[i].plainText());
+    EXPECT_EQ(got[i].colour, want[i].colour);
+    // Pointed into the order as it is now, not where its lines were.
+    EXPECT_EQ(got[i].product, want[i].product);
+    EXPECT_EQ(got[i].group, want[i].group);
+  }
+}
+
 }  // namespace
 
 TEST(OrderEntryRows, CompactRowsFromKeepsTheLinesBeforeAndMatchesAFullBuild) {
   const RowTexts texts{"Not", "İkram"};
-  const auto expectSame = [](const std::vector<LineRow>& got, const std::vector<LineRow>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(got[i].separator, want[i].separator);
-      EXPECT_EQ(got[i].lineIndex, want[i].lineIndex);
-      EXPECT_EQ(got[i].plainText(), want[i].plainText());
-      EXPECT_EQ(got[i].small, want[i].small);
-      EXPECT_EQ(got[i].quantity, want[i].quantity);
-      EXPECT_DOUBLE_EQ(got[i].amount, want[i].amount);
-      EXPECT_EQ(got[i].colour, want[i].colour);
-      // Pointed into the order as it is now, not where its lines were.
-      EXPECT_EQ(got[i].product, want[i].product);
-      EXPECT_EQ(got[i].group, want[i].group);
-    }
-  };
   NewOrders order = richOrder();
   order.order.push_back(separatorLine(order, table(), 1));
   std::vector<LineRow> rows = compactRows(order, 1, texts);
@@ -428,6 +426,44 @@ TEST(OrderEntryRows, CompactRowsFromKeepsTheLinesBeforeAndMatchesAFullBuild) {
   std::vector<LineRow> empty;
   EXPECT_FALSE(compactRowsFrom(empty, order, 1, 1, texts));
   EXPECT_FALSE(compactRowsFrom(empty, order, 4, 1, texts));
+}
+
+TEST(OrderEntryRows, WideRowsFromKeepsTheLinesBeforeTheSelectionAndMatchesAFullBuild) {
+  const RowTexts texts{"Not", "İkram"};
+  NewOrders order = richOrder();
+  order.order.push_back(separatorLine(order, table(), 1));
+  order.order.push_back(richOrder().order[0]);
+  constexpr std::int64_t kCategory = 5;
+  // Line 2 selected; a line appended and selected: drawn anew from line 2,
+  // which loses the selection's colours.
+  std::vector<LineRow> rows = wideRows(order, 1, texts, 2, kCategory);
+  order.order.shrink_to_fit();
+  order.order.push_back(richOrder().order[0]);
+  const std::vector<LineRow> want = wideRows(order, 1, texts, 3, kCategory);
+  ASSERT_GT(want.size(), rows.size());
+  std::vector<LineRow> kept = rows;
+  ASSERT_TRUE(wideRowsFrom(kept, order, 2, 1, texts, 3, kCategory));
+  expectSame(kept, want);
+  // The selected line's rows differ from the same line unselected (the
+  // reason the line selected before is drawn anew).
+  const std::vector<LineRow> before = wideRows(order, 1, texts, 2, kCategory);
+  EXPECT_NE(before[rows.size() - 1].colour, want[rows.size() - 1].colour);
+
+  // From the first line: every row made anew.
+  std::vector<LineRow> none;
+  ASSERT_TRUE(wideRowsFrom(none, order, 0, 1, texts, 3, kCategory));
+  expectSame(none, want);
+
+  // Kept rows that are not those of the lines before: a full build is needed.
+  std::vector<LineRow> stale = want;
+  order.order[0].product.subProduct[0].selected = false;  // one row less on line 0
+  EXPECT_FALSE(wideRowsFrom(stale, order, 2, 1, texts, 3, kCategory));
+  stale = wideRows(order, 1, texts, 3, kCategory);
+  order.order[0].product.subProduct[0].selected = true;  // one row more on line 0
+  EXPECT_FALSE(wideRowsFrom(stale, order, 2, 1, texts, 3, kCategory));
+  std::vector<LineRow> empty;
+  EXPECT_FALSE(wideRowsFrom(empty, order, 1, 1, texts, 3, kCategory));
+  EXPECT_FALSE(wideRowsFrom(empty, order, 5, 1, texts, 3, kCategory));
 }
 
 TEST(OrderEntryRows, CompactRowsTextsAndColours) {

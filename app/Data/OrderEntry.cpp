@@ -381,36 +381,62 @@ bool rebindCompact(std::vector<LineRow>& rows, std::size_t& at, const Products& 
   });
 }
 
-void wideProduct(std::vector<LineRow>& rows, const Products& p, int line, int subIndex,
-                 std::int64_t languageID, const RowTexts& texts, int selectedLineIndex,
-                 std::int64_t selectedCategoryID) {
-  if (isSeparator(p)) {
-    separatorRow(rows, p, line);
-    return;
-  }
-  if (!p.selected) return;
-  LineRow row;
-  row.lineIndex = line;
-  row.subIndex = subIndex;
-  row.product = &p;
-  nameBlock(row, p, nullptr, texts, true);
-  row.quantity = quantityText(p, languageID);
-  // A choice's surcharge ("Kola +10.00") is part of its price on both screens.
-  row.amount = p.amount + p.productChoiceDifferentPrice;
-  row.offersPriceAndRemove = p.parentID == 0;
-  if (line == selectedLineIndex && p.parentID == 0)
-    row.colour = kRowSelected;
-  else if (line == selectedLineIndex && selectedCategoryID > 0)
-    row.colour = kRowSelectedSub;
-  else if (hasSelectedSub(p))
-    row.colour = kRowOrange;
-  else
-    row.colour = kRowWhite;
-  rows.push_back(std::move(row));
+// Walks the products of a line that have a row on the wide screen, in the
+// order of their rows: a separator, or a selected product followed by its
+// sub-products. `visit(product, subIndex, separator)` answers false to stop
+// the walk, which then answers false.
+template <class Visit>
+bool walkWide(const Products& p, int subIndex, Visit&& visit) {
+  if (isSeparator(p)) return visit(p, subIndex, true);
+  if (!p.selected) return true;
+  if (!visit(p, subIndex, false)) return false;
   for (std::size_t k = 0; k < p.subProduct.size(); ++k) {
     const int sub = p.parentID < 1 ? static_cast<int>(k) : 0;
-    wideProduct(rows, p.subProduct[k], line, sub, languageID, texts, selectedLineIndex, selectedCategoryID);
+    if (!walkWide(p.subProduct[k], sub, visit)) return false;
   }
+  return true;
+}
+
+void wideProduct(std::vector<LineRow>& rows, const Products& product, int line, std::int64_t languageID,
+                 const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID) {
+  walkWide(product, 0, [&](const Products& p, int subIndex, bool separator) {
+    if (separator) {
+      separatorRow(rows, p, line);
+      return true;
+    }
+    LineRow row;
+    row.lineIndex = line;
+    row.subIndex = subIndex;
+    row.product = &p;
+    nameBlock(row, p, nullptr, texts, true);
+    row.quantity = quantityText(p, languageID);
+    // A choice's surcharge ("Kola +10.00") is part of its price on both screens.
+    row.amount = p.amount + p.productChoiceDifferentPrice;
+    row.offersPriceAndRemove = p.parentID == 0;
+    if (line == selectedLineIndex && p.parentID == 0)
+      row.colour = kRowSelected;
+    else if (line == selectedLineIndex && selectedCategoryID > 0)
+      row.colour = kRowSelectedSub;
+    else if (hasSelectedSub(p))
+      row.colour = kRowOrange;
+    else
+      row.colour = kRowWhite;
+    rows.push_back(std::move(row));
+    return true;
+  });
+}
+
+// Points the kept rows of a line at their products, walking them as
+// wideProduct made them; false when they do not match.
+bool rebindWide(std::vector<LineRow>& rows, std::size_t& at, const Products& product, int line) {
+  return walkWide(product, 0, [&](const Products& p, int subIndex, bool separator) {
+    if (at >= rows.size() || rows[at].separator != separator || rows[at].lineIndex != line ||
+        (!separator && rows[at].subIndex != subIndex))
+      return false;
+    rows[at].product = &p;
+    ++at;
+    return true;
+  });
 }
 
 }  // namespace
@@ -440,9 +466,24 @@ std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, c
                               int selectedLineIndex, std::int64_t selectedCategoryID) {
   std::vector<LineRow> rows;
   for (std::size_t i = 0; i < order.order.size(); ++i)
-    wideProduct(rows, order.order[i].product, static_cast<int>(i), 0, languageID, texts, selectedLineIndex,
+    wideProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts, selectedLineIndex,
                 selectedCategoryID);
   return rows;
+}
+
+bool wideRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine, std::int64_t languageID,
+                  const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID) {
+  if (fromLine < 0 || fromLine > static_cast<int>(order.order.size())) return false;
+  std::size_t at = 0;
+  for (int i = 0; i < fromLine; ++i)
+    if (!rebindWide(rows, at, order.order[static_cast<std::size_t>(i)].product, i)) return false;
+  // A kept row more than the lines before `fromLine` make: not the rows of this order.
+  if (at < rows.size() && rows[at].lineIndex < fromLine) return false;
+  rows.resize(at);
+  for (std::size_t i = static_cast<std::size_t>(fromLine); i < order.order.size(); ++i)
+    wideProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts, selectedLineIndex,
+                selectedCategoryID);
+  return true;
 }
 
 namespace {

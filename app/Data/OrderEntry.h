@@ -176,6 +176,12 @@ bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fro
 // The rows of all lines (wide screen): the selected line's rows are marked.
 std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
                               int selectedLineIndex, std::int64_t selectedCategoryID);
+// The same for the wide rows drawn last (`rows`), as compactRowsFrom: the rows
+// of the lines before `fromLine` are kept, so no line before it may have
+// changed, nor its selection (the line selected before and the one selected
+// now are at or after `fromLine`), nor the selected category.
+bool wideRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine, std::int64_t languageID,
+                  const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID);
 // A key for each of `rows` (as compactRows or wideRows made them) that stays
 // with what the row shows while the order changes around it: the "uuid" of
 // its line's main product and that of the row's own product, each counted

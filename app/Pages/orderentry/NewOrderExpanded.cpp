@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "Data/Money.h"
 #include "Data/Product.h"
@@ -194,12 +195,35 @@ std::vector<LineRow> NewOrderExpandedState::buildRows() {
     lines_->setFixedHeight(0);
   else if (!linesBeside())
     lines_->setFixedHeight(std::max(80, static_cast<int>(h / 2.5)));
-  if (isSearchMode) return {};
-  return wideRows(newOrders, session().user().user.languageID, RowTexts::fromLocalization(),
-                  selection_.lineIndex, selectedCategoryID);
+  const int appended = std::exchange(appendedLine_, -1);
+  if (isSearchMode) {
+    rowsSelected_ = -1;
+    return {};
+  }
+  const std::int64_t language = session().user().user.languageID;
+  RowTexts texts = RowTexts::fromLocalization();
+  const int selected = selection_.lineIndex;
+  // A line added at the end: the rows of the lines before it, and before the
+  // line selected until now (drawn anew without the selection's colour),
+  // stay as they were drawn.
+  if (appended >= 0 && rowsSelected_ >= 0 && language == rowsLanguage_ && texts == rowsTexts_ &&
+      selectedCategoryID == rowsCategory_) {
+    std::vector<LineRow> rows = std::move(rows_);
+    if (wideRowsFrom(rows, newOrders, std::min(appended, rowsSelected_), language, texts, selected,
+                     selectedCategoryID)) {
+      rowsSelected_ = selected;
+      return rows;
+    }
+  }
+  rowsLanguage_ = language;
+  rowsTexts_ = std::move(texts);
+  rowsSelected_ = selected;
+  rowsCategory_ = selectedCategoryID;
+  return wideRows(newOrders, language, rowsTexts_, selected, selectedCategoryID);
 }
 
 void NewOrderExpandedState::lineAdded(int lineIndex, PressSource) {
+  if (lineIndex + 1 == static_cast<int>(newOrders.order.size())) appendedLine_ = lineIndex;
   stopScale();
   selection_ = Selection{lineIndex, 0, false};
   _initState();
@@ -260,10 +284,13 @@ void NewOrderExpandedState::redrawOwn() {
   // the height (the rest scrolls): with a line or two the panel keeps the
   // room for its sections.
   if (linesBeside() && !isSearchMode) {
+    // The rows are asked their heights only until they fill that quarter: a
+    // long order gives it whole.
+    const int most = std::max(48, h / 4);
     int need = 2 * lines_->frameWidth();
-    for (int i = 0; i < lines_->rowCount(); ++i)
+    for (int i = 0; i < lines_->rowCount() && need < most; ++i)
       if (const SwipeRow* r = lines_->row(i)) need += r->sizeHint().height();
-    lines_->setFixedHeight(std::clamp(need, 48, std::max(48, h / 4)));
+    lines_->setFixedHeight(std::clamp(need, 48, most));
   }
   // The browser takes what the lines and the keypad leave of the column
   // (search results a fixed box), so that no part of the screen stays empty.
