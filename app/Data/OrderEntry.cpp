@@ -448,18 +448,32 @@ std::vector<LineRow> compactRows(const NewOrders& order, std::int64_t languageID
   return rows;
 }
 
-bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine,
-                     std::int64_t languageID, const RowTexts& texts) {
+namespace {
+// The rows of the lines before `fromLine` kept (`rebind(rows, at, product,
+// line)` points them at their products), the others made (`make(rows,
+// product, line)`); false when the kept rows do not fit those lines.
+template <class Rebind, class Make>
+bool rowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine, Rebind&& rebind,
+              Make&& make) {
   if (fromLine < 0 || fromLine > static_cast<int>(order.order.size())) return false;
   std::size_t at = 0;
   for (int i = 0; i < fromLine; ++i)
-    if (!rebindCompact(rows, at, order.order[static_cast<std::size_t>(i)].product, i)) return false;
+    if (!rebind(rows, at, order.order[static_cast<std::size_t>(i)].product, i)) return false;
   // A kept row more than the lines before `fromLine` make: not the rows of this order.
   if (at < rows.size() && rows[at].lineIndex < fromLine) return false;
   rows.resize(at);
   for (std::size_t i = static_cast<std::size_t>(fromLine); i < order.order.size(); ++i)
-    compactProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts);
+    make(rows, order.order[i].product, static_cast<int>(i));
   return true;
+}
+}  // namespace
+
+bool compactRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine,
+                     std::int64_t languageID, const RowTexts& texts) {
+  return rowsFrom(rows, order, fromLine, rebindCompact,
+                  [&](std::vector<LineRow>& out, const Products& p, int line) {
+                    compactProduct(out, p, line, languageID, texts);
+                  });
 }
 
 std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, const RowTexts& texts,
@@ -473,17 +487,10 @@ std::vector<LineRow> wideRows(const NewOrders& order, std::int64_t languageID, c
 
 bool wideRowsFrom(std::vector<LineRow>& rows, const NewOrders& order, int fromLine, std::int64_t languageID,
                   const RowTexts& texts, int selectedLineIndex, std::int64_t selectedCategoryID) {
-  if (fromLine < 0 || fromLine > static_cast<int>(order.order.size())) return false;
-  std::size_t at = 0;
-  for (int i = 0; i < fromLine; ++i)
-    if (!rebindWide(rows, at, order.order[static_cast<std::size_t>(i)].product, i)) return false;
-  // A kept row more than the lines before `fromLine` make: not the rows of this order.
-  if (at < rows.size() && rows[at].lineIndex < fromLine) return false;
-  rows.resize(at);
-  for (std::size_t i = static_cast<std::size_t>(fromLine); i < order.order.size(); ++i)
-    wideProduct(rows, order.order[i].product, static_cast<int>(i), languageID, texts, selectedLineIndex,
-                selectedCategoryID);
-  return true;
+  return rowsFrom(rows, order, fromLine, rebindWide,
+                  [&](std::vector<LineRow>& out, const Products& p, int line) {
+                    wideProduct(out, p, line, languageID, texts, selectedLineIndex, selectedCategoryID);
+                  });
 }
 
 namespace {
