@@ -1165,9 +1165,13 @@ class OrderEntryScreenTest : public uitest::ScreenTest {
       QPointer<QToolButton> send = find<QToolButton>(page->bottomBar(), "bar_gonder");
       QPointer<QWidget> actions = find<QWidget>(page, "newOrderActionRow");
       QVERIFY(first && grid && send && actions);
+      // A pane left open on a kept row closes with the next drawing.
+      swipe(first, -200);
+      QTRY_VERIFY(first->endShown());
 
       click(grid);
       QTRY_COMPARE(page->lines()->rowCount(), 3);
+      QVERIFY(first && !first->endShown() && !first->startShown());
       QTRY_VERIFY(find<QLabel>(page, "newOrderTotal")->text().contains(QStringLiteral("45.00")));
       QCOMPARE(find<QLabel>(page->lines()->row(2), "rowAmount")->text(), QStringLiteral("15.00"));
       QVERIFY2(first && page->lines()->row(0) == first.data(),

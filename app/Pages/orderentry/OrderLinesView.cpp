@@ -144,11 +144,13 @@ void SwipeRow::resizeEvent(QResizeEvent* e) {
 void SwipeRow::revealStart() {
   end_->hide();
   start_->setVisible(start_->layout() && start_->layout()->count() > 0);
+  if (onOpen_ && !start_->isHidden()) onOpen_(this);
 }
 
 void SwipeRow::revealEnd() {
   start_->hide();
   end_->setVisible(end_->layout() && end_->layout()->count() > 0);
+  if (onOpen_ && !end_->isHidden()) onOpen_(this);
 }
 
 void SwipeRow::closePanes() {
@@ -431,6 +433,7 @@ QWidget* OrderLinesView::make(const Shown& s, QWidget* /*parent*/) {
   // Made apart and then put in the list: its widgets join the shown page
   // once, with the row, and not one by one as they are put together.
   SwipeRow* row = s.row.separator ? separatorRow(s.option) : productRow(s);
+  row->setOnOpen([this](SwipeRow* opened) { opened_.emplace_back(opened); });
   // Made at the width it gets in the list: its first height is its last.
   row->resize(viewport()->width(), row->height());
   // Shown once the list has been laid out with it (a hidden row keeps its
@@ -507,9 +510,11 @@ void OrderLinesView::setRows(const std::vector<OrderEntry::LineRow>& rows, bool 
     shown.push_back({std::move(key), ShownRef{std::make_shared<const Shown>(std::move(s))}});
   }
   list_->take(shown);
-  // What a rebuild did to a kept row: its panes close.
-  for (std::size_t i = 0; i < list_->size(); ++i)
-    if (auto* row = static_cast<SwipeRow*>(list_->rowAt(i))) row->closePanes();
+  // What a rebuild did to a kept row: its panes close (a row's panes open
+  // only through its reveals, which tell the list).
+  for (const QPointer<SwipeRow>& row : opened_)
+    if (row) row->closePanes();
+  opened_.clear();
   // The list lays its rows out anew (rows may have come, gone or moved).
   laidOut_ = false;
   layOut();

@@ -38,6 +38,8 @@ class SwipeRow final : public QFrame {
   bool endShown() const;
   QWidget* startPane() const { return start_; }
   QWidget* endPane() const { return end_; }
+  // Told when a pane of the row opens.
+  void setOnOpen(std::function<void(SwipeRow*)> onOpen) { onOpen_ = std::move(onOpen); }
 
   // A row is as high as its content needs at its own width, and tells the
   // list so as a plain size: the list lays its rows out without asking each
@@ -56,6 +58,7 @@ class SwipeRow final : public QFrame {
   QWidget* start_;
   QWidget* end_;
   std::function<void()> onTap_;
+  std::function<void(SwipeRow*)> onOpen_;
   QPoint pressAt_;
   bool pressed_ = false;
   mutable int hintWidth_ = -1;  // the width the last size hint was for
@@ -137,6 +140,7 @@ class OrderLinesView final : public QScrollArea {
   OrderEntry::RowKeys keys_;
   std::vector<ui::list::Row<ShownRef>> given_;  // room for the rows given on each change
   std::vector<QPointer<SwipeRow>> unshown_;     // made, shown by the next layOut()
+  std::vector<QPointer<SwipeRow>> opened_;      // rows that opened a pane since the last rows
   bool laidOut_ = true;                         // layOut() has nothing to do
   bool stickToEnd_ = false;
 };
