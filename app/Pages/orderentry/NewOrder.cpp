@@ -71,21 +71,21 @@ void NewOrderState::started() {
 std::vector<LineRow> NewOrderState::buildRows() {
   const int h = window() ? window()->height() : height();
   lines_->setFixedHeight(isSearchMode ? 0 : std::max(80, h / 3));
-  const int appended = std::exchange(appendedLine_, -1);
-  if (isSearchMode) return {};
+  if (isSearchMode) {
+    forgetRows();
+    return {};
+  }
   // The customer display mirrors every drawing of the lines.
   if (!newOrders.order.empty()) NewOrderActions::sendDualScreen(newOrders, checkOrderItems);
-  const std::int64_t language = session().user().user.languageID;
-  RowTexts texts = RowTexts::fromLocalization();
   // A line added at the end: the rows of the lines before it stay as they
   // were drawn (a tap costs the same on a long order as on a new one).
-  if (appended >= 0 && language == rowsLanguage_ && texts == rowsTexts_) {
+  const int from = keptRowsFrom({session().user().user.languageID, RowTexts::fromLocalization()});
+  const RowsMadeFor& made = rowsMadeFor();
+  if (from >= 0) {
     std::vector<LineRow> rows = std::move(rows_);
-    if (compactRowsFrom(rows, newOrders, appended, language, texts)) return rows;
+    if (compactRowsFrom(rows, newOrders, from, made.language, made.texts)) return rows;
   }
-  rowsLanguage_ = language;
-  rowsTexts_ = std::move(texts);
-  return compactRows(newOrders, language, rowsTexts_);
+  return compactRows(newOrders, made.language, made.texts);
 }
 
 bool NewOrderState::labelButton() const {
@@ -93,7 +93,6 @@ bool NewOrderState::labelButton() const {
 }
 
 void NewOrderState::lineAdded(int lineIndex, PressSource source) {
-  if (lineIndex + 1 == static_cast<int>(newOrders.order.size())) appendedLine_ = lineIndex;
   const Products& line = newOrders.order[static_cast<std::size_t>(lineIndex)].product;
   if (needsProductPage(line, source)) {
     ui::spawn(this, openProductPage(lineIndex, line), "NewOrder.openProductPage");

@@ -41,13 +41,6 @@ class NewOrderState final : public OrderEntryPage {
  private:
   void layOut();
   QCoro::Task<> moveToTable();
-
-  // A tap that appended the line at this index and changed nothing else:
-  // the next drawing keeps the rows of the lines before it (-1: none).
-  int appendedLine_ = -1;
-  // The language and texts the rows were made in.
-  std::int64_t rowsLanguage_ = 0;
-  OrderEntry::RowTexts rowsTexts_;
 };
 
 using MyNewOrder = NewOrderState;

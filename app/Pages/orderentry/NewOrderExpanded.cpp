@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
-#include <utility>
 
 #include "Data/Money.h"
 #include "Data/Product.h"
@@ -195,35 +194,25 @@ std::vector<LineRow> NewOrderExpandedState::buildRows() {
     lines_->setFixedHeight(0);
   else if (!linesBeside())
     lines_->setFixedHeight(std::max(80, static_cast<int>(h / 2.5)));
-  const int appended = std::exchange(appendedLine_, -1);
   if (isSearchMode) {
-    rowsSelected_ = -1;
+    forgetRows();
     return {};
   }
-  const std::int64_t language = session().user().user.languageID;
-  RowTexts texts = RowTexts::fromLocalization();
-  const int selected = selection_.lineIndex;
   // A line added at the end: the rows of the lines before it, and before the
   // line selected until now (drawn anew without the selection's colour),
   // stay as they were drawn.
-  if (appended >= 0 && rowsSelected_ >= 0 && language == rowsLanguage_ && texts == rowsTexts_ &&
-      selectedCategoryID == rowsCategory_) {
+  const int from = keptRowsFrom({session().user().user.languageID, RowTexts::fromLocalization(),
+                                 selection_.lineIndex, selectedCategoryID});
+  const RowsMadeFor& made = rowsMadeFor();
+  if (from >= 0) {
     std::vector<LineRow> rows = std::move(rows_);
-    if (wideRowsFrom(rows, newOrders, std::min(appended, rowsSelected_), language, texts, selected,
-                     selectedCategoryID)) {
-      rowsSelected_ = selected;
+    if (wideRowsFrom(rows, newOrders, from, made.language, made.texts, made.selected, made.category))
       return rows;
-    }
   }
-  rowsLanguage_ = language;
-  rowsTexts_ = std::move(texts);
-  rowsSelected_ = selected;
-  rowsCategory_ = selectedCategoryID;
-  return wideRows(newOrders, language, rowsTexts_, selected, selectedCategoryID);
+  return wideRows(newOrders, made.language, made.texts, made.selected, made.category);
 }
 
 void NewOrderExpandedState::lineAdded(int lineIndex, PressSource) {
-  if (lineIndex + 1 == static_cast<int>(newOrders.order.size())) appendedLine_ = lineIndex;
   stopScale();
   selection_ = Selection{lineIndex, 0, false};
   _initState();

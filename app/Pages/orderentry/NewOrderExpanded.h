@@ -96,15 +96,6 @@ class NewOrderExpandedState final : public OrderEntryPage {
   int panelGeneration_ = 0;
   int barIndex_ = 0;
   void markBarHighlight();
-  // A tap that appended the line at this index and changed nothing else:
-  // the next drawing keeps the rows of the lines before it and before the
-  // line selected until then (-1: none).
-  int appendedLine_ = -1;
-  // What the rows were made for: language, texts, selected line and category.
-  std::int64_t rowsLanguage_ = 0;
-  OrderEntry::RowTexts rowsTexts_;
-  int rowsSelected_ = -1;
-  std::int64_t rowsCategory_ = 0;
 };
 
 using NewOrderExpanded = NewOrderExpandedState;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "Data/Money.h"
 #include "Pages/orderentry/CategoryBrowser.h"
@@ -323,7 +325,23 @@ QCoro::Task<> OrderEntryPage::productPress(const Products& pressed, PressSource 
   keypad_->showTyped(QString::fromStdString(quantityText));
   if (!line) co_return;  // the typed quantity is no number: nothing is added
   isSearchMode = false;
+  if (*line + 1 == static_cast<int>(newOrders.order.size())) appendedLine_ = *line;
   lineAdded(*line, source);
+}
+
+int OrderEntryPage::keptRowsFrom(RowsMadeFor now) {
+  const int appended = std::exchange(appendedLine_, -1);
+  int from = -1;
+  if (appended >= 0 && madeFor_ && madeFor_->language == now.language && madeFor_->texts == now.texts &&
+      madeFor_->category == now.category)
+    from = madeFor_->selected >= 0 ? std::min(appended, madeFor_->selected) : appended;
+  madeFor_ = std::move(now);
+  return from;
+}
+
+void OrderEntryPage::forgetRows() {
+  appendedLine_ = -1;
+  madeFor_.reset();
 }
 
 // ---- swipe actions ------------------------------------------------------------------

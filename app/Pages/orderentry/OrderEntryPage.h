@@ -140,6 +140,24 @@ class OrderEntryPage : public Page {
   Products* findProduct(int lineIndex, const std::string& uuid);
   // A product row's product inside the order, nullptr when it is gone.
   Products* rowProduct(int rowIndex);
+  // What rows are made for: the language, the texts, the line drawn selected
+  // (-1: the rows show no selection) and the selected category.
+  struct RowsMadeFor {
+    std::int64_t language = 0;
+    OrderEntry::RowTexts texts;
+    int selected = -1;
+    std::int64_t category = 0;
+  };
+  // The line from which the rows drawn last are made anew for `now`, when a
+  // tap only appended a line since they were made for the same language,
+  // texts and category: the appended line, or the line selected then when
+  // it comes first (it loses the selection's marks); -1 when every row is
+  // made anew. Remembers `now` as what the rows are made for (rowsMadeFor).
+  int keptRowsFrom(RowsMadeFor now);
+  // What the rows are made for, as keptRowsFrom was last told.
+  const RowsMadeFor& rowsMadeFor() const { return *madeFor_; }
+  // No rows drawn to keep (a search shows none).
+  void forgetRows();
 
   QWidget* appBar_ = nullptr;
   QLabel* title_ = nullptr;
@@ -152,6 +170,12 @@ class OrderEntryPage : public Page {
   std::vector<OrderEntry::LineRow> rows_;
   bool sendBusy_ = false;
   bool leaving_ = false;  // the leave question is open
+
+ private:
+  // A tap that appended the line at this index and changed nothing else
+  // (-1: none since the rows were drawn).
+  int appendedLine_ = -1;
+  std::optional<RowsMadeFor> madeFor_;  // of the rows drawn last; none: not to be kept
 
  private:
   // actionBack: the question when lines would be lost, then the close.
